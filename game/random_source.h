@@ -1,0 +1,25 @@
+// The uniform random numbers in [0, 1) that lay the traps.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace veskor {
+
+// Any source of uniform numbers r with 0 <= r < 1; tests pass their own to set a layout.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double Next() = 0;
+};
+
+// The game's source: never seeded, so every run lays out the same levels.
+class FixedStateSource final : public RandomSource {
+public:
+    double Next() override;
+
+private:
+    std::mt19937 engine_; // default state on purpose
+};
+
+} // namespace veskor

@@ -1,0 +1,74 @@
+// The operations on the trap field.
+#include "game/trap_field.h"
+
+#include <cmath>
+
+#include "game/random_source.h"
+
+namespace veskor {
+
+void TrapField::ScatterTraps(RandomSource& random)
+{
+    const float n = trapcount;
+    placed = 1;
+    // Past 2^24 adding 1 to the float counter no longer changes it, and the loop would never
+    // end; a count read from an edited save file can be that large, so the draws stop there.
+    while (placed <= n && placed <= kMaxTrapCount) {
+        // The products are taken in double so that r just below 1 still gives column 29, row 28.
+        scani = static_cast<float>(std::floor(random.Next() * 30.0));
+        scanj = static_cast<float>(std::floor(random.Next() * 29.0));
+        At(scani, scanj) = 1;
+        placed = placed + 1;
+    }
+}
+
+void TrapField::WalkCells(const std::function<void(TrapField&)>& body)
+{
+    scani = 0;
+    scanj = 0;
+    for (int step = 0; step < kFieldCells * kFieldCells; ++step) {
+        body(*this);
+        scani = scani + 1;
+        if (scani == kFieldCells) {
+            scani = 0;
+            scanj = scanj + 1;
+        }
+        if (scanj > kFieldCells)
+            scanj = kFieldCells;
+    }
+}
+
+void TrapField::SweepTraps()
+{
+    WalkCells([](TrapField& f) {
+        if (f.At(f.scani, f.scanj) == 1)
+            f.At(f.scani, f.scanj) = 0;
+    });
+}
+
+int TrapField::ReadDetector()
+{
+    // Left, up-left, up, up-right, right, down-right, down, down-left. At the top or left edge
+    // a -1 index reads row or column 0 instead, so one trap there can be counted twice.
+    static constexpr float kOffsets[8][2] = {{-5, 0}, {-5, -5}, {0, -5}, {5, -5},
+                                             {5, 0},  {5, 5},   {0, 5},  {-5, 5}};
+    int reading = 0;
+    for (const auto& d : kOffsets) {
+        scani = std::floor((tokenx + d[0]) / kCellMm);
+        scanj = std::floor((tokeny + d[1]) / kCellMm);
+        if (scani == -1)
+            scani = 0;
+        if (scanj == -1)
+            scanj = 0;
+        if (At(scani, scanj) == 1)
+            ++reading;
+    }
+    return reading;
+}
+
+bool TrapField::TokenOnTrap() const
+{
+    return At(std::floor(tokenx / kCellMm), std::floor(tokeny / kCellMm)) == 1;
+}
+
+} // namespace veskor

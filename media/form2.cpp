@@ -1,0 +1,40 @@
+// The hidden window Form2: the data directory and the background music.
+#include "media/form2.h"
+
+#include <QDir>
+
+#include "media/mm_control.h"
+
+namespace veskor {
+
+Form2& Form2::Instance()
+{
+    static Form2* form = new Form2; // lives, hidden, until the process ends
+    return *form;
+}
+
+Form2::Form2() : dir1Path_(QDir::currentPath())
+{
+    setWindowTitle("Form2");
+    MMControl1 = new MMControl(this);
+    connect(MMControl1, &MMControl::Done, this, &Form2::MMControl1_Done);
+}
+
+void Form2::MusicStart()
+{
+    MMControl1->SetFileName(DataFile("music.mid"));
+    MMControl1->SetCommand("open");
+    MMControl1->SetCommand("play");
+}
+
+void Form2::MMControl1_Done(int)
+{
+    MMControl1->SetCommand("close");
+    MMControl1->SetFileName(DataFile("opera.mid"));
+    MMControl1->SetCommand("open");
+    MMControl1->SetCommand("play");
+}
+
+void Form2::MusicClose() { MMControl1->SetCommand("close"); }
+
+} // namespace veskor
