@@ -66,6 +66,20 @@ int TrapField::ReadDetector()
     return reading;
 }
 
+void TrapField::MoveToken(int keyCode)
+{
+    // Single-precision steps of exactly 5 mm; the bounds are asymmetric on purpose (up only
+    // from above 5, left from 5 or more) and keep the token off column 29 and row 29.
+    if (keyCode == kKeyUp && tokeny > 5)
+        tokeny = tokeny - 5;
+    if (keyCode == kKeyLeft && tokenx >= 5)
+        tokenx = tokenx - 5;
+    if (keyCode == kKeyDown && tokeny <= 140)
+        tokeny = tokeny + 5;
+    if (keyCode == kKeyRight && tokenx <= 140)
+        tokenx = tokenx + 5;
+}
+
 bool TrapField::TokenOnTrap() const
 {
     return At(std::floor(tokenx / kCellMm), std::floor(tokeny / kCellMm)) == 1;

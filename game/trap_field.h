@@ -11,6 +11,12 @@ inline constexpr int kFieldCells = 30;  // columns and rows of the field
 inline constexpr int kMapSize = 31;     // the map has one spare column and row, always 0
 inline constexpr float kCellMm = 5.0f;
 
+// Key codes of the four arrow keys.
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+
 // The largest count whose draws a float counter can still count one by one (2^24 - 1).
 inline constexpr float kMaxTrapCount = 16777215.0f;
 
@@ -36,6 +42,9 @@ struct TrapField {
     void SweepTraps();
     // The detector: how many traps lie in the eight cells around the token.
     int ReadDetector();
+    // One cell in the arrow's direction, where the field's edge allows it; other keys stay.
+    // The token stops on column 0 and 28 and on row 0 and 28.
+    void MoveToken(int keyCode);
     // Whether the token's own cell holds a trap.
     bool TokenOnTrap() const;
     // Whether the token stands in the home corner.

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libfluidsynth-dev fluidsynth fluidr3mono-gm-soundfont
   librsvg2-bin abcmidi
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick

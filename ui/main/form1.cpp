@@ -1,0 +1,222 @@
+// The main window: its layout, start-up, closing, timers and the backstory button.
+#include "ui/main/form1.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "game/number_text.h"
+#include "game/random_source.h"
+#include "media/form2.h"
+#include "ui/main/field_box.h"
+#include "ui/main/game_message.h"
+#include "ui/main/start_button.h"
+#include "ui/main/token_box.h"
+#include "ui/picture.h"
+#include "ui/side/side_windows.h"
+#include "ui/twips.h"
+
+namespace veskor {
+
+namespace {
+
+QFont PanelFont(double points)
+{
+    // A sans-serif face with Cyrillic and the narrow widths the panel was laid out for.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, double points,
+                  const QString& description)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(PanelFont(points));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
+template <class Button>
+Button* MakePictureButton(QWidget* parent, const QString& picture, QRect place,
+                          const QString& accessibleName)
+{
+    auto* button = new Button(parent);
+    const QPixmap pixmap = LoadPicture(picture);
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(pixmap.deviceIndependentSize().toSize());
+    button->setGeometry(place);
+    button->setFont(PanelFont(13.5));
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(std::unique_ptr<RandomSource> random)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      random_(random ? std::move(random) : std::make_unique<FixedStateSource>()),
+      sides_(std::make_unique<SideWindows>(this))
+{
+    setWindowTitle(QString::fromUtf8(kGameTitle));
+    setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
+    setAccessibleName(QString::fromUtf8(kGameTitle));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    // The client area stands at a fixed place on the screen and has a fixed size.
+    setGeometry(TwipsRect(2505, 1140, 10620, 8535));
+    setFixedSize(size());
+
+    BuildField();
+    BuildPanel();
+    SetTabOrder();
+    Form1_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildField()
+{
+    pole = new FieldBox(this, LoadPicture(QStringLiteral("pole")));
+    pole->setGeometry(TwipsRect(0, 0, 8504, 8504));
+    pole->setAccessibleName(QStringLiteral("поле с ловушками"));
+    pole->setAccessibleDescription(
+        QStringLiteral("стрелки ведут фишку; дом в левом верхнем углу"));
+
+    kvorlik = new TokenBox(pole, LoadPicture(QStringLiteral("kvorlik")), 3912, 8220);
+    QPalette menuText = kvorlik->palette();
+    menuText.setColor(QPalette::Window, menuText.color(QPalette::WindowText));
+    kvorlik->setPalette(menuText);
+    kvorlik->setAccessibleName(QStringLiteral("фишка"));
+
+    // The home marker lies above the token, so the token passes under it in the home corner.
+    Picture1 = new PictureBox(pole, LoadPicture(QStringLiteral("home")), false);
+    Picture1->setGeometry(TwipsRect(0, 0, 735, 697).translated(pole->contentsRect().topLeft()));
+    Picture1->setAccessibleName(QStringLiteral("дом"));
+    Picture1->raise();
+
+    vvvv = new QTimer(pole);
+    vvvv->setInterval(1000);
+    connect(vvvv, &QTimer::timeout, this, &Form1::vvvv_Timer);
+    vvv = new QTimer(pole);
+    vvv->setInterval(1000);
+    connect(vvv, &QTimer::timeout, this, &Form1::vvv_Timer);
+
+    connect(pole, &FieldBox::KeyDown, this, &Form1::pole_KeyDown);
+}
+
+void Form1::BuildPanel()
+{
+    start = MakePictureButton<StartButton>(this, QStringLiteral("start"),
+                                           TwipsRect(8520, 0, 2055, 735),
+                                           QStringLiteral("старт: новая игра"));
+    connect(start, &QPushButton::clicked, this, &Form1::start_Click);
+    connect(start, &StartButton::KeyDown, this, &Form1::start_KeyDown);
+
+    minrad = MakeLabel(this, QStringLiteral("0"), TwipsRect(9120, 840, 735, 615), 24,
+                       QStringLiteral("количество ловушек рядом"));
+    Label3 = MakeLabel(this, QStringLiteral("количество ловушек рядом"),
+                       TwipsRect(8520, 1560, 2055, 735), 13.5, QString());
+    kolmin = MakeLabel(this, QString(), TwipsRect(8760, 2760, 1575, 615), 18,
+                       QStringLiteral("количество ловушек на уровне"));
+    Label4 = MakeLabel(this, QStringLiteral("количество ловушек на уровне"),
+                       TwipsRect(8520, 3480, 1935, 1095), 13.5, QString());
+
+    Command1 = MakePictureButton<QPushButton>(this, QStringLiteral("save"),
+                                              TwipsRect(8520, 4800, 2175, 615),
+                                              QStringLiteral("сохранить уровень"));
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    Command2 = MakePictureButton<QPushButton>(this, QStringLiteral("load"),
+                                              TwipsRect(8520, 5520, 2175, 615),
+                                              QStringLiteral("загрузить уровень"));
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    Command3 = MakePictureButton<QToolButton>(this, QStringLiteral("backstory"),
+                                              TwipsRect(8640, 6600, 1935, 1695),
+                                              QStringLiteral("предистория"));
+    Command3->setText(QStringLiteral("предистория"));
+    Command3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Command3->setFocusPolicy(Qt::StrongFocus);
+    Command3->setAutoFillBackground(true);
+    connect(Command3, &QToolButton::clicked, this, &Form1::Command3_Click);
+}
+
+void Form1::SetTabOrder()
+{
+    // The labels, the token and the home marker never take the focus.
+    kvorlik->setFocusPolicy(Qt::NoFocus);
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(pole, start);
+    setTabOrder(start, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    pole->setFocus();
+}
+
+void Form1::Form1_Load()
+{
+    Form2::Instance().MusicStart();
+    field.trapcount = 30;
+    field.ScatterTraps(*random_);
+    field.tokenx = kvorlik->Left();
+    field.tokeny = kvorlik->Top();
+    field.startx = kvorlik->Left();
+    field.starty = kvorlik->Top();
+    ShowTrapCount();
+    ReadDetector();
+}
+
+void Form1::ShowTrapCount() { kolmin->setText(QString::fromStdString(NumberText(field.trapcount))); }
+
+void Form1::ReadDetector()
+{
+    minrad->setText(QString::number(field.ReadDetector()));
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    // The two lines lie on the window's background, beneath the buttons.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawLine(TwipsToPx(8520, 720), TwipsToPx(10680, 720));
+    painter.drawLine(TwipsToPx(8520, 2400), TwipsToPx(10680, 2400));
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the game at once: no other window gets to react.
+    Form2::Instance().MusicClose();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void Form1::vvv_Timer()
+{
+    sides_->HidePictures();
+    vvv->stop();
+}
+
+void Form1::vvvv_Timer()
+{
+    pole->ClearDrawing();
+    vvvv->stop();
+}
+
+void Form1::Command3_Click() { sides_->ShowBackstory(); }
+
+} // namespace veskor

@@ -1,8 +1,81 @@
-// The main window.
+// The main window Form1: the field, the side panel, and the game's event handlers.
 #pragma once
+
 #include <QWidget>
+#include <memory>
+
+#include "game/random_source.h"
+#include "game/trap_field.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
 namespace veskor {
+
+class FieldBox;
+class PictureBox;
+class SideWindows;
+class StartButton;
+class TokenBox;
+
 class Form1 : public QWidget {
     Q_OBJECT
+public:
+    // random: where the traps come from; the game's own fixed-state source when none is given.
+    explicit Form1(std::unique_ptr<RandomSource> random = nullptr);
+    ~Form1() override;
+
+    // The field state, owned for the whole run.
+    TrapField field;
+
+    // Controls, under the names the game's handlers use.
+    FieldBox* pole = nullptr;
+    PictureBox* Picture1 = nullptr;
+    TokenBox* kvorlik = nullptr;
+    QTimer* vvvv = nullptr;
+    QTimer* vvv = nullptr;
+    StartButton* start = nullptr;
+    QLabel* minrad = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* kolmin = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QToolButton* Command3 = nullptr;
+
+    SideWindows& Sides() { return *sides_; }
+
+    // Event handlers.
+    void pole_KeyDown(int keyCode, int shift);
+    void start_Click();
+    void start_KeyDown(int keyCode, int shift);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void vvv_Timer();
+    void vvvv_Timer();
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+    void paintEvent(class QPaintEvent* event) override;
+
+private:
+    void BuildPanel();
+    void BuildField();
+    void SetTabOrder();
+    void Form1_Load();
+
+    void ReadDetector();
+    void ShowTrapCount();
+    void PaintTrail(QPointF a, QPointF b);
+    void RevealTraps();
+    void TrapHit();
+    void LevelWon();
+
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<SideWindows> sides_;
 };
+
 } // namespace veskor

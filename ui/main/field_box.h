@@ -1,0 +1,42 @@
+// The field `pole`: the landscape picture, a persistent drawing layer in millimetres, and the keys.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+
+#include "ui/main/picture_box.h"
+
+namespace veskor {
+
+class FieldBox : public PictureBox {
+    Q_OBJECT
+public:
+    FieldBox(QWidget* parent, const QPixmap& picture);
+
+    // A filled rectangle with the opposite corners a and b, in field millimetres.
+    void PaintBox(QPointF a, QPointF b, const QColor& colour);
+    // A circle outline one pixel wide around centre, in field millimetres.
+    void Circle(QPointF centre, float radius, const QColor& colour);
+    // Clears the drawing back to the bare picture.
+    void ClearDrawing();
+    bool HasDrawing() const { return !layerEmpty_; }
+    // The drawing layer, for tests and benchmarks.
+    const QImage& Layer() const { return layer_; }
+
+signals:
+    // A key pressed while the field holds the focus: its key code and shift state.
+    void KeyDown(int keyCode, int shift);
+
+protected:
+    void keyPressEvent(class QKeyEvent* event) override;
+    void paintOverPicture(QPainter& painter) override;
+
+private:
+    QImage& LayerForDrawing();
+
+    QImage layer_;
+    bool layerEmpty_ = true;
+};
+
+} // namespace veskor

@@ -1,0 +1,49 @@
+// The save and load buttons: the level's trap count kept in save.txt.
+#include <QLabel>
+
+#include "media/form2.h"
+#include "store/saved_level.h"
+#include "ui/main/field_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/game_message.h"
+#include "ui/main/token_box.h"
+
+namespace veskor {
+
+namespace {
+QString SaveFilePath() { return Form2::Instance().DataFile(QStringLiteral("save.txt")); }
+} // namespace
+
+void Form1::Command1_Click()
+{
+    pole->setFocus();
+    if (!SaveLevel(SaveFilePath(), kolmin->text()))
+        ShowGameMessage(this, QStringLiteral("Не удалось сохранить уровень в файл save.txt. "
+                                             "Прежнее сохранение не изменилось."));
+}
+
+void Form1::Command2_Click()
+{
+    // The file is read before anything changes, so a refused file leaves the game as it was.
+    const std::optional<float> count = LoadLevel(SaveFilePath());
+    if (!count) {
+        pole->setFocus();
+        ShowGameMessage(this, QStringLiteral("Не удалось загрузить уровень: файл save.txt "
+                                             "не найден или не содержит числа ловушек."));
+        return;
+    }
+    kvorlik->Move(field.startx, field.starty);
+    pole->setFocus();
+    field.trapcount = *count;
+    ShowTrapCount();
+    field.SweepTraps();
+    field.ScatterTraps(*random_);
+    field.tokenx = kvorlik->Left();
+    field.startx = kvorlik->Left();
+    field.tokeny = kvorlik->Top();
+    field.starty = kvorlik->Top();
+    ReadDetector();
+    pole->ClearDrawing();
+}
+
+} // namespace veskor
