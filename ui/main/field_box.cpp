@@ -49,7 +49,9 @@ void FieldBox::Circle(QPointF centre, float radius, const QColor& colour)
     const QPointF c = centre * kPixelsPerMm;
     const double r = radius * kPixelsPerMm;
     QPainter painter(&LayerForDrawing());
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Plain pixel rings: 26 of them side by side fill the dot solidly, without the
+    // half-transparent seams that antialiased rings leave between them.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(colour, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(c, r, r);

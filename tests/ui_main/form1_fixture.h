@@ -1,0 +1,69 @@
+// A real main window, shown offscreen, with traps that the test lays itself.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "tests/support/scripted_source.h"
+#include "ui/main/field_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/token_box.h"
+
+namespace veskor::testing {
+
+inline constexpr float kStartX = 69.00333404541016f;
+inline constexpr float kStartY = 144.99166870117188f;
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Every scatter of the test lays its traps at column 29, row 0, out of the way.
+        auto source = std::make_unique<ScriptedSource>(std::vector<double>{0.99, 0.0});
+        random = source.get();
+        form = std::make_unique<Form1>(std::move(source));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override { form.reset(); }
+
+    // Replaces the layout with exactly these trap cells.
+    void LayTraps(std::initializer_list<std::pair<int, int>> cells)
+    {
+        form->field.SweepTraps();
+        for (auto [i, j] : cells)
+            form->field.trapmap[i][j] = 1;
+    }
+    // A key pressed as the player does: it goes to the control that holds the focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), key, mods);
+    }
+    int TokenColumn() const { return static_cast<int>(std::floor(form->field.tokenx / 5)); }
+    int TokenRow() const { return static_cast<int>(std::floor(form->field.tokeny / 5)); }
+    QString Minrad() const { return form->minrad->text(); }
+    QString Kolmin() const { return form->kolmin->text(); }
+    // The colour the field's drawing has at a point in field millimetres.
+    QColor DrawingAt(double xMm, double yMm) const
+    {
+        const QImage& layer = form->pole->Layer();
+        if (layer.isNull())
+            return Qt::transparent;
+        const double k = 1440.0 / 25.4 / 15.0 * layer.devicePixelRatio();
+        return layer.pixelColor(static_cast<int>(xMm * k), static_cast<int>(yMm * k));
+    }
+
+    std::unique_ptr<Form1> form;
+    ScriptedSource* random = nullptr;
+};
+
+} // namespace veskor::testing

@@ -1,0 +1,118 @@
+// Steps of the token in the field.
+#include <QApplication>
+#include <vector>
+
+#include "form1_fixture.h"
+#include "tests/support/modal_answerer.h"
+
+namespace veskor::testing {
+namespace {
+
+struct StepCase {
+    const char* what;
+    std::vector<Qt::Key> before; // keys that bring the token where the case starts
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int column, row;
+};
+
+class StepTable : public Form1Test, public ::testing::WithParamInterface<StepCase> {};
+
+std::vector<Qt::Key> Repeat(Qt::Key key, int times) { return std::vector<Qt::Key>(times, key); }
+
+TEST_P(StepTable, MovesTheTokenOneCellWhereTheEdgeAllows)
+{
+    LayTraps({});
+    const StepCase& c = GetParam();
+    for (Qt::Key k : c.before)
+        Press(k);
+    Press(c.key, c.mods);
+    EXPECT_EQ(TokenColumn(), c.column) << c.what;
+    EXPECT_EQ(TokenRow(), c.row) << c.what;
+    // The token control shows where the step left the token.
+    EXPECT_NEAR(form->kvorlik->Left(), form->field.tokenx, 0.01) << c.what;
+    EXPECT_NEAR(form->kvorlik->Top(), form->field.tokeny, 0.01) << c.what;
+    // And the trail lies under the token's square.
+    EXPECT_EQ(DrawingAt(form->field.tokenx + 2.5, form->field.tokeny + 2.5), QColor(0, 128, 0))
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepTable,
+    ::testing::Values(StepCase{"up", {}, Qt::Key_Up, Qt::NoModifier, 13, 27},
+                      StepCase{"left", {}, Qt::Key_Left, Qt::NoModifier, 12, 28},
+                      StepCase{"right", {}, Qt::Key_Right, Qt::NoModifier, 14, 28},
+                      StepCase{"down at row 28", {}, Qt::Key_Down, Qt::NoModifier, 13, 28},
+                      StepCase{"up with shift", {}, Qt::Key_Up, Qt::ShiftModifier, 13, 27},
+                      StepCase{"left with ctrl", {}, Qt::Key_Left, Qt::ControlModifier, 12, 28},
+                      StepCase{"a letter", {}, Qt::Key_A, Qt::NoModifier, 13, 28},
+                      StepCase{"left at column 0", Repeat(Qt::Key_Left, 13), Qt::Key_Left,
+                               Qt::NoModifier, 0, 28},
+                      StepCase{"right at column 28", Repeat(Qt::Key_Right, 15), Qt::Key_Right,
+                               Qt::NoModifier, 28, 28},
+                      StepCase{"up at row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Up,
+                               Qt::NoModifier, 13, 0},
+                      StepCase{"down from row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Down,
+                               Qt::NoModifier, 13, 1}));
+
+TEST_F(Form1Test, TheDetectorFollowsTheToken)
+{
+    LayTraps({{12, 26}, {14, 26}, {13, 25}});
+    Press(Qt::Key_Up); // to (13, 27): up-left, up-right
+    EXPECT_EQ(Minrad(), "2");
+    Press(Qt::Key_Left); // to (12, 27): up
+    EXPECT_EQ(Minrad(), "1");
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Up); // to (13, 26): left, right, up
+    EXPECT_EQ(Minrad(), "3");
+}
+
+TEST_F(Form1Test, TrailOfEveryStepStaysUntilCleared)
+{
+    LayTraps({});
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(DrawingAt(kStartX + 2.5, kStartY + 2.5), QColor(0, 128, 0));
+    EXPECT_EQ(DrawingAt(kStartX + 2.5, kStartY - 5 + 2.5), QColor(0, 128, 0));
+    EXPECT_EQ(DrawingAt(kStartX - 5 + 2.5, kStartY - 10 + 2.5), QColor(0, 128, 0));
+    // A cell never entered stays bare.
+    EXPECT_EQ(DrawingAt(kStartX + 5 + 2.5, kStartY - 10 + 2.5).alpha(), 0);
+}
+
+TEST_F(Form1Test, ABlockedMoveOnATrapLaidUnderTheTokenIsAHit)
+{
+    LayTraps({{13, 28}});
+    ModalAnswerer answer;
+    Press(Qt::Key_Down); // cannot move at row 28, but the own cell is tested
+    EXPECT_EQ(answer.Count(), 1);
+    EXPECT_TRUE(answer.Seen().text.startsWith("Ты наступил"));
+}
+
+TEST_F(Form1Test, MovingOffATrapCellIsNoHit)
+{
+    LayTraps({{13, 28}});
+    ModalAnswerer answer;
+    Press(Qt::Key_Up);
+    EXPECT_EQ(answer.Count(), 0);
+    EXPECT_EQ(TokenRow(), 27);
+}
+
+TEST_F(Form1Test, ATrapOnTheHomeCellIsFoundBeforeTheWin)
+{
+    LayTraps({{0, 0}});
+    ModalAnswerer answer;
+    for (int k = 0; k < 13; ++k)
+        Press(Qt::Key_Left);
+    for (int k = 0; k < 28; ++k)
+        Press(Qt::Key_Up);
+    EXPECT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen().text,
+              QString("Ты наступил в хорошо замаскерованную ловушку и оказался в начале уровня."));
+    EXPECT_EQ(Kolmin(), "30");
+    EXPECT_EQ(TokenColumn(), 13);
+    EXPECT_EQ(TokenRow(), 28);
+}
+
+} // namespace
+} // namespace veskor::testing
