@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it in its data folder (build/data),
+# which holds the music pieces and receives save.txt.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" -DVESKOR_BENCH=OFF
+cd "${BUILD_DIR:-$root/build}/data"
+exec ../veskor
