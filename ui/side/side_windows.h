@@ -16,12 +16,16 @@ class Form5;
 class SideWindows {
 public:
     explicit SideWindows(QWidget* mainWindow);
+    ~SideWindows(); // deletes the windows still open: the game is ending
+    SideWindows(const SideWindows&) = delete;
+    SideWindows& operator=(const SideWindows&) = delete;
 
-    void ShowGameOver();  // Form3, modeless
-    void ShowVictory();   // Form4, modeless
-    void HidePictures();  // hides Form3, then Form4
+    void ShowGameOver();  // Form3, modeless, active in front of the main window
+    void ShowVictory();   // Form4, the same
+    void HidePictures();  // hides Form3, then Form4; the main window becomes active again
     void ShowBackstory(); // Form5, modeless; closing it activates the main window again
 
+    // The windows that exist now; null before the first show and after a close.
     Form3* GameOver() const;
     Form4* Victory() const;
     Form5* Backstory() const;

@@ -1,0 +1,84 @@
+// The backstory window Form5.
+#include "ui/side/form5.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "ui/twips.h"
+
+namespace veskor {
+
+namespace {
+
+// The backstory is stored with CR LF line ends; the text box holds one line feed for each.
+QString BackstoryText()
+{
+    QFile file(QStringLiteral(":/text/backstory.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QFont BackstoryFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(13.5);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+Form5::Form5(QWidget* mainWindow)
+    : SideWindow(QStringLiteral("ПРЕДИСТОРИЯ"), TwipsRect(4035, 3420, 7500, 5550)),
+      mainWindow_(mainWindow)
+{
+    setAccessibleName(QStringLiteral("окно предыстории"));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setGeometry(TwipsRect(0, 0, 7455, 5055));
+    Text1->setFont(BackstoryFont());
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setPlainText(BackstoryText());
+    Text1->setReadOnly(true);
+    // Read-only alone would leave the keyboard unable to move through or select the text.
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1->setAccessibleName(QStringLiteral("предыстория"));
+
+    Label1 = new QLabel(QStringLiteral("  Автор - команда разработчиков ВЕСКОРЬ, вопросы и "
+                                       "замечания — в трекере задач проекта"),
+                        this);
+    Label1->setGeometry(TwipsRect(120, 5160, 7215, 375));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // First in the tab order: the text box holds the focus when the window opens.
+    Text1->setFocus();
+}
+
+void Form5::closeEvent(QCloseEvent* event)
+{
+    Form5_Unload();
+    event->accept();
+}
+
+void Form5::Form5_Unload()
+{
+    // Activating the main window hands the focus back to the control that last held it.
+    if (mainWindow_) {
+        mainWindow_->activateWindow();
+        mainWindow_->raise();
+    }
+}
+
+} // namespace veskor
