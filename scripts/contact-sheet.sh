@@ -12,14 +12,24 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Render at the same zooms the build uses, so the sheet shows what the game shows.
 for svg in "$here"/assets/pictures/*.svg; do
   name=$(basename "$svg" .svg)
-  rsvg-convert --zoom=1 -o "$work/$name-1x.png" "$svg"
-  rsvg-convert --zoom=2 -o "$work/$name-2x.png" "$svg"
+  set --
+  for zoom in 1 2; do
+    png="$work/$name-${zoom}x.png"
+    # The same zooms the build uses, so the sheet shows what the game shows.
+    rsvg-convert --zoom=$zoom -o "$png" "$svg"
+    size=$(identify -format '%wx%h' "$png")
+    # Small pictures get a margin, so their label has room beneath them.
+    w=${size%x*}
+    if [ "$w" -lt 160 ]; then
+      convert "$png" -background '#9a9a9a' -gravity center -extent "160x${size#*x}" "$png"
+    fi
+    set -- "$@" -label "$name ${zoom}x  $size" "$png"
+  done
+  # One row per picture, 1x beside 2x, on grey so both white and dark pictures show their edges.
+  montage "$@" -background '#9a9a9a' -fill black -pointsize 14 -tile 2x1 -geometry '+10+6' \
+    "$work/row-$name.miff"
 done
-
-# Grey background so both white and dark pictures show their edges.
-montage -label '%t  %wx%h' "$work"/*.png -background '#9a9a9a' -fill black -pointsize 12 \
-  -geometry '+8+8' -tile 4x "$out"
+convert "$work"/row-*.miff -background '#9a9a9a' -gravity west -append +repage -depth 8 "$out"
 echo "$out"
