@@ -1,9 +1,59 @@
-// The saved-level file (bare until the store is built).
+// The saved-level file: written through QSaveFile, read back from a bounded prefix.
 #include "store/saved_level.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "store/level_text.h"
 
 namespace veskor {
 
-bool SaveLevel(const QString&, const QString&) { return false; }
-std::optional<float> LoadLevel(const QString&) { return std::nullopt; }
+bool SaveLevel(const QString& path, const QString& caption)
+{
+    // QSaveFile writes a temporary file beside save.txt and renames it over the old one only
+    // after everything is written and flushed: a full disk or a crash leaves the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = caption.toUtf8() + "\r\n";
+    // commit() flushes Qt's buffer too, but a write error in that last flush does not stop
+    // it from renaming a cut file over the old one (seen with Qt 6.4 on a full disk), so
+    // the bytes are pushed out and checked first.
+    if (file.write(line) != line.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+LevelReading ReadLevel(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {0, LevelFault::Missing};
+    // Only a regular file is opened: opening a pipe with no writer would wait for ever, and
+    // a device such as /dev/zero never ends.
+    if (!info.isFile())
+        return {0, LevelFault::NotAFile};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, LevelFault::Unreadable};
+    const QByteArray prefix = file.read(kLevelPrefixBytes);
+    if (file.error() != QFileDevice::NoError)
+        return {0, LevelFault::Unreadable};
+    const bool moreFollows = !file.atEnd();
+    return ParseLevel(std::string_view(prefix.constData(), static_cast<std::size_t>(prefix.size())),
+                      moreFollows);
+}
+
+std::optional<float> LoadLevel(const QString& path)
+{
+    const LevelReading reading = ReadLevel(path);
+    if (!reading)
+        return std::nullopt;
+    return reading.count;
+}
 
 } // namespace veskor

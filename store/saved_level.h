@@ -4,12 +4,19 @@
 #include <QString>
 #include <optional>
 
+#include "store/level_reading.h"
+
 namespace veskor {
 
-// Writes the caption text and CR LF, replacing the file whole; false if it could not.
+// Writes the caption text and CR LF, replacing the file whole through a temporary file in
+// the same folder; false if it could not, and then the old file is as it was.
 bool SaveLevel(const QString& path, const QString& caption);
 
-// The trap count at the start of the file, or nothing if the file cannot serve as a level.
+// The trap count at the start of the file, or why the file cannot serve as a level.
+// Reads at most kLevelPrefixBytes (store/level_text.h) of it.
+LevelReading ReadLevel(const QString& path);
+
+// ReadLevel without the reason: the count, or nothing if the file cannot serve as a level.
 std::optional<float> LoadLevel(const QString& path);
 
 } // namespace veskor

@@ -1,0 +1,42 @@
+// The locale the store tests run under.
+#include "tests/store/test_locale.h"
+
+#include <clocale>
+#include <locale>
+#include <stdexcept>
+
+namespace veskor::test {
+
+namespace {
+
+bool russian = false;
+
+// What ru_RU writes: 35,5 and 1 234.
+class CommaPoint : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '\xA0'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+} // namespace
+
+std::string UseRussianLocale()
+{
+    russian = true;
+    try {
+        // A named global locale also sets the C locale, which printf and strtod use.
+        std::locale::global(std::locale("ru_RU.UTF-8"));
+        return "ru_RU.UTF-8";
+    } catch (const std::runtime_error&) {
+        // No Russian locale on this system: imitate its numbers for the C++ streams, and
+        // keep the C locale as QCoreApplication set it.
+        std::setlocale(LC_ALL, "C.UTF-8");
+        std::locale::global(std::locale(std::locale("C.UTF-8"), new CommaPoint));
+        return "C.UTF-8 with a decimal comma";
+    }
+}
+
+bool RussianLocaleInUse() { return russian; }
+
+} // namespace veskor::test
