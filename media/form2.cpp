@@ -16,6 +16,7 @@ Form2& Form2::Instance()
 Form2::Form2() : dir1Path_(QDir::currentPath())
 {
     setWindowTitle("Form2");
+    setFixedSize(312, 209); // 4680 x 3135 twips; never shown
     MMControl1 = new MMControl(this);
     connect(MMControl1, &MMControl::Done, this, &Form2::MMControl1_Done);
 }
@@ -35,6 +36,12 @@ void Form2::MMControl1_Done(int)
     MMControl1->SetCommand("play");
 }
 
-void Form2::MusicClose() { MMControl1->SetCommand("close"); }
+void Form2::MusicClose()
+{
+    MMControl1->SetCommand("close");
+    // The process ends right after this: give the synthesizer a moment to let the sound device go
+    // cleanly, but never more, even if the sound server has stopped answering.
+    MMControl1->WaitIdle(kCloseWaitMsec);
+}
 
 } // namespace veskor

@@ -21,8 +21,9 @@ public:
 
     // The first piece: music.mid, opened and played.
     void MusicStart();
-    // Closes the music device.
+    // Closes the music device; returns within kCloseWaitMsec whatever the sound server does.
     void MusicClose();
+    static constexpr int kCloseWaitMsec = 150;
 
     MMControl* MMControl1 = nullptr;
 
