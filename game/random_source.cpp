@@ -3,10 +3,17 @@
 
 namespace veskor {
 
-double FixedStateSource::Next()
+namespace {
+// 32 random bits over 2^32: exact in a double and never 1.
+inline double UnitInterval(uint32_t bits) { return static_cast<double>(bits) / 4294967296.0; }
+} // namespace
+
+double FixedStateSource::Next() { return UnitInterval(engine_()); }
+
+void FixedStateSource::Fill(double* out, size_t n)
 {
-    // 32 random bits over 2^32: exact in a double and never 1.
-    return static_cast<double>(engine_()) / 4294967296.0;
+    for (size_t k = 0; k < n; ++k)
+        out[k] = UnitInterval(engine_());
 }
 
 } // namespace veskor

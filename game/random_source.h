@@ -1,6 +1,7 @@
 // The uniform random numbers in [0, 1) that lay the traps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -11,12 +12,19 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double Next() = 0;
+    // The next n numbers, in order; sources that can fill faster than one call each override it.
+    virtual void Fill(double* out, size_t n)
+    {
+        for (size_t k = 0; k < n; ++k)
+            out[k] = Next();
+    }
 };
 
 // The game's source: never seeded, so every run lays out the same levels.
 class FixedStateSource final : public RandomSource {
 public:
     double Next() override;
+    void Fill(double* out, size_t n) override;
 
 private:
     std::mt19937 engine_; // default state on purpose

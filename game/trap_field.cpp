@@ -1,7 +1,9 @@
 // The operations on the trap field.
 #include "game/trap_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "game/random_source.h"
 
@@ -13,12 +15,21 @@ void TrapField::ScatterTraps(RandomSource& random)
     placed = 1;
     // Past 2^24 adding 1 to the float counter no longer changes it, and the loop would never
     // end; a count read from an edited save file can be that large, so the draws stop there.
+    const double last = std::min<double>(std::floor(n), kMaxTrapCount);
+    constexpr size_t kChunk = 4096;
+    double r[2 * kChunk];
     while (placed <= n && placed <= kMaxTrapCount) {
-        // The products are taken in double so that r just below 1 still gives column 29, row 28.
-        scani = static_cast<float>(std::floor(random.Next() * 30.0));
-        scanj = static_cast<float>(std::floor(random.Next() * 29.0));
-        At(scani, scanj) = 1;
-        placed = placed + 1;
+        // The numbers come in chunks, in the same order as one by one: column, then row.
+        const size_t traps = static_cast<size_t>(std::min<double>(kChunk, last - placed + 1));
+        random.Fill(r, 2 * traps);
+        for (size_t k = 0; k < traps; ++k) {
+            // The products are taken in double so that r just below 1 still gives column 29,
+            // row 28; r is never negative, so truncating is taking the whole part.
+            scani = static_cast<float>(static_cast<int>(r[2 * k] * 30.0));
+            scanj = static_cast<float>(static_cast<int>(r[2 * k + 1] * 29.0));
+            At(scani, scanj) = 1;
+            placed = placed + 1;
+        }
     }
 }
 

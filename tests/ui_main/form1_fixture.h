@@ -53,7 +53,7 @@ protected:
     QString Minrad() const { return form->minrad->text(); }
     QString Kolmin() const { return form->kolmin->text(); }
     // The colour the field's drawing has at a point in field millimetres.
-    QColor DrawingAt(double xMm, double yMm) const
+    QColor DrawingAt(double xMm, double yMm)
     {
         const QImage& layer = form->pole->Layer();
         if (layer.isNull())

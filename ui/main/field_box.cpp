@@ -16,8 +16,12 @@ FieldBox::FieldBox(QWidget* parent, const QPixmap& picture) : PictureBox(parent,
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QImage& FieldBox::LayerForDrawing()
+FieldBox::~FieldBox() = default;
+
+QPainter& FieldBox::Painter()
 {
+    if (painter_)
+        return *painter_;
     // The layer is a bitmap at device resolution: drawing costs the same after a thousand
     // steps as after one, and a repaint only blits it.
     const qreal dpr = devicePixelRatioF();
@@ -28,6 +32,15 @@ QImage& FieldBox::LayerForDrawing()
         layer_.fill(Qt::transparent);
     }
     layerEmpty_ = false;
+    painter_ = std::make_unique<QPainter>(&layer_);
+    return *painter_;
+}
+
+void FieldBox::FinishDrawing() { painter_.reset(); }
+
+const QImage& FieldBox::Layer()
+{
+    FinishDrawing();
     return layer_;
 }
 
@@ -39,31 +52,53 @@ void FieldBox::PaintBox(QPointF a, QPointF b, const QColor& colour)
     const int y1 = static_cast<int>(std::lround(std::min(a.y(), b.y()) * kPixelsPerMm));
     const int y2 = static_cast<int>(std::lround(std::max(a.y(), b.y()) * kPixelsPerMm));
     const QRect box(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-    QPainter painter(&LayerForDrawing());
-    painter.fillRect(box, colour);
+    Painter().fillRect(box, colour);
     update(box.translated(contentsRect().topLeft()));
+}
+
+const QImage& FieldBox::Ring(double radiusPx, const QColor& colour)
+{
+    const qreal dpr = layer_.devicePixelRatio();
+    const quint64 key = (quint64(std::lround(radiusPx * dpr * 1024)) << 32) | colour.rgba();
+    auto found = rings_.constFind(key);
+    if (found != rings_.constEnd())
+        return *found;
+    // An odd square with the ring centred on its middle pixel.
+    const int half = static_cast<int>(std::ceil(radiusPx * dpr)) + 2;
+    QImage ring(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    {
+        QPainter painter(&ring);
+        // Plain pixel rings: 26 of them side by side fill a trap's dot solidly, without the
+        // half-transparent seams that antialiased rings leave between them.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colour, dpr));
+        painter.drawEllipse(QPointF(half + 0.5, half + 0.5), radiusPx * dpr, radiusPx * dpr);
+    }
+    ring.setDevicePixelRatio(dpr);
+    return *rings_.insert(key, ring);
 }
 
 void FieldBox::Circle(QPointF centre, float radius, const QColor& colour)
 {
-    const QPointF c = centre * kPixelsPerMm;
-    const double r = radius * kPixelsPerMm;
-    QPainter painter(&LayerForDrawing());
-    // Plain pixel rings: 26 of them side by side fill the dot solidly, without the
-    // half-transparent seams that antialiased rings leave between them.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(colour, 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(c, r, r);
-    const int reach = static_cast<int>(std::ceil(r)) + 2;
-    update(QRect(c.toPoint() - QPoint(reach, reach), QSize(2 * reach, 2 * reach))
-               .translated(contentsRect().topLeft()));
+    QPainter& painter = Painter();
+    const qreal dpr = layer_.devicePixelRatio();
+    const QImage& ring = Ring(radius * kPixelsPerMm, colour);
+    // The centre snapped to a device pixel, so that one drawing of each ring serves every trap.
+    const QPointF c = centre * kPixelsPerMm * dpr;
+    const QPoint corner(static_cast<int>(std::floor(c.x())) - ring.width() / 2,
+                        static_cast<int>(std::floor(c.y())) - ring.height() / 2);
+    painter.drawImage(QPointF(corner) / dpr, ring);
+    // One update for the whole field: a region of thousands of small rectangles costs more to
+    // merge than the repaint it would save.
+    update();
 }
 
 void FieldBox::ClearDrawing()
 {
     if (layerEmpty_)
         return;
+    FinishDrawing();
     layer_.fill(Qt::transparent);
     layerEmpty_ = true;
     update();
@@ -71,6 +106,7 @@ void FieldBox::ClearDrawing()
 
 void FieldBox::paintOverPicture(QPainter& painter)
 {
+    FinishDrawing();
     if (!layerEmpty_)
         painter.drawImage(0, 0, layer_);
 }

@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QHash>
 #include <QPointF>
+#include <memory>
 
 #include "ui/main/picture_box.h"
 
@@ -13,6 +15,7 @@ class FieldBox : public PictureBox {
     Q_OBJECT
 public:
     FieldBox(QWidget* parent, const QPixmap& picture);
+    ~FieldBox() override;
 
     // A filled rectangle with the opposite corners a and b, in field millimetres.
     void PaintBox(QPointF a, QPointF b, const QColor& colour);
@@ -22,7 +25,7 @@ public:
     void ClearDrawing();
     bool HasDrawing() const { return !layerEmpty_; }
     // The drawing layer, for tests and benchmarks.
-    const QImage& Layer() const { return layer_; }
+    const QImage& Layer();
 
 signals:
     // A key pressed while the field holds the focus: its key code and shift state.
@@ -33,10 +36,16 @@ protected:
     void paintOverPicture(QPainter& painter) override;
 
 private:
-    QImage& LayerForDrawing();
+    QPainter& Painter();
+    void FinishDrawing();
+    const QImage& Ring(double radiusPx, const QColor& colour);
 
     QImage layer_;
     bool layerEmpty_ = true;
+    // Kept open between drawings: opening a painter costs more than a small drawing.
+    std::unique_ptr<QPainter> painter_;
+    // Circle outlines by radius and colour, drawn once and then stamped.
+    QHash<quint64, QImage> rings_;
 };
 
 } // namespace veskor

@@ -57,6 +57,9 @@ public:
     void vvv_Timer();
     void vvvv_Timer();
 
+    // Draws every trap of the layout as a dark-red dot.
+    void RevealTraps();
+
 protected:
     void closeEvent(class QCloseEvent* event) override;
     void paintEvent(class QPaintEvent* event) override;
@@ -70,7 +73,6 @@ private:
     void ReadDetector();
     void ShowTrapCount();
     void PaintTrail(QPointF a, QPointF b);
-    void RevealTraps();
     void TrapHit();
     void LevelWon();
 
