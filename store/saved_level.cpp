@@ -12,12 +12,18 @@ namespace veskor {
 
 bool SaveLevel(const QString& path, const QString& caption)
 {
+    // A caption the loader would refuse (a count shown rounded past the largest one accepted)
+    // is not written: the old save is worth more than a file that cannot be loaded.
+    const QByteArray text = caption.toUtf8();
+    if (!ParseLevel(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                    false))
+        return false;
     // QSaveFile writes a temporary file beside save.txt and renames it over the old one only
     // after everything is written and flushed: a full disk or a crash leaves the old file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray line = caption.toUtf8() + "\r\n";
+    const QByteArray line = text + "\r\n";
     // commit() flushes Qt's buffer too, but a write error in that last flush does not stop
     // it from renaming a cut file over the old one (seen with Qt 6.4 on a full disk), so
     // the bytes are pushed out and checked first.

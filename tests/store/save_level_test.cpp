@@ -41,6 +41,17 @@ TEST(SaveLevel, replacesTheOldFileAndLeavesNothingBeside)
     EXPECT_EQ(test::Entries(folder.Path()), QStringList{QStringLiteral("save.txt")});
 }
 
+TEST(SaveLevel, refusesACaptionTheLoaderWouldNotReadBackAndKeepsTheOldFile)
+{
+    const TempFolder folder;
+    test::WriteBytes(SaveTxt(folder), "40\r\n");
+    // 16777215 traps show rounded to seven digits, past the largest count a load accepts.
+    EXPECT_EQ(NumberText(16777215.f), "16777220");
+    EXPECT_FALSE(SaveLevel(SaveTxt(folder), QString::fromStdString(NumberText(16777215.f))));
+    EXPECT_FALSE(SaveLevel(SaveTxt(folder), QStringLiteral("")));
+    EXPECT_EQ(test::ReadBytes(SaveTxt(folder)), "40\r\n");
+}
+
 class SaveLoadRoundTrip : public ::testing::TestWithParam<float> {};
 
 TEST_P(SaveLoadRoundTrip, loadsTheCountTheCaptionShowed)

@@ -11,7 +11,26 @@
 namespace veskor {
 
 namespace {
+
 QString SaveFilePath() { return Form2::Instance().DataFile(QStringLiteral("save.txt")); }
+
+QString WhyNotLoaded(LevelFault fault)
+{
+    switch (fault) {
+    case LevelFault::Missing:
+        return QStringLiteral("Сохранённого уровня нет: файл save.txt не найден.");
+    case LevelFault::NotAFile:
+    case LevelFault::Unreadable:
+        return QStringLiteral("Не удалось прочитать файл save.txt.");
+    case LevelFault::NoNumber:
+        return QStringLiteral("В файле save.txt нет числа ловушек.");
+    case LevelFault::OutOfRange:
+    case LevelFault::None:
+        break;
+    }
+    return QStringLiteral("Число ловушек в файле save.txt слишком велико или не является числом.");
+}
+
 } // namespace
 
 void Form1::Command1_Click()
@@ -25,16 +44,16 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     // The file is read before anything changes, so a refused file leaves the game as it was.
-    const std::optional<float> count = LoadLevel(SaveFilePath());
-    if (!count) {
+    const LevelReading reading = ReadLevel(SaveFilePath());
+    if (!reading) {
         pole->setFocus();
-        ShowGameMessage(this, QStringLiteral("Не удалось загрузить уровень: файл save.txt "
-                                             "не найден или не содержит числа ловушек."));
+        ShowGameMessage(this, WhyNotLoaded(reading.fault) +
+                                  QStringLiteral(" Игра продолжается как прежде."));
         return;
     }
     kvorlik->Move(field.startx, field.starty);
     pole->setFocus();
-    field.trapcount = *count;
+    field.trapcount = reading.count;
     ShowTrapCount();
     field.SweepTraps();
     field.ScatterTraps(*random_);

@@ -1,0 +1,210 @@
+import random, math
+random.seed(7)
+W=570
+def bez(p0,p1,p2,p3,n=30):
+    out=[]
+    for k in range(n+1):
+        t=k/n; u=1-t
+        out.append((u**3*p0[0]+3*u*u*t*p1[0]+3*u*t*t*p2[0]+t**3*p3[0],
+                    u**3*p0[1]+3*u*u*t*p1[1]+3*u*t*t*p2[1]+t**3*p3[1]))
+    return out
+def chain(segs):
+    # segs: list of (c1,c2,end) after start
+    d="M%.0f,%.0f"%segs[0]
+    pts=[]; cur=segs[0]
+    for c1,c2,e in segs[1:]:
+        d+=" C%.0f,%.0f %.0f,%.0f %.0f,%.0f"%(c1+c2+e)
+        pts+=bez(cur,c1,c2,e); cur=e
+    return d,pts
+# main river: top edge right of centre, winding down to the left edge
+main=[(372,-20),((350,60),(290,90),(318,150)),((345,205),(430,215),(405,280)),
+      ((385,335),(300,330),(245,345)),((170,365),(150,420),(95,440)),((50,456),(20,470),(-20,492))]
+br1=[(405,280),((450,300),(500,260),(540,290)),((560,305),(575,318),(592,322))]      # east branch
+br2=[(250,344),((262,395),(330,405),(360,455)),((385,495),(430,520),(448,592))]    # south branch
+br3=[(160,395),((130,360),(150,300),(110,262)),((80,232),(70,200),(40,188))]       # small creek to the north-west
+rivers=[(chain(main),30),(chain(br1),17),(chain(br2),15),(chain(br3),10)]
+# footpath from the start at the bottom, over the bridge, up towards the home corner
+path=[(262,590),((262,520),(215,480),(222,430)),((226,395),(206,370),(198,352)),
+      ((190,330),(170,300),(175,250)),((180,190),(120,150),(95,110)),((75,80),(45,60),(25,30))]
+pathd,pathpts=chain(path)
+allriver=[]
+for (d,pts),w in rivers: allriver+=[(p,w) for p in pts]
+def clear(x,y,r):
+    for (px,py),w in allriver:
+        if math.hypot(px-x,py-y)<w/2+r+6: return False
+    for px,py in pathpts:
+        if math.hypot(px-x,py-y)<r+7: return False
+    if x<60+r and y<58+r: return False          # the home marker's corner
+    if abs(x-270)<30+r and y>515-r: return False # the token's start
+    return True
+o=[]
+o.append('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="570" height="570" viewBox="0 0 570 570">')
+o.append('<!-- ВЕСКОРЬ: the trap field, open country seen from above, lit from the top left -->')
+o.append('''<defs>
+<radialGradient id="land" cx="0.45" cy="0.4" r="0.8"><stop offset="0" stop-color="#b5cf6e"/><stop offset="0.6" stop-color="#a2c25e"/><stop offset="1" stop-color="#8fb054"/></radialGradient>
+<filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
+<feColorMatrix values="0 0 0 0 0.22  0 0 0 0 0.34  0 0 0 0 0.08  1.4 0 0 0 -0.55"/></filter>
+<filter id="patches" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="11"/>
+<feColorMatrix values="0 0 0 0 0.86  0 0 0 0 0.80  0 0 0 0 0.45  0 2.6 0 0 -1.15"/></filter>
+<filter id="lush" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.02" numOctaves="2" seed="5"/>
+<feColorMatrix values="0 0 0 0 0.36  0 0 0 0 0.56  0 0 0 0 0.18  2.4 0 0 0 -1.2"/></filter>
+<filter id="wobble" filterUnits="userSpaceOnUse" x="-30" y="-30" width="630" height="630"><feTurbulence type="fractalNoise" baseFrequency="0.035" numOctaves="2" seed="2" result="n"/>
+<feDisplacementMap in="SourceGraphic" in2="n" scale="9" xChannelSelector="R" yChannelSelector="G"/></filter>
+<filter id="ripple" x="0" y="0" width="1" height="1"><feTurbulence type="turbulence" baseFrequency="0.06 0.18" numOctaves="2" seed="9"/>
+<feColorMatrix values="0 0 0 0 0.85  0 0 0 0 0.94  0 0 0 0 1  0 0 2.2 0 -0.9"/></filter>
+<filter id="relief" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.01" numOctaves="3" seed="21"/>
+<feDiffuseLighting surfaceScale="28" diffuseConstant="1" lighting-color="#fff"><feDistantLight azimuth="225" elevation="50"/></feDiffuseLighting>
+<feColorMatrix values="0 0 0 0 0.15  0 0 0 0 0.22  0 0 0 0 0.05  -1.6 0 0 0 1.25"/></filter>
+<filter id="soft" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="2.2"/></filter>
+<filter id="bark" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.9 0.08" numOctaves="2" seed="4"/>
+<feColorMatrix values="0 0 0 0 0.25  0 0 0 0 0.15  0 0 0 0 0.05  1.2 0 0 0 -0.45"/></filter>
+<radialGradient id="shade"><stop offset="0" stop-color="#1a2a0c" stop-opacity="0.45"/><stop offset="0.6" stop-color="#1a2a0c" stop-opacity="0.3"/><stop offset="1" stop-color="#1a2a0c" stop-opacity="0"/></radialGradient>
+<radialGradient id="leafB" gradientUnits="userSpaceOnUse" cx="-2" cy="-3" r="8"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
+<radialGradient id="leafG" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
+<radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#cde68a"/><stop offset="0.55" stop-color="#86b445"/><stop offset="1" stop-color="#4f8029"/></radialGradient>
+<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#ffe08a"/><stop offset="0.5" stop-color="#f39a2e"/><stop offset="1" stop-color="#b8561a"/></radialGradient>
+<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#fff1a0"/><stop offset="0.5" stop-color="#f0c23a"/><stop offset="1" stop-color="#b67e1c"/></radialGradient>
+<linearGradient id="rockG" gradientUnits="userSpaceOnUse" x1="-6" y1="-6" x2="6" y2="6"><stop offset="0" stop-color="#eeeeea"/><stop offset="0.45" stop-color="#b4b6b4"/><stop offset="1" stop-color="#727678"/></linearGradient>
+<linearGradient id="plank" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d9a866"/><stop offset="0.5" stop-color="#b98245"/><stop offset="1" stop-color="#8a5a2b"/></linearGradient>
+''')
+# tree crowns as symbols: a ring of leafy lobes under one light from the top left, with clumps of leaves
+# catching the light or lying in shade; they are never rotated, so the light and the shadows agree
+rnd=random.Random(3)
+def crown(idn,grad,rim,v):
+    s='<g id="%s%d">'%(idn,v)
+    s+='<ellipse cx="4.5" cy="5.5" rx="15" ry="13.5" fill="url(#shade)"/>'
+    lobes=[(0,0,8)]
+    n=rnd.randint(7,9)
+    for k in range(n):
+        a=k*6.283/n+rnd.uniform(-0.25,0.25); d=rnd.uniform(5.5,7)
+        lobes.append((d*math.cos(a),d*math.sin(a),rnd.uniform(4.3,5.6)))
+    s+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,r+0.9,rim) for x,y,r in lobes)
+    s+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#%s)"/>'%(x,y,r,grad) for x,y,r in lobes)
+    for k in range(16):
+        a=rnd.uniform(0,6.283); d=rnd.uniform(0,9); x=d*math.cos(a); y=d*math.sin(a)
+        lit=(-x-y)/12.0
+        if lit>0.05: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#fff" opacity="%.2f"/>'%(x,y,rnd.uniform(1.4,2.4),min(0.3,lit*0.45))
+        elif lit<-0.1: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,rnd.uniform(1.3,2.2),min(0.22,-lit*0.3))
+    return s+'</g>'
+crowns=''
+for v in (0,1):
+    crowns+=crown('tg','leafG','#2f5a1c',v)+crown('tl','leafG2','#3d6a1e',v)+crown('to','leafO','#8a3a10',v)+crown('ty','leafY','#8a5a12',v)
+o.append(crowns)
+# rocks: a few irregular shapes, lit from the top left, some with moss
+def rock(v,pts,moss):
+    d='M'+' L'.join('%.1f,%.1f'%p for p in pts)+' Z'
+    s='<g id="rk%d"><ellipse cx="3" cy="3.5" rx="10.5" ry="8.5" fill="url(#shade)"/>'%v
+    s+='<path d="%s" fill="url(#rockG)" stroke="#4e5356" stroke-width="0.8" stroke-linejoin="round"/>'%d
+    # facets from a point left of the top towards the corners below it
+    cx,cy=-1,-1.5
+    s+='<path d="%s" fill="none" stroke="#62676a" stroke-width="0.55" opacity="0.8"/>'%' '.join('M%.1f,%.1f L%.1f,%.1f'%(cx,cy,x,y) for x,y in pts[2::2])
+    s+='<path d="M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f" fill="none" stroke="#fff" stroke-width="1" opacity="0.8" stroke-linecap="round"/>'%(pts[0]+pts[1]+pts[2])
+    if moss: s+='<path d="M%.1f,%.1f q3,-2.5 6,-0.5 q-2,2 -6,0.5 Z" fill="#6f9a38" opacity="0.85"/>'%(pts[3][0]-5,pts[3][1]+1.5)
+    return s+'</g>'
+o.append(rock(0,[(-7,2),(-6,-3.5),(-1.5,-6.5),(4,-5.5),(7.5,-1),(6,4.5),(0.5,6),(-4.5,5)],False))
+o.append(rock(1,[(-8,1),(-5.5,-4),(0,-5),(5.5,-3.5),(8,1.5),(4,5.5),(-2,5.5)],True))
+o.append(rock(2,[(-5.5,0),(-4,-5),(1,-7),(5,-3),(6,2.5),(2.5,6.5),(-3,5)],False))
+o.append('''<g id="bush"><circle cx="2" cy="2.5" r="7" fill="url(#shade)"/><circle cx="-2" cy="0" r="3.9" fill="#2f5a1c"/><circle cx="2" cy="-1" r="4.1" fill="#2f5a1c"/><circle cx="0" cy="2" r="3.7" fill="#2f5a1c"/><circle cx="-2" cy="0" r="3.2" fill="url(#leafB)"/><circle cx="2" cy="-1" r="3.4" fill="url(#leafB)"/><circle cx="0" cy="2" r="3" fill="url(#leafB)"/><circle cx="-1.5" cy="-1.5" r="1.4" fill="#fff" opacity="0.25"/></g>
+</defs>''')
+# ground: a sunny meadow, mottled by drier and lusher patches and a fine grain
+o.append('<rect width="570" height="570" fill="url(#land)"/>')
+o.append('<rect width="570" height="570" filter="url(#lush)"/>')
+o.append('<rect width="570" height="570" filter="url(#patches)"/>')
+o.append('<rect width="570" height="570" filter="url(#relief)"/>')
+o.append('<rect width="570" height="570" filter="url(#grain)"/>')
+# grass tufts
+tufts=[]
+for k in range(260):
+    x=random.uniform(5,565); y=random.uniform(5,565)
+    if not clear(x,y,0): continue
+    c=random.choice(['#6f9a38','#7ea843','#cfe08a','#5f8a30'])
+    tufts.append('M%.1f,%.1f l-1.5,-3.5 M%.1f,%.1f l0.3,-4 M%.1f,%.1f l1.8,-3.2'%(x,y,x+1,y,x+2,y))
+o.append('<path d="%s" stroke="#668f33" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.8"/>'%' '.join(tufts[:140]))
+o.append('<path d="%s" stroke="#d6e69a" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.7"/>'%' '.join(tufts[140:]))
+# footpath of trodden earth
+
+# rivers: sandy bank, muddy edge, deep water, shallower middle, glints; banks wobble naturally
+# the wobble cannot pull water in from beyond the picture's edge, so a plain copy fills a thin frame there
+o.append('<clipPath id="frame"><path clip-rule="evenodd" d="M-1,-1 H571 V571 H-1 Z M6,6 V564 H564 V6 Z"/></clipPath>')
+for grp in ('clip-path="url(#frame)"','filter="url(#wobble)"'):
+    o.append('<g %s>'%grp)
+    if 'wobble' in grp:
+        o.append('<path d="%s" fill="none" stroke="#b59d64" stroke-width="11" stroke-linecap="round" opacity="0.55"/>'%pathd)
+        o.append('<path d="%s" fill="none" stroke="#d8c590" stroke-width="6" stroke-linecap="round" opacity="0.6"/>'%pathd)
+    for layer,(col,add,mul,op) in enumerate([('#d8c88e',14,1,1),('#8a9656',7,1,0.9),('#6fb6d6',0,1,1),('#4a94d2',0,0.75,1),('#3577bd',0,0.45,1)]):
+        for (d,pts),w in rivers:
+            o.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round" opacity="%g"/>'%(d,col,w*mul+add,op))
+    if 'wobble' in grp:
+        o.append('<g transform="translate(262,208)"><ellipse rx="25" ry="16" fill="#d8c88e"/><ellipse rx="21" ry="12.5" fill="#8a9656"/><ellipse rx="19" ry="11" fill="#6fb6d6"/><ellipse cx="1" cy="1" rx="13" ry="7" fill="#4a94d2"/></g>')
+    o.append('</g>')
+# ripples on the water: a noise texture clipped to the water
+o.append('<mask id="water" maskUnits="userSpaceOnUse" x="0" y="0" width="570" height="570">'+''.join('<path d="%s" fill="none" stroke="#fff" stroke-width="%.1f" stroke-linecap="round"/>'%(d,w*0.8) for (d,pts),w in rivers)+'</mask>')
+o.append('<rect width="570" height="570" filter="url(#ripple)" mask="url(#water)" opacity="0.75"/>')
+pond='<g transform="translate(262,208)">'
+for x,y,r in [(-9,-3,3),(6,4,2.6),(10,-4,2.2),(-3,5,2)]:
+    pond+='<path d="M%g,%g m%g,0 a%g,%g 0 1 0 -%g,0 l%g,0 z" fill="#5e9a34" stroke="#2f5a1c" stroke-width="0.5"/>'%(x,y,r,r,r,0.01,r)
+pond+='<circle cx="6.5" cy="3.3" r="1.1" fill="#ffb8d8"/><circle cx="6.5" cy="3.3" r="0.45" fill="#ffe06a"/><path d="M-14,-5 q6,-4 14,-5" stroke="#fff" stroke-width="1" opacity="0.6" fill="none"/></g>'
+o.append(pond)
+allriver+=[((262+dx,208+dy),18) for dx in (-12,0,12) for dy in (0,)]
+# reeds along the banks
+reeds=[]
+for (d,pts),w in rivers:
+    for i in range(2,len(pts)-2,5):
+        (x0,y0),(x1,y1)=pts[i-1],pts[i+1]
+        dx,dy=x1-x0,y1-y0; L=math.hypot(dx,dy) or 1
+        nx,ny=-dy/L,dx/L
+        side=random.choice([-1,1]); off=w/2+5
+        x=pts[i][0]+nx*off*side; y=pts[i][1]+ny*off*side
+        if random.random()<0.45 and 0<x<570 and 0<y<570 and not (x<60 and y<58):
+            reeds.append('M%.1f,%.1f l-1,-4 M%.1f,%.1f l0.5,-5 M%.1f,%.1f l1.6,-3.6'%(x,y,x+1,y,x+2,y))
+o.append('<path d="%s" stroke="#4d6b26" stroke-width="0.9" stroke-linecap="round" fill="none"/>'%' '.join(reeds))
+# wooden bridge over the main river, on the footpath
+bx,by,ang=205,354,-22
+o.append('<g transform="translate(%d,%d) rotate(%d)">'%(bx,by,ang))
+o.append('<rect x="-9" y="-28" width="22" height="56" fill="#163a5c" opacity="0.35" transform="translate(4,4)" rx="2"/>')
+o.append('<rect x="-11" y="-27" width="3" height="54" fill="#6b4320"/><rect x="8" y="-27" width="3" height="54" fill="#6b4320"/>')
+for k in range(-25,25,5):
+    o.append('<rect x="-10" y="%d" width="20" height="4.4" rx="0.8" fill="url(#plank)" stroke="#5e3a18" stroke-width="0.5"/>'%k)
+o.append('<rect x="-10" y="-25" width="20" height="50" filter="url(#bark)" opacity="0.6"/>')
+for sx in (-12.5,10.5):
+    o.append('<rect x="%g" y="-28" width="2.5" height="56" rx="1" fill="#7a4c22" stroke="#4a2c10" stroke-width="0.5"/>'%sx)
+    for py in (-27,-9,9,27):
+        o.append('<circle cx="%g" cy="%d" r="2.1" fill="#8d5c2c" stroke="#4a2c10" stroke-width="0.5"/>'%(sx+1.25,py))
+o.append('<path d="M-10.5,-27 v54 M11.8,-27 v54" stroke="#e8c48a" stroke-width="0.5" opacity="0.7"/>')
+o.append('</g>')
+# flowers
+fl=[]
+cols=['#ffffff','#fff27a','#e89ad8','#ffffff','#ffd24a','#9ab8ff']
+for k in range(220):
+    x=random.uniform(5,565); y=random.uniform(5,565)
+    if not clear(x,y,1): continue
+    fl.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,random.choice([0.9,1.1,1.3]),random.choice(cols)))
+o.append('<g opacity="0.9">'+''.join(fl)+'</g>')
+# rocks, alone and in small heaps
+placed=[]
+def put(x,y,r):
+    for px,py,pr in placed:
+        if math.hypot(px-x,py-y)<(r+pr)*0.8: return False
+    placed.append((x,y,r)); return True
+items=[]
+for cx,cy in [(470,110),(95,300),(520,440),(330,520),(150,520),(460,360),(60,560),(250,150),(330,420),(555,245),(130,80),(400,30),(20,330)]:
+    for k in range(random.randint(2,4)):
+        x=cx+random.uniform(-18,18); y=cy+random.uniform(-14,14); s=random.uniform(0.9,1.9) if k==0 else random.uniform(0.6,1.2)
+        if clear(x,y,8*s) and put(x,y,8*s): items.append((y,'<use xlink:href="#rk%d" transform="translate(%.1f,%.1f) scale(%.2f)"/>'%(random.randrange(3),x,y,s)))
+# trees in groves, green with autumn ones among them
+groves=[(545,120,30,6),(555,380,25,5),(230,500,22,4),(330,80,22,4),(60,90,25,4),(480,60,50,10),(90,170,40,7),(520,200,35,6),(110,520,45,9),(420,430,40,6),(300,250,30,5),(40,380,35,6),(520,540,30,5),(210,60,40,6),(370,160,20,3),(170,460,25,4),(20,260,20,3)]
+for gx,gy,gr,n in groves:
+    for k in range(n*3):
+        if n<=0: break
+        a=random.uniform(0,6.28); rr=gr*math.sqrt(random.random())
+        x=gx+rr*math.cos(a); y=gy+rr*math.sin(a); s=random.uniform(0.9,1.5)
+        if 8<x<562 and 8<y<562 and clear(x,y,10*s) and put(x,y,10*s):
+            t=random.choices(['tg','tl','to','ty'],[4,3,3,1])[0]
+            items.append((y,'<use xlink:href="#%s%d" transform="translate(%.1f,%.1f) scale(%.2f)"/>'%(t,random.randrange(2),x,y,s))); n-=1
+for k in range(40):
+    x=random.uniform(10,560); y=random.uniform(10,560); s=random.uniform(0.8,1.2)
+    if clear(x,y,5*s) and put(x,y,5*s): items.append((y,'<use xlink:href="#bush" transform="translate(%.1f,%.1f) scale(%.2f)"/>'%(x,y,s)))
+items.sort()
+o+=[t for _,t in items]
+o.append('</svg>')
+open('/work/main/assets/pictures/pole.svg','w').write('\n'.join(o)+'\n')

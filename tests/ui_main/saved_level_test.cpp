@@ -1,0 +1,166 @@
+// The save and load buttons on the real window, with save.txt in the test's data folder.
+#include <QApplication>
+#include <QFile>
+
+#include "form1_fixture.h"
+#include "media/form2.h"
+#include "tests/support/modal_answerer.h"
+
+namespace veskor::testing {
+namespace {
+
+class SavedLevelTest : public Form1Test {
+protected:
+    void SetUp() override
+    {
+        Form1Test::SetUp();
+        QFile::remove(SavePath());
+    }
+    void TearDown() override
+    {
+        QFile::remove(SavePath());
+        Form1Test::TearDown();
+    }
+    static QString SavePath() { return Form2::Instance().DataFile("save.txt"); }
+    static void Write(const QByteArray& bytes)
+    {
+        QFile file(SavePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray Read()
+    {
+        QFile file(SavePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SavedLevelTest, DataFolderIsTheFolderTheGameStartedIn)
+{
+    EXPECT_EQ(Form2::Instance().Dir1Path(), QDir::currentPath());
+    EXPECT_EQ(SavePath(), QDir::currentPath() + "/save.txt");
+}
+
+TEST_F(SavedLevelTest, SaveWritesTheTrapCountAndALineEndAndChangesNothing)
+{
+    Press(Qt::Key_Up);
+    form->Command1->click();
+    EXPECT_EQ(Read(), QByteArray("30\r\n"));
+    EXPECT_EQ(QApplication::focusWidget(), form->pole);
+    EXPECT_EQ(TokenRow(), 27);
+    EXPECT_TRUE(form->pole->HasDrawing());
+    form->kolmin->setText("50");
+    form->Command1->click();
+    EXPECT_EQ(Read(), QByteArray("50\r\n")); // replaced, not extended
+}
+
+TEST_F(SavedLevelTest, LoadStartsTheSavedLevelAfresh)
+{
+    Write("35\r\n");
+    LayTraps({{13, 27}});
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Up);
+    const size_t drawsBefore = random->draws;
+    form->Command2->click();
+    EXPECT_EQ(Kolmin(), "35");
+    EXPECT_EQ(form->field.trapcount, 35);
+    EXPECT_EQ(random->draws - drawsBefore, 70u);
+    EXPECT_EQ(form->field.trapmap[13][27], 0);
+    EXPECT_EQ(form->field.tokenx, kStartX);
+    EXPECT_EQ(form->field.tokeny, kStartY);
+    EXPECT_EQ(form->field.startx, kStartX);
+    EXPECT_EQ(form->kvorlik->Left(), kStartX);
+    EXPECT_FALSE(form->pole->HasDrawing());
+    EXPECT_EQ(Minrad(), QString::number(form->field.ReadDetector()));
+    EXPECT_EQ(QApplication::focusWidget(), form->pole);
+}
+
+TEST_F(SavedLevelTest, ALoadedLevelOfThirtyFiveWinsIntoFortyFive)
+{
+    Write("35");
+    form->Command2->click();
+    LayTraps({});
+    ModalAnswerer answer;
+    for (int k = 0; k < 13; ++k)
+        Press(Qt::Key_Left);
+    for (int k = 0; k < 28; ++k)
+        Press(Qt::Key_Up);
+    EXPECT_EQ(Kolmin(), "45");
+}
+
+TEST_F(SavedLevelTest, ALevelOfNoTrapsShowsZeroEverywhere)
+{
+    Write("0\r\n");
+    form->Command2->click();
+    EXPECT_EQ(Kolmin(), "0");
+    for (auto& column : form->field.trapmap)
+        for (float v : column)
+            ASSERT_EQ(v, 0);
+}
+
+TEST_F(SavedLevelTest, LoadRightAfterATrapHitClearsTheDots)
+{
+    LayTraps({{13, 27}});
+    {
+        ModalAnswerer answer;
+        Press(Qt::Key_Up);
+    }
+    form->vvvv->stop();
+    ASSERT_TRUE(form->pole->HasDrawing());
+    Write("30\r\n");
+    form->Command2->click();
+    EXPECT_FALSE(form->pole->HasDrawing());
+}
+
+struct BadFile {
+    const char* what;
+    QByteArray bytes; // empty with missing = true: no file at all
+    bool missing;
+};
+
+class RefusedLoad : public SavedLevelTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(RefusedLoad, LeavesTheGameAsItWasAndTellsThePlayer)
+{
+    if (!GetParam().missing)
+        Write(GetParam().bytes);
+    LayTraps({{5, 5}});
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Left);
+    const float x = form->field.tokenx, y = form->field.tokeny;
+    const size_t drawsBefore = random->draws;
+    ModalAnswerer answer;
+    form->Command2->click();
+    EXPECT_EQ(answer.Count(), 1) << GetParam().what;
+    EXPECT_EQ(answer.Seen().title, QString("ВЕСКОРЬ"));
+    EXPECT_TRUE(answer.Seen().okOnly);
+    EXPECT_EQ(Kolmin(), "30");
+    EXPECT_EQ(form->field.trapcount, 30);
+    EXPECT_EQ(random->draws, drawsBefore);
+    EXPECT_EQ(form->field.trapmap[5][5], 1);
+    EXPECT_EQ(form->field.tokenx, x);
+    EXPECT_EQ(form->field.tokeny, y);
+    EXPECT_NEAR(form->kvorlik->Left(), x, 0.01);
+    EXPECT_NEAR(form->kvorlik->Top(), y, 0.01);
+    EXPECT_TRUE(form->pole->HasDrawing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLoad,
+                         ::testing::Values(BadFile{"missing", {}, true}, BadFile{"empty", "", false},
+                                           BadFile{"words", "abc\r\n", false},
+                                           BadFile{"nan", "nan\r\n", false},
+                                           BadFile{"too many", "16777216\r\n", false}));
+
+TEST_F(SavedLevelTest, AFailedSaveKeepsTheOldFileAndTellsThePlayer)
+{
+    Write("40\r\n");
+    form->kolmin->setText("16777220"); // a count no load would take back
+    ModalAnswerer answer;
+    form->Command1->click();
+    EXPECT_EQ(answer.Count(), 1);
+    EXPECT_TRUE(answer.Seen().text.contains("save.txt"));
+    EXPECT_EQ(Read(), QByteArray("40\r\n"));
+}
+
+} // namespace
+} // namespace veskor::testing
