@@ -36,7 +36,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 pulseaudio -n -F "$base/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    --system=no --disallow-exit=yes --log-target=stderr --log-level=error \
+    --system=no --log-target=stderr --log-level=error \
     >"$base/server.log" 2>&1 &
 server_pid=$!
 export PULSE_SERVER="unix:$socket"

@@ -1,0 +1,113 @@
+// Form2's music through the real control: music.mid, then opera.mid again and again, with short silences between.
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "media/form2.h"
+#include "media/mm_control.h"
+#include "tests/media/music_fixture.h"
+#include "tests/media/smf_writer.h"
+
+namespace veskor::test {
+namespace {
+
+constexpr double kMusicSeconds = 0.8;
+constexpr double kOperaSeconds = 0.4;
+
+// Form2 is made once per process from the current directory; each of these tests runs in its own process.
+class Form2Music : public MusicTest {
+protected:
+    void SetUp() override
+    {
+        MusicTest::SetUp();
+        static bool used = false;
+        if (used)
+            GTEST_SKIP() << "Form2 is made once per process: run one test per process, as ctest does";
+        used = true;
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    }
+    Form2& StartMusic()
+    {
+        Form2& form = Form2::Instance();
+        Watch(*form.MMControl1);
+        form.MusicStart();
+        return form;
+    }
+};
+
+// The two pieces are told apart by pitch: C4 and F#4 share no harmonic below 2 kHz.
+constexpr int kMusicKey = 60, kOperaKey = 66;
+constexpr double kMusicHertz = 261.63, kOperaHertz = 369.99;
+
+TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBetween)
+{
+    // Two seconds of nothing after each piece's last note: the next piece must not wait for them.
+    Fixture("music.mid", OneNotePiece(kMusicSeconds, kMusicKey, 2.0));
+    Fixture("opera.mid", OneNotePiece(kOperaSeconds, kOperaKey, 2.0));
+    Form2& form = StartMusic();
+    EXPECT_EQ(form.Dir1Path(), QDir::currentPath());
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_TRUE(WaitForDone(4, 20000)); // music.mid and three passes of opera.mid
+    form.MusicClose();
+    QTest::qWait(600);
+    recorder_.Stop();
+
+    for (std::size_t i = 1; i < 4; ++i) {
+        const double silence = done_.seconds[i] - done_.seconds[i - 1] - kOperaSeconds;
+        std::cout << "Done to Done, less the piece: " << silence * 1000 << " ms\n";
+        EXPECT_LT(silence, 0.5) << "pass " << i;
+    }
+    const auto& samples = recorder_.Samples();
+    const auto heard = FindSounding(samples, kSilence);
+    ASSERT_FALSE(heard.empty());
+    const double first = heard.front().start, last = heard.back().end;
+    double longestHole = 0.0;
+    for (std::size_t i = 1; i < heard.size(); ++i)
+        longestHole = std::max(longestHole, heard[i].start - heard[i - 1].end);
+    std::cout << "sounding " << (last - first) * 1000 << " ms for " << (kMusicSeconds + 3 * kOperaSeconds) * 1000
+              << " ms of notes; longest silence inside " << longestHole * 1000 << " ms\n";
+    EXPECT_LT(longestHole, 0.5);
+    EXPECT_GT(last - first, kMusicSeconds + 3 * kOperaSeconds - 0.1); // every pass played in full
+    EXPECT_LT(last - first, kMusicSeconds + 3 * kOperaSeconds + 3 * 0.5);
+
+    // music.mid's pitch first, opera.mid's from then on, to the end.
+    auto dominant = [&](double from, double to) {
+        return TonePower(samples, from, to, kMusicHertz) > TonePower(samples, from, to, kOperaHertz) ? kMusicKey : kOperaKey;
+    };
+    EXPECT_EQ(dominant(first + 0.1, first + kMusicSeconds - 0.1), kMusicKey);
+    // Late in opera's first pass: music.mid's reverberation has died away by then.
+    EXPECT_EQ(dominant(first + kMusicSeconds + 0.25, first + kMusicSeconds + kOperaSeconds), kOperaKey);
+    EXPECT_EQ(dominant(last - 0.3, last - 0.1), kOperaKey);
+    EXPECT_LT(Peak(samples, last + 0.01), kSilence); // closed: nothing after the last sound
+}
+
+TEST_F(Form2Music, WithoutOperaTheOpeningPiecePlaysOnceThenAllIsSilent)
+{
+    Fixture("music.mid", OneNotePiece(kMusicSeconds));
+    Form2& form = StartMusic();
+    ASSERT_TRUE(WaitForDone(1, 20000));
+    QTest::qWait(1500);
+    EXPECT_EQ(done_.seconds.size(), 1u);
+    const auto heard = FindSounding(recorder_.Samples(), kSilence);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0].Length(), kMusicSeconds, 0.12);
+    form.MusicClose();
+}
+
+TEST_F(Form2Music, WithoutMusicNothingPlaysNotEvenOpera)
+{
+    Fixture("opera.mid", OneNotePiece(kOperaSeconds));
+    Form2& form = StartMusic();
+    EXPECT_TRUE(form.MMControl1->WaitIdle(5000));
+    QTest::qWait(1500);
+    form.MusicClose();
+    EXPECT_TRUE(done_.seconds.empty());
+    EXPECT_LT(Peak(recorder_.Samples()), kSilence);
+}
+
+} // namespace
+} // namespace veskor::test
