@@ -10,7 +10,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("veskor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ВЕСКОРЬ"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.veskor.Veskor"));
 
     // The game speaks Russian whatever the desktop's language, Qt's own buttons included.

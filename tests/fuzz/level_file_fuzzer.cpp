@@ -51,14 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reading)
         return 0;
 
-    // Saving the accepted level writes its caption, which loads as that caption reads.
+    // Saving the accepted level writes its caption, which loads as that caption reads; a
+    // caption shown rounded past the largest count ("16777220") is not written at all.
     const std::string caption = NumberText(reading.count);
-    FUZZ_CHECK(SaveLevel(path, QString::fromStdString(caption)));
     const std::optional<float> shownCount = LeadingNumber(caption);
-    const std::optional<float> loaded = LoadLevel(path);
-    if (*shownCount <= kMaxTrapCount)
-        FUZZ_CHECK(loaded == shownCount);
+    const bool saved = SaveLevel(path, QString::fromStdString(caption));
+    FUZZ_CHECK(saved == (*shownCount <= kMaxTrapCount));
+    if (saved)
+        FUZZ_CHECK(LoadLevel(path) == shownCount);
     else
-        FUZZ_CHECK(!loaded); // 16777215 shows as "16777220", beyond the largest count
+        FUZZ_CHECK(LoadLevel(path) == reading.count); // the file is as it was
     return 0;
 }

@@ -129,7 +129,7 @@ QWidget* Text1Of(QWidget* window) { return static_cast<Form5*>(window)->Text1; }
 QWidget* Label1Of(QWidget* window) { return static_cast<Form5*>(window)->Label1; }
 
 const QString kLabel1Caption = QStringLiteral(
-    "  Автор - команда разработчиков ВЕСКОРЬ, вопросы и замечания — в трекере задач проекта");
+    "  Автор - команда разработчиков ВЕСКОРЬ, вопросы — в трекере задач");
 
 const ControlCase kControls[] = {
     {"Form3.Picture1", ShowForm3, PictureOf, {0, 0, 817, 561},
@@ -283,6 +283,9 @@ TEST(Backstory, LabelKeepsTheWindowsDefaultFont)
     EXPECT_EQ(form5->Label1->text(), kLabel1Caption);
     EXPECT_EQ(form5->Label1->font(), form5->font());
     EXPECT_EQ(form5->font(), QApplication::font(form5));
+    // The caption fits its label on one line, so no part of it is cut off at the bottom.
+    EXPECT_LE(form5->Label1->fontMetrics().horizontalAdvance(kLabel1Caption),
+              form5->Label1->contentsRect().width());
 }
 
 } // namespace

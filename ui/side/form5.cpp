@@ -55,9 +55,8 @@ Form5::Form5(QWidget* mainWindow)
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text1->setAccessibleName(QStringLiteral("предыстория"));
 
-    Label1 = new QLabel(QStringLiteral("  Автор - команда разработчиков ВЕСКОРЬ, вопросы и "
-                                       "замечания — в трекере задач проекта"),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("  Автор - команда разработчиков ВЕСКОРЬ, вопросы — в трекере задач"), this);
     Label1->setGeometry(TwipsRect(120, 5160, 7215, 375));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
