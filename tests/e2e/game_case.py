@@ -1,0 +1,100 @@
+"""The base of every end-to-end test: one private desktop and one run of the real game per test
+class, the player that drives it, and the checks that nothing is left running afterwards.
+
+Configured by CTest through the environment: VESKOR_GAME (the built binary), VESKOR_MUSIC_DIR
+(the folder with music.mid and opera.mid), VESKOR_E2E_ARTEFACTS (where screenshots go).
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from player import FIELD, LOAD, MAIN_TITLE, Player, wait_for  # noqa: E402
+from session import Session  # noqa: E402
+
+
+def game_binary():
+    return os.environ.get("VESKOR_GAME", "veskor")
+
+
+def music_pieces():
+    folder = os.environ.get("VESKOR_MUSIC_DIR", "")
+    return [os.path.join(folder, n) for n in ("music.mid", "opera.mid")
+            if os.path.exists(os.path.join(folder, n))]
+
+
+class GameCase(unittest.TestCase):
+    # Whether the data folder holds the two music pieces.
+    with_music = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session(cls.__name__.lower()).__enter__()
+        try:
+            pieces = music_pieces() if cls.with_music else []
+            if cls.with_music and len(pieces) != 2:
+                raise unittest.SkipTest("the music pieces are not built")
+            cls.session.start_game(game_binary(), pieces)
+            artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
+                                     cls.__name__)
+            cls.player = Player(cls.session, artefacts)
+            cls.appeared = cls.player.wait_for_game()
+        except BaseException:
+            cls.session.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close(keep_logs=os.path.join(cls.player.artefacts, "logs"))
+        left = cls.session.leftovers()
+        if left:
+            raise AssertionError("processes of the session still running: %s" % left)
+
+    # ---- shared steps ----------------------------------------------------------------------
+
+    def load_level(self, text):
+        """Writes save.txt and clicks the load button, as a player with a saved game would."""
+        with open(self.session.data_file("save.txt"), "wb") as f:
+            f.write(text.encode() if isinstance(text, str) else text)
+        self.player.click(LOAD)
+        self.assertTrue(wait_for(lambda: self.player.focused(FIELD)),
+                        "the load button did not give the focus back to the field")
+
+    def wait_for_box(self, timeout=5.0):
+        box = wait_for(self.player.message_box, timeout)
+        self.assertIsNotNone(box, "no message box appeared")
+        return box
+
+    def close_box(self):
+        # Enter answers the box's only button, as a player at the keyboard would.
+        self.player.key("Return")
+        self.assertTrue(wait_for(lambda: self.player.message_box() is None),
+                        "the message box did not close")
+        self.assertTrue(wait_for(lambda: self.player.active_window_title() == MAIN_TITLE),
+                        "the main window did not become active again")
+
+    def wait_count(self, expected, timeout=5.0):
+        wait_for(lambda: self.player.count() == expected, timeout)
+        self.assertEqual(self.player.count(), expected)
+
+    def token_cell(self):
+        """The token's cell, worked out from where it is drawn inside the field."""
+        fx, fy, _, _ = self.player.extents(self.player.find(FIELD))
+        tx, ty = self.player.token_place()
+        # The token's top-left corner stands 4.0033 mm, 4.9917 mm into its cell; the field's
+        # frame is 2 px wide.
+        frame = 2
+        return (round((tx - fx - frame) / CELL - 4.0033 / 5),
+                round((ty - fy - frame) / CELL - 4.9917 / 5))
+
+    @staticmethod
+    def timed(predicate, timeout):
+        started = time.monotonic()
+        ok = wait_for(predicate, timeout, 0.02)
+        return ok, time.monotonic() - started
+
+
+CELL = 5 * 1440 / 25.4 / 15

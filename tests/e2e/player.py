@@ -1,0 +1,251 @@
+"""The player's hands and eyes: real keys and clicks through xdotool, what the game shows read
+through the accessibility bus (AT-SPI), the screen through screenshots, the sound through the null
+sink's monitor, and the window system's own view of the windows through xprop and xdotool.
+
+Keys are pressed with plain `xdotool key`, which goes to whichever window has the focus, so a
+focus bug in the game shows up as a key that does nothing.
+"""
+
+import os
+import subprocess
+import time
+
+MAIN_TITLE = "ВЕСКОРЬ"
+FIELD = "поле с ловушками"
+TOKEN = "фишка"
+START = "старт: новая игра"
+SAVE = "сохранить уровень"
+LOAD = "загрузить уровень"
+BACKSTORY = "предистория"
+READING_MEANS = "количество ловушек рядом"
+COUNT_MEANS = "количество ловушек на уровне"
+
+TRAP_TEXT = "Ты наступил в хорошо замаскерованную ловушку и оказался в начале уровня."
+WIN_TEXT = "Ты победил! Следующий уровень"
+
+# One field cell is 5 mm: 5 * 1440 / 25.4 / 15 logical pixels.
+CELL_PX = 5 * 1440 / 25.4 / 15
+
+
+def wait_for(predicate, timeout=5.0, step=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+class Player:
+    def __init__(self, session, artefacts):
+        self.session = session
+        self.artefacts = artefacts
+        os.makedirs(artefacts, exist_ok=True)
+        # pyatspi reads the session's bus addresses when it is first imported.
+        os.environ.update({k: session.env[k] for k in (
+            "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi
+        from gi.repository import GLib
+        self.atspi = pyatspi
+        self.glib = GLib
+        self.app = None
+        self.shots = 0
+
+    # ---- the game on the accessibility bus ---------------------------------------------------
+
+    def wait_for_game(self, timeout=20.0):
+        pid = self.session.game.pid
+
+        def find():
+            self.pump()
+            for app in self.atspi.Registry.getDesktop(0):
+                try:
+                    if app is not None and app.get_process_id() == pid and self.main_window(app):
+                        return app
+                except Exception:
+                    continue
+            return None
+        started = time.monotonic()
+        self.app = wait_for(find, timeout, 0.05)
+        if not self.app:
+            raise AssertionError("the game did not appear on the accessibility bus")
+        # The window is mapped and has the focus when the window manager says so.
+        if not wait_for(lambda: self.active_window_title() == MAIN_TITLE, timeout):
+            raise AssertionError("the main window never became the active window")
+        return time.monotonic() - started
+
+    def windows(self, app=None):
+        app = app or self.app
+        return [w for w in app if w is not None]
+
+    def main_window(self, app=None):
+        for w in self.windows(app):
+            if w.name == MAIN_TITLE and self.find(FIELD, root=w, depth=1):
+                return w
+        return None
+
+    def find(self, name=None, root=None, depth=6, description=None, role=None):
+        """The first accessible below root with the given name, description and role."""
+        root = root or self.main_window()
+        stack = [(root, 0)]
+        while stack:
+            node, level = stack.pop(0)
+            if node is None:
+                continue
+            if ((name is None or node.name == name) and
+                    (description is None or node.description == description) and
+                    (role is None or node.getRole() == role) and node is not root):
+                return node
+            if level < depth:
+                stack.extend((child, level + 1) for child in node)
+        return None
+
+    def label_text(self, description):
+        label = self.find(description=description, role=self.atspi.ROLE_LABEL)
+        assert label is not None, "no label described as %r" % description
+        return label.name
+
+    def reading(self):
+        return self.label_text(READING_MEANS)
+
+    def count(self):
+        return self.label_text(COUNT_MEANS)
+
+    def states(self, node):
+        return set(node.getState().getStates())
+
+    def focused(self, name):
+        node = self.find(name)
+        return node is not None and self.atspi.STATE_FOCUSED in self.states(node)
+
+    def extents(self, node):
+        e = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def token_place(self):
+        x, y, _, _ = self.extents(self.find(TOKEN))
+        return x, y
+
+    def shown_window(self, name):
+        """A window of the game that is on the screen, by its accessible name."""
+        for w in self.windows():
+            if w.name == name and self.atspi.STATE_SHOWING in self.states(w):
+                return w
+        return None
+
+    def message_box(self):
+        """The open message box: (its accessible, its text) or None."""
+        for w in self.windows():
+            if w.getRole() in (self.atspi.ROLE_DIALOG, self.atspi.ROLE_ALERT) and \
+                    self.atspi.STATE_SHOWING in self.states(w):
+                texts = [c.name for c in self._all(w) if c.getRole() == self.atspi.ROLE_LABEL]
+                return w, " ".join(t for t in texts if t)
+        return None
+
+    def _all(self, root):
+        out, stack = [], list(root)
+        while stack:
+            node = stack.pop()
+            if node is not None:
+                out.append(node)
+                stack.extend(node)
+        return out
+
+    def pump(self, seconds=0.0):
+        """Lets the accessibility events that have arrived reach their listeners."""
+        context = self.glib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.01)
+
+    # ---- hands ------------------------------------------------------------------------------
+
+    def xdotool(self, *args):
+        out = self.session.run(["xdotool", *args], timeout=20)
+        assert out.returncode == 0, out.stderr.decode()
+        return out.stdout.decode()
+
+    def key(self, *keys, delay=15):
+        self.xdotool("key", "--delay", str(delay), *keys)
+
+    def click_at(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def click(self, name, root=None):
+        node = self.find(name, root=root)
+        assert node is not None, "nothing named %r to click" % name
+        x, y, w, h = self.extents(node)
+        self.click_at(x + w // 2, y + h // 2)
+
+    # ---- the window system's view --------------------------------------------------------------
+
+    def active_window_title(self):
+        out = self.session.run(["xdotool", "getactivewindow", "getwindowname"])
+        return out.stdout.decode().strip() if out.returncode == 0 else None
+
+    def visible_windows(self, title):
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                "^%s$" % title])
+        return [int(w) for w in out.stdout.split()]
+
+    def window_property(self, window, name):
+        out = self.session.run(["xprop", "-id", str(window), name])
+        return out.stdout.decode()
+
+    # ---- eyes -------------------------------------------------------------------------------
+
+    def screenshot(self, label):
+        """The whole screen as (width, height, RGB bytes); kept as an artefact too."""
+        self.shots += 1
+        name = os.path.join(self.artefacts, "%02d-%s.png" % (self.shots, label))
+        raw = self.session.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                               timeout=20).stdout
+        subprocess.run(["convert", "ppm:-", name], input=raw, capture_output=True)
+        return parse_ppm(raw)
+
+    def count_colour(self, shot, rect, colour):
+        width, _, pixels = shot
+        x0, y0, w, h = rect
+        target = bytes(colour)
+        found = 0
+        for y in range(y0, y0 + h):
+            row = pixels[(y * width + x0) * 3:(y * width + x0 + w) * 3]
+            found += sum(1 for i in range(0, len(row), 3) if row[i:i + 3] == target)
+        return found
+
+    # ---- ears -------------------------------------------------------------------------------
+
+    def record(self, seconds):
+        """Peak level (0..32767) of what the null sink played during the given time."""
+        rec = subprocess.Popen(
+            ["parec", "--latency-msec=20", "-d", "veskor_sink.monitor", "--raw",
+             "--format=s16le", "--rate=22050", "--channels=1"],
+            env=self.session.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        time.sleep(seconds)
+        rec.terminate()
+        data, _ = rec.communicate(timeout=5)
+        peak = 0
+        for i in range(0, len(data) - 1, 2):
+            v = abs(int.from_bytes(data[i:i + 2], "little", signed=True))
+            if v > peak:
+                peak = v
+        return peak, len(data) // 2
+
+
+def parse_ppm(raw):
+    # P6 header: magic, width, height, maxval, each separated by white space.
+    fields, at = [], 0
+    while len(fields) < 4:
+        while raw[at:at + 1].isspace():
+            at += 1
+        start = at
+        while not raw[at:at + 1].isspace():
+            at += 1
+        fields.append(raw[start:at])
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
+    return int(fields[1]), int(fields[2]), raw[at + 1:]
