@@ -197,15 +197,27 @@ class Player:
         out = self.session.run(["xprop", "-id", str(window), name])
         return out.stdout.decode()
 
+    def title(self, window):
+        """The title the window manager shows: the window's _NET_WM_NAME."""
+        line = self.window_property(window, "_NET_WM_NAME")
+        return line[line.find('"') + 1:line.rfind('"')] if '"' in line else None
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to its top."""
+        line = self.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout.decode()
+        return [int(w, 16) for w in line.split("#", 1)[1].replace(",", " ").split()] \
+            if "#" in line else []
+
     # ---- eyes -------------------------------------------------------------------------------
 
-    def screenshot(self, label):
-        """The whole screen as (width, height, RGB bytes); kept as an artefact too."""
-        self.shots += 1
-        name = os.path.join(self.artefacts, "%02d-%s.png" % (self.shots, label))
+    def screenshot(self, label=None):
+        """The whole screen as (width, height, RGB bytes); kept as an artefact when labelled."""
         raw = self.session.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                                timeout=20).stdout
-        subprocess.run(["convert", "ppm:-", name], input=raw, capture_output=True)
+        if label:
+            self.shots += 1
+            name = os.path.join(self.artefacts, "%02d-%s.png" % (self.shots, label))
+            subprocess.run(["convert", "ppm:-", name], input=raw, capture_output=True)
         return parse_ppm(raw)
 
     def count_colour(self, shot, rect, colour):

@@ -1,0 +1,151 @@
+"""End-to-end: a trap hit with its box and game-over window, a won level with its box and victory
+window, and a new game, each played with real keys and clicks."""
+
+import time
+import unittest
+
+from game_case import GameCase
+from player import BACKSTORY, FIELD, MAIN_TITLE, START, TRAP_TEXT, WIN_TEXT, wait_for
+
+DARK_RED = (128, 0, 0)
+GREEN = (0, 128, 0)
+
+
+class SequencesTest(GameCase):
+    # What the window system showed of each picture window while its box was open:
+    # caption -> (the title in its title bar, whether it stood in front of the main window).
+    pictures = {}
+
+    def note_picture_window(self, caption):
+        p = self.player
+        windows = p.visible_windows(caption)
+        self.assertEqual(len(windows), 1)
+        main = [w for w in p.visible_windows(MAIN_TITLE)
+                if "not found" in p.window_property(w, "WM_TRANSIENT_FOR")]
+        self.assertEqual(len(main), 1)
+        stack = p.stacking()
+        in_front = stack.index(windows[0]) > stack.index(main[0])
+        type(self).pictures[caption] = (p.title(windows[0]), in_front)
+
+    def field_pixels(self, colour, label=None):
+        return self.player.count_colour(self.player.screenshot(label),
+                                        self.player.extents(self.player.find(FIELD)), colour)
+
+    def check_box_window(self, text):
+        """The open box: its text, its title and its modal state as the window system sees it."""
+        p = self.player
+        box, shown = self.wait_for_box()
+        self.assertEqual(shown, text)
+        self.assertEqual(box.name, MAIN_TITLE)
+        windows = p.visible_windows(MAIN_TITLE)
+        self.assertEqual(len(windows), 2, "the main window and the box both carry the title")
+        modal = [w for w in windows if "_NET_WM_STATE_MODAL" in p.window_property(w, "_NET_WM_STATE")]
+        self.assertEqual(len(modal), 1, "Qt marks exactly one window as modal")
+        self.assertIn("window id #", p.window_property(modal[0], "WM_TRANSIENT_FOR"))
+        self.assertEqual(p.active_window_title(), MAIN_TITLE)
+        return box
+
+    def test_1_a_trap_hit_shows_its_box_reveals_the_traps_and_clears_them_later(self):
+        p = self.player
+        # A count this large fills every cell of rows 0 to 28, so the first step up finds a trap.
+        self.load_level("100000")
+        self.wait_count("100000")
+        self.assertEqual(self.field_pixels(DARK_RED), 0)
+        pressed = time.monotonic()
+        p.key("Up")
+        box = self.check_box_window(TRAP_TEXT)
+        shown, took = self.timed(lambda: p.visible_windows("game over"), 2)
+        self.assertTrue(shown, "the game-over window did not appear")
+        self.note_picture_window("game over")
+        # While the box is open: the token at its start, the reading 0, the count kept.
+        self.assertEqual(self.token_cell(), (13, 28))
+        self.assertEqual(p.reading(), "0")
+        self.assertEqual(p.count(), "100000")
+        self.assertGreater(self.field_pixels(DARK_RED, "trap-hit-box"), 100000)
+
+        # A click on the main window while the box is open is refused.
+        bx, by, bw, bh = p.extents(box)
+        cx, cy, cw, ch = p.extents(p.find(BACKSTORY))
+        self.assertFalse(bx <= cx + cw // 2 < bx + bw and by <= cy + ch // 2 < by + bh,
+                         "the box covers the button the test clicks")
+        p.click(BACKSTORY)
+        time.sleep(0.5)
+        self.assertEqual(p.visible_windows("ПРЕДИСТОРИЯ"), [], "the modal box let a click through")
+
+        gone, _ = self.timed(lambda: not p.visible_windows("game over"), 3)
+        hidden_after = time.monotonic() - pressed
+        self.assertTrue(gone, "the game-over window stayed")
+        print("game-over window gone %.2f s after the key press" % hidden_after)
+        self.assertGreater(hidden_after, 0.8)
+        self.assertIsNotNone(p.message_box(), "the box must wait for the player")
+        self.assertGreater(self.field_pixels(DARK_RED, "trap-hit-after-picture"), 100000,
+                           "the dots stay while the box is open")
+
+        self.close_box()
+        closed = time.monotonic()
+        self.wait_count("100000")
+        self.assertTrue(wait_for(lambda: p.reading() == "5"))
+        self.assertTrue(wait_for(lambda: p.focused(FIELD)))
+        cleared, _ = self.timed(lambda: self.field_pixels(DARK_RED) == 0, 4)
+        self.assertTrue(cleared, "the dots were not cleared")
+        print("dots cleared %.2f s after the box closed" % (time.monotonic() - closed))
+        self.assertEqual(self.field_pixels(GREEN, "trap-hit-cleared"), 0)
+
+    def test_2_reaching_home_wins_the_level_and_adds_ten_traps(self):
+        p = self.player
+        self.load_level("0")
+        self.wait_count("0")
+        p.key(*(["Left"] * 13 + ["Up"] * 27))
+        self.assertTrue(wait_for(lambda: self.token_cell() == (0, 1)))
+        self.assertIsNone(p.message_box(), "the level was won before the home corner")
+        pressed = time.monotonic()
+        p.key("Up")
+        self.check_box_window(WIN_TEXT)
+        self.assertTrue(wait_for(lambda: p.visible_windows("ПОБЕДА"), 2),
+                        "the victory window did not appear")
+        self.note_picture_window("ПОБЕДА")
+        self.assertEqual(self.token_cell(), (0, 0), "the token waits at home while the box is open")
+        self.assertEqual(p.count(), "0")
+        p.screenshot("level-won-box")
+        gone, _ = self.timed(lambda: not p.visible_windows("ПОБЕДА"), 3)
+        self.assertTrue(gone, "the victory window stayed")
+        print("victory window gone %.2f s after the key press" % (time.monotonic() - pressed))
+        self.assertIsNotNone(p.message_box())
+        self.close_box()
+        self.wait_count("10")
+        self.assertTrue(wait_for(lambda: self.token_cell() == (13, 28)))
+        self.assertEqual(self.field_pixels(GREEN, "level-won-after"), 0, "the trail outlived the win")
+        self.assertTrue(wait_for(lambda: p.focused(FIELD)))
+
+    def test_3_the_start_button_begins_a_new_game_at_thirty_traps(self):
+        p = self.player
+        p.key("Up", "Up")
+        self.assertTrue(wait_for(lambda: self.token_cell() != (13, 28)) or p.message_box())
+        if p.message_box():
+            self.close_box()
+        p.click(START)
+        self.wait_count("30")
+        self.assertTrue(wait_for(lambda: self.token_cell() == (13, 28)))
+        self.assertTrue(wait_for(lambda: p.focused(FIELD)))
+        self.assertIn(p.reading(), [str(n) for n in range(9)])
+        self.assertEqual(self.field_pixels(GREEN, "new-game"), 0)
+
+    # Known fault: app/main.cpp sets the application display name ВЕСКОРЬ, and Qt then appends
+    # " — ВЕСКОРЬ" to the title of every window whose caption does not contain it.
+    @unittest.expectedFailure
+    def test_4_the_picture_windows_show_their_own_captions(self):
+        self.assertEqual(set(self.pictures), {"game over", "ПОБЕДА"})
+        for caption, (title, _) in self.pictures.items():
+            self.assertEqual(title, caption)
+
+    # Known fault: the picture windows have no transient parent, so the window manager raises
+    # the main window together with the box that belongs to it, over the picture.
+    @unittest.expectedFailure
+    def test_5_the_picture_windows_stand_in_front_of_the_main_window(self):
+        self.assertEqual(set(self.pictures), {"game over", "ПОБЕДА"})
+        for caption, (_, in_front) in self.pictures.items():
+            self.assertTrue(in_front, "%s lies behind the main window" % caption)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
