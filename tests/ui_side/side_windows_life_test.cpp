@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,13 @@ namespace veskor {
 namespace {
 
 // A stand-in for the main window: a field that holds the focus at the start, and a button.
+// A picture window belongs to the main window, and Qt counts such a window as active while
+// its owner is; what matters is the window the keys go to.
+bool BecomesActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
 struct MainWindow {
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
@@ -215,7 +223,7 @@ TEST(SideWindowFocus, AShownWindowIsActiveInFrontOfTheMainWindow)
         ASSERT_TRUE(main.ShowActive());
         SideWindows sides(&main.window);
         k.show(sides);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(k.get(sides)));
+        EXPECT_TRUE(BecomesActive(k.get(sides)));
         EXPECT_EQ(QApplication::activeWindow(), k.get(sides));
     }
 }
@@ -226,7 +234,7 @@ TEST(SideWindowFocus, TheBackstoryTextHoldsTheFocusWhenTheWindowOpens)
     ASSERT_TRUE(main.ShowActive());
     SideWindows sides(&main.window);
     sides.ShowBackstory();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sides.Backstory()));
+    ASSERT_TRUE(BecomesActive(sides.Backstory()));
     EXPECT_EQ(QApplication::focusWidget(), sides.Backstory()->Text1);
 }
 
@@ -238,7 +246,7 @@ TEST(SideWindowFocus, ClosingTheBackstoryGivesTheFocusBackToTheControlThatHadItL
     ASSERT_EQ(QApplication::focusWidget(), main.button);
     SideWindows sides(&main.window);
     sides.ShowBackstory();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sides.Backstory()));
+    ASSERT_TRUE(BecomesActive(sides.Backstory()));
     ASSERT_TRUE(CloseLikeThePlayer(sides.Backstory()));
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main.window));
     EXPECT_EQ(QApplication::activeWindow(), &main.window);
@@ -267,7 +275,7 @@ TEST(SideWindowFocus, HidingAPictureLeavesAnOpenMessageBoxActive)
     ASSERT_TRUE(main.ShowActive());
     SideWindows sides(&main.window);
     sides.ShowGameOver();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sides.GameOver()));
+    ASSERT_TRUE(BecomesActive(sides.GameOver()));
     // The trap-hit box opens while the picture is up; the timer hides the picture under it.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ВЕСКОРЬ"), QStringLiteral("..."),
                     QMessageBox::Ok, &main.window);
@@ -306,12 +314,26 @@ TEST(SideWindowFocus, HidingAPictureLeavesTheBackstoryActiveIfThePlayerWentThere
     ASSERT_TRUE(main.ShowActive());
     SideWindows sides(&main.window);
     sides.ShowGameOver();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sides.GameOver()));
+    ASSERT_TRUE(BecomesActive(sides.GameOver()));
     sides.ShowBackstory();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sides.Backstory()));
+    ASSERT_TRUE(BecomesActive(sides.Backstory()));
     sides.HidePictures();
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeWindow(), sides.Backstory());
+}
+
+TEST(SideWindowFocus, PictureWindowsBelongToTheMainWindowSoTheyStayInFrontOfIt)
+{
+    MainWindow main;
+    ASSERT_TRUE(main.ShowActive());
+    SideWindows sides(&main.window);
+    sides.ShowGameOver();
+    sides.ShowVictory();
+    sides.ShowBackstory();
+    EXPECT_EQ(sides.GameOver()->windowHandle()->transientParent(), main.window.windowHandle());
+    EXPECT_EQ(sides.Victory()->windowHandle()->transientParent(), main.window.windowHandle());
+    // The backstory window does not: the player may bring the main window in front of it.
+    EXPECT_EQ(sides.Backstory()->windowHandle()->transientParent(), nullptr);
 }
 
 } // namespace

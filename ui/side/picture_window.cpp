@@ -11,7 +11,7 @@ namespace veskor {
 
 PictureWindow::PictureWindow(const QString& caption, QRect client, QRect box,
                              const QString& picture)
-    : SideWindow(caption, client)
+    : SideWindow(caption, client, Qt::Dialog)
 {
     // The box reaches past the client area on the right and at the bottom; the window
     // clips it, so the picture inside its border fills the client area almost exactly.

@@ -8,8 +8,8 @@
 
 namespace veskor {
 
-SideWindow::SideWindow(const QString& caption, QRect client)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+SideWindow::SideWindow(const QString& caption, QRect client, Qt::WindowType type)
+    : QWidget(nullptr, type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint)
 {
     // No parent: the main window can still be brought in front of a side window, and the

@@ -13,8 +13,9 @@ namespace veskor {
 class SideWindow : public QWidget {
     Q_OBJECT
 public:
-    // client: the client area in logical screen pixels.
-    SideWindow(const QString& caption, QRect client);
+    // client: the client area in logical screen pixels. type: Qt::Window, or Qt::Dialog for
+    // a window that window managers keep in front of the window it belongs to.
+    SideWindow(const QString& caption, QRect client, Qt::WindowType type = Qt::Window);
 };
 
 } // namespace veskor

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/side/form3.h"
 #include "ui/side/form4.h"
@@ -17,6 +18,17 @@ void ShowInFront(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// A picture window stays in front of the main window even while the main window's message
+// box brings the main window up with it: window managers keep a dialog-type window above
+// the window it belongs to.
+void KeepInFrontOf(QWidget* window, QWidget* owner)
+{
+    if (!owner || !owner->windowHandle())
+        return;
+    window->winId(); // makes its native window, so that it has a handle to tie
+    window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 // Returns whether the window was on the screen.
@@ -41,15 +53,19 @@ SideWindows::~SideWindows()
 
 void SideWindows::ShowGameOver()
 {
-    if (!form3_)
+    if (!form3_) {
         form3_ = new Form3;
+        KeepInFrontOf(form3_, mainWindow_);
+    }
     ShowInFront(form3_);
 }
 
 void SideWindows::ShowVictory()
 {
-    if (!form4_)
+    if (!form4_) {
         form4_ = new Form4;
+        KeepInFrontOf(form4_, mainWindow_);
+    }
     ShowInFront(form4_);
 }
 
