@@ -173,12 +173,16 @@ void Form1::Form1_Load()
     Form2::Instance().MusicStart();
     field.trapcount = 30;
     field.ScatterTraps(*random_);
-    field.tokenx = kvorlik->Left();
-    field.tokeny = kvorlik->Top();
-    field.startx = kvorlik->Left();
-    field.starty = kvorlik->Top();
+    TakeStartFromToken();
     ShowTrapCount();
     ReadDetector();
+}
+
+void Form1::TakeStartFromToken()
+{
+    // Start-up and a loaded level are the only places where the start is read from the token.
+    field.tokenx = field.startx = kvorlik->Left();
+    field.tokeny = field.starty = kvorlik->Top();
 }
 
 void Form1::ShowTrapCount() { kolmin->setText(QString::fromStdString(NumberText(field.trapcount))); }

@@ -70,6 +70,7 @@ private:
     void SetTabOrder();
     void Form1_Load();
 
+    void TakeStartFromToken();
     void ReadDetector();
     void ShowTrapCount();
     void PaintTrail(QPointF a, QPointF b);

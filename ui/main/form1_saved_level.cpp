@@ -57,10 +57,7 @@ void Form1::Command2_Click()
     ShowTrapCount();
     field.SweepTraps();
     field.ScatterTraps(*random_);
-    field.tokenx = kvorlik->Left();
-    field.startx = kvorlik->Left();
-    field.tokeny = kvorlik->Top();
-    field.starty = kvorlik->Top();
+    TakeStartFromToken();
     ReadDetector();
     pole->ClearDrawing();
 }
