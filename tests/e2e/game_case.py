@@ -55,13 +55,14 @@ class GameCase(unittest.TestCase):
 
     # ---- shared steps ----------------------------------------------------------------------
 
-    def load_level(self, text):
+    def load_level(self, text, accepted=True):
         """Writes save.txt and clicks the load button, as a player with a saved game would."""
         with open(self.session.data_file("save.txt"), "wb") as f:
             f.write(text.encode() if isinstance(text, str) else text)
         self.player.click(LOAD)
-        self.assertTrue(wait_for(lambda: self.player.focused(FIELD)),
-                        "the load button did not give the focus back to the field")
+        if accepted:
+            self.assertTrue(wait_for(lambda: self.player.focused(FIELD)),
+                            "the load button did not give the focus back to the field")
 
     def wait_for_box(self, timeout=5.0):
         box = wait_for(self.player.message_box, timeout)

@@ -8,6 +8,7 @@ focus bug in the game shows up as a key that does nothing.
 
 import os
 import subprocess
+import threading
 import time
 
 MAIN_TITLE = "ВЕСКОРЬ"
@@ -174,7 +175,13 @@ class Player:
         self.xdotool("key", "--delay", str(delay), *keys)
 
     def click_at(self, x, y):
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        # "mousemove --sync" waits for a motion that never comes when the pointer is already
+        # there, so the arrival is checked instead.
+        self.xdotool("mousemove", str(x), str(y))
+        here = "x:%d y:%d " % (x, y)
+        assert wait_for(lambda: self.xdotool("getmouselocation").startswith(here), 2), \
+            "the pointer did not reach %d, %d" % (x, y)
+        self.xdotool("click", "1")
 
     def click(self, name, root=None):
         node = self.find(name, root=root)
@@ -232,21 +239,31 @@ class Player:
 
     # ---- ears -------------------------------------------------------------------------------
 
-    def record(self, seconds):
-        """Peak level (0..32767) of what the null sink played during the given time."""
+    def record(self, seconds, rate=22050):
+        """Peak level (0..32767) and number of samples the null sink played in the given time,
+        counted from the first data the recorder delivers."""
         rec = subprocess.Popen(
             ["parec", "--latency-msec=20", "-d", "veskor_sink.monitor", "--raw",
-             "--format=s16le", "--rate=22050", "--channels=1"],
+             "--format=s16le", "--rate=%d" % rate, "--channels=1"],
             env=self.session.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        time.sleep(seconds)
-        rec.terminate()
-        data, _ = rec.communicate(timeout=5)
-        peak = 0
-        for i in range(0, len(data) - 1, 2):
-            v = abs(int.from_bytes(data[i:i + 2], "little", signed=True))
-            if v > peak:
-                peak = v
-        return peak, len(data) // 2
+        chunks = []
+        reader = threading.Thread(target=lambda: chunks.extend(iter(
+            lambda: rec.stdout.read1(4096), b"")), daemon=True)
+        reader.start()
+        try:
+            if not wait_for(lambda: chunks, 5, 0.01):
+                return 0, 0
+            wanted = int(seconds * rate) * 2
+            wait_for(lambda: sum(len(c) for c in chunks) >= wanted, seconds + 5, 0.02)
+        finally:
+            rec.terminate()
+            rec.wait(5)
+            reader.join(5)
+            rec.stdout.close()
+        data = b"".join(chunks)
+        data = data[:len(data) // 2 * 2]
+        samples = memoryview(data).cast("h")
+        return max((abs(v) for v in samples), default=0), len(samples)
 
 
 def parse_ppm(raw):
