@@ -13,6 +13,8 @@
 #include "game/number_text.h"
 #include "game/random_source.h"
 #include "media/form2.h"
+#include "ui/main/accessible_announce.h"
+#include "ui/main/accessible_reading_label.h"
 #include "ui/main/field_box.h"
 #include "ui/main/game_message.h"
 #include "ui/main/start_button.h"
@@ -35,10 +37,11 @@ QFont PanelFont(double points)
     return font;
 }
 
+template <class Label = QLabel>
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, double points,
                   const QString& description)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setGeometry(place);
     label->setFont(PanelFont(points));
     label->setWordWrap(true);
@@ -73,7 +76,10 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
+    InstallAccessibleFaces();
     setAccessibleName(QString::fromUtf8(kGameTitle));
+    setAccessibleDescription(QStringLiteral(
+        "проведите фишку стрелками в левый верхний угол поля, обходя невидимые ловушки"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -95,19 +101,21 @@ void Form1::BuildField()
     pole = new FieldBox(this, LoadPicture(QStringLiteral("pole")));
     pole->setGeometry(TwipsRect(0, 0, 8504, 8504));
     pole->setAccessibleName(QStringLiteral("поле с ловушками"));
-    pole->setAccessibleDescription(
-        QStringLiteral("стрелки ведут фишку; дом в левом верхнем углу"));
+    // The description carries the detector reading from the first reading on.
+    pole->setAccessibleDescription(FieldDescription(QStringLiteral("0")));
 
     kvorlik = new TokenBox(pole, LoadPicture(QStringLiteral("kvorlik")), 3912, 8220);
     QPalette menuText = kvorlik->palette();
     menuText.setColor(QPalette::Window, menuText.color(QPalette::WindowText));
     kvorlik->setPalette(menuText);
     kvorlik->setAccessibleName(QStringLiteral("фишка"));
+    kvorlik->setAccessibleDescription(QStringLiteral("фигурка игрока"));
 
     // The home marker lies above the token, so the token passes under it in the home corner.
     Picture1 = new PictureBox(pole, LoadPicture(QStringLiteral("home")), false);
     Picture1->setGeometry(TwipsRect(0, 0, 735, 697).translated(pole->contentsRect().topLeft()));
     Picture1->setAccessibleName(QStringLiteral("дом"));
+    Picture1->setAccessibleDescription(QStringLiteral("цель уровня в левом верхнем углу поля"));
     Picture1->raise();
 
     vvvv = new QTimer(pole);
@@ -125,14 +133,17 @@ void Form1::BuildPanel()
     start = MakePictureButton<StartButton>(this, QStringLiteral("start"),
                                            TwipsRect(8520, 0, 2055, 735),
                                            QStringLiteral("старт: новая игра"));
+    start->setAccessibleDescription(
+        QStringLiteral("начинает игру с первого уровня; стрелки на кнопке двигают фишку"));
     connect(start, &QPushButton::clicked, this, &Form1::start_Click);
     connect(start, &StartButton::KeyDown, this, &Form1::start_KeyDown);
 
-    minrad = MakeLabel(this, QStringLiteral("0"), TwipsRect(9120, 840, 735, 615), 24,
+    // The labels' names are their numbers; their descriptions say what the numbers mean.
+    minrad = MakeLabel<ReadingLabel>(this, QStringLiteral("0"), TwipsRect(9120, 840, 735, 615), 24,
                        QStringLiteral("количество ловушек рядом"));
     Label3 = MakeLabel(this, QStringLiteral("количество ловушек рядом"),
                        TwipsRect(8520, 1560, 2055, 735), 13.5, QString());
-    kolmin = MakeLabel(this, QString(), TwipsRect(8760, 2760, 1575, 615), 18,
+    kolmin = MakeLabel<ReadingLabel>(this, QString(), TwipsRect(8760, 2760, 1575, 615), 18,
                        QStringLiteral("количество ловушек на уровне"));
     Label4 = MakeLabel(this, QStringLiteral("количество ловушек на уровне"),
                        TwipsRect(8520, 3480, 1935, 1095), 13.5, QString());
@@ -140,15 +151,20 @@ void Form1::BuildPanel()
     Command1 = MakePictureButton<QPushButton>(this, QStringLiteral("save"),
                                               TwipsRect(8520, 4800, 2175, 615),
                                               QStringLiteral("сохранить уровень"));
+    Command1->setAccessibleDescription(
+        QStringLiteral("записывает число ловушек уровня в файл save.txt"));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Command2 = MakePictureButton<QPushButton>(this, QStringLiteral("load"),
                                               TwipsRect(8520, 5520, 2175, 615),
                                               QStringLiteral("загрузить уровень"));
+    Command2->setAccessibleDescription(
+        QStringLiteral("начинает уровень заново с числом ловушек из файла save.txt"));
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
     Command3 = MakePictureButton<QToolButton>(this, QStringLiteral("backstory"),
                                               TwipsRect(8640, 6600, 1935, 1695),
-                                              QStringLiteral("предистория"));
+                                              QStringLiteral("предыстория игры"));
+    Command3->setAccessibleDescription(QStringLiteral("открывает окно с предысторией"));
     Command3->setText(QStringLiteral("предистория"));
     Command3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Command3->setFocusPolicy(Qt::StrongFocus);
@@ -185,11 +201,17 @@ void Form1::TakeStartFromToken()
     field.tokeny = field.starty = kvorlik->Top();
 }
 
-void Form1::ShowTrapCount() { kolmin->setText(QString::fromStdString(NumberText(field.trapcount))); }
+void Form1::ShowTrapCount()
+{
+    kolmin->setText(QString::fromStdString(NumberText(field.trapcount)));
+    AnnounceReading(kolmin);
+}
 
 void Form1::ReadDetector()
 {
     minrad->setText(QString::number(field.ReadDetector()));
+    AnnounceReading(minrad);
+    pole->setAccessibleDescription(FieldDescription(minrad->text()));
 }
 
 void Form1::paintEvent(QPaintEvent*)
