@@ -21,4 +21,9 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_supp
 
 cd "$build"
 # The soak run stays at its short length here: the sanitizers make every key several times dearer.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "$@"
+# The end-to-end tests drive real windows and wait on the accessibility bus: they run one at a
+# time after the rest, so a loaded machine does not starve them.
+status=0
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900 -LE e2e "$@" || status=$?
+ctest --output-on-failure --timeout 900 -L e2e "$@" || status=$?
+exit $status

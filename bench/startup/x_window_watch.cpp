@@ -8,7 +8,8 @@
 namespace veskor::bench {
 
 namespace {
-constexpr int kGrid = 64; // samples per side of the fingerprint
+constexpr int kRows = 16;    // rows of the fingerprint
+constexpr int kColumns = 64; // samples in each row
 
 long WindowPid(Display* d, Window w)
 {
@@ -51,18 +52,22 @@ Picture XWindowWatch::Sample(unsigned long window)
     XWindowAttributes a;
     if (!XGetWindowAttributes(display_, window, &a) || a.width < 1 || a.height < 1)
         return {};
-    XImage* image = XGetImage(display_, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (!image)
-        return {};
     Picture p;
-    p.reserve(kGrid * kGrid + 2);
+    p.reserve(kRows * kColumns + 2);
     p.push_back(static_cast<std::uint32_t>(a.width));
     p.push_back(static_cast<std::uint32_t>(a.height));
-    for (int gy = 0; gy < kGrid; ++gy)
-        for (int gx = 0; gx < kGrid; ++gx)
-            p.push_back(static_cast<std::uint32_t>(XGetPixel(
-                image, (2 * gx + 1) * a.width / (2 * kGrid), (2 * gy + 1) * a.height / (2 * kGrid))));
-    XDestroyImage(image);
+    // A few one-pixel rows rather than the whole window: reading all of it every millisecond
+    // would keep the X server busy and slow down the very start-up being measured.
+    for (int row = 0; row < kRows; ++row) {
+        const int y = (2 * row + 1) * a.height / (2 * kRows);
+        XImage* line = XGetImage(display_, window, 0, y, a.width, 1, AllPlanes, ZPixmap);
+        if (!line)
+            return {};
+        for (int column = 0; column < kColumns; ++column)
+            p.push_back(static_cast<std::uint32_t>(
+                XGetPixel(line, (2 * column + 1) * a.width / (2 * kColumns), 0)));
+        XDestroyImage(line);
+    }
     return p;
 }
 

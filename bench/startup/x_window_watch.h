@@ -10,7 +10,7 @@ typedef struct _XDisplay Display;
 
 namespace veskor::bench {
 
-// A coarse fingerprint of a window's picture: a grid of sampled pixels.
+// A coarse fingerprint of a window's picture: pixels sampled along a few rows.
 using Picture = std::vector<std::uint32_t>;
 
 class XWindowWatch {
