@@ -227,15 +227,47 @@ class Player:
             subprocess.run(["convert", "ppm:-", name], input=raw, capture_output=True)
         return parse_ppm(raw)
 
-    def count_colour(self, shot, rect, colour):
+    def count_colour(self, shot, rect, colour, covered=()):
+        """(pixels of the colour, pixels looked at) in rect, leaving out the covered rects."""
         width, _, pixels = shot
         x0, y0, w, h = rect
         target = bytes(colour)
-        found = 0
+        found = seen = 0
         for y in range(y0, y0 + h):
-            row = pixels[(y * width + x0) * 3:(y * width + x0 + w) * 3]
-            found += sum(1 for i in range(0, len(row), 3) if row[i:i + 3] == target)
-        return found
+            spans = [(x0, x0 + w)]
+            for cx, cy, cw, ch in covered:
+                if cy <= y < cy + ch:
+                    spans = [part for a, b in spans for part in
+                             ((a, min(b, cx)), (max(a, cx + cw), b)) if part[0] < part[1]]
+            for a, b in spans:
+                row = pixels[(y * width + a) * 3:(y * width + b) * 3]
+                seen += b - a
+                found += sum(1 for i in range(0, len(row), 3) if row[i:i + 3] == target)
+        return found, seen
+
+    def windows_above(self, window):
+        """The outer rectangles (frames included) of the windows stacked above the given one."""
+        stack = self.stacking()
+        rects = []
+        for other in stack[stack.index(window) + 1:]:
+            info = self.session.run(["xwininfo", "-id", str(other)]).stdout.decode()
+            if "IsViewable" not in info:
+                continue
+            value = {k.strip(): v.strip() for k, v in
+                     (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+            x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
+            w, h = int(value["Width"]), int(value["Height"])
+            extents = self.window_property(other, "_NET_FRAME_EXTENTS")
+            left, right, top, bottom = ([int(n) for n in extents.split("=")[1].split(",")]
+                                        if "=" in extents else (0, 0, 0, 0))
+            rects.append((x - left, y - top, w + left + right, h + top + bottom))
+        return rects
+
+    def main_window_id(self):
+        ids = [w for w in self.visible_windows(MAIN_TITLE)
+               if "not found" in self.window_property(w, "WM_TRANSIENT_FOR")]
+        assert len(ids) == 1, ids
+        return ids[0]
 
     # ---- ears -------------------------------------------------------------------------------
 

@@ -67,7 +67,7 @@ class PlayTest(GameCase):
         self.load_level("0")
         self.wait_count("0")
         field = p.extents(p.find(FIELD))
-        self.assertEqual(p.count_colour(p.screenshot("before-steps"), field, GREEN), 0)
+        self.assertEqual(p.count_colour(p.screenshot("before-steps"), field, GREEN)[0], 0)
         table = [
             (["Up"], (13, 27)),
             (["Left"], (12, 27)),
@@ -84,7 +84,7 @@ class PlayTest(GameCase):
                 self.assertTrue(wait_for(lambda: self.token_cell() == cell), self.token_cell())
                 self.assertEqual(p.reading(), "0")
                 self.assertIsNone(p.message_box())
-        trail = p.count_colour(p.screenshot("trail"), field, GREEN)
+        trail, _ = p.count_colour(p.screenshot("trail"), field, GREEN)
         # The trail covers at least the squares of the cells the token walked through.
         self.assertGreater(trail, 17 * int(5 * 1440 / 25.4 / 15) ** 2)
         self.assertTrue(p.focused(FIELD))

@@ -12,24 +12,24 @@ GREEN = (0, 128, 0)
 
 
 class SequencesTest(GameCase):
-    # What the window system showed of each picture window while its box was open:
-    # caption -> (the title in its title bar, whether it stood in front of the main window).
-    pictures = {}
+    def field_share(self, colour, label=None):
+        """The share of the field's visible pixels that show the colour; windows in front of
+        the main window hide what lies beneath them."""
+        p = self.player
+        found, seen = p.count_colour(p.screenshot(label), p.extents(p.find(FIELD)), colour,
+                                     p.windows_above(p.main_window_id()))
+        self.assertGreater(seen, 5000, "too little of the field is in sight to judge it")
+        return found / seen
 
-    def note_picture_window(self, caption):
+    def check_picture_window(self, caption):
+        """The picture window: its own caption in its title bar, in front of the main window."""
         p = self.player
         windows = p.visible_windows(caption)
         self.assertEqual(len(windows), 1)
-        main = [w for w in p.visible_windows(MAIN_TITLE)
-                if "not found" in p.window_property(w, "WM_TRANSIENT_FOR")]
-        self.assertEqual(len(main), 1)
+        self.assertEqual(p.title(windows[0]), caption)
         stack = p.stacking()
-        in_front = stack.index(windows[0]) > stack.index(main[0])
-        type(self).pictures[caption] = (p.title(windows[0]), in_front)
-
-    def field_pixels(self, colour, label=None):
-        return self.player.count_colour(self.player.screenshot(label),
-                                        self.player.extents(self.player.find(FIELD)), colour)
+        self.assertGreater(stack.index(windows[0]), stack.index(p.main_window_id()),
+                           "%s lies behind the main window" % caption)
 
     def check_box_window(self, text):
         """The open box: its text, its title and its modal state as the window system sees it."""
@@ -50,18 +50,19 @@ class SequencesTest(GameCase):
         # A count this large fills every cell of rows 0 to 28, so the first step up finds a trap.
         self.load_level("100000")
         self.wait_count("100000")
-        self.assertEqual(self.field_pixels(DARK_RED), 0)
+        self.assertEqual(self.field_share(DARK_RED), 0)
         pressed = time.monotonic()
         p.key("Up")
         box = self.check_box_window(TRAP_TEXT)
         shown, took = self.timed(lambda: p.visible_windows("game over"), 2)
         self.assertTrue(shown, "the game-over window did not appear")
-        self.note_picture_window("game over")
+        self.check_picture_window("game over")
         # While the box is open: the token at its start, the reading 0, the count kept.
         self.assertEqual(self.token_cell(), (13, 28))
         self.assertEqual(p.reading(), "0")
         self.assertEqual(p.count(), "100000")
-        self.assertGreater(self.field_pixels(DARK_RED, "trap-hit-box"), 100000)
+        # Solid dots on every cell of rows 0 to 28 cover most of the field.
+        self.assertGreater(self.field_share(DARK_RED, "trap-hit-box"), 0.5)
 
         # A click on the main window while the box is open is refused.
         bx, by, bw, bh = p.extents(box)
@@ -78,7 +79,7 @@ class SequencesTest(GameCase):
         print("game-over window gone %.2f s after the key press" % hidden_after)
         self.assertGreater(hidden_after, 0.8)
         self.assertIsNotNone(p.message_box(), "the box must wait for the player")
-        self.assertGreater(self.field_pixels(DARK_RED, "trap-hit-after-picture"), 100000,
+        self.assertGreater(self.field_share(DARK_RED, "trap-hit-after-picture"), 0.5,
                            "the dots stay while the box is open")
 
         self.close_box()
@@ -86,10 +87,10 @@ class SequencesTest(GameCase):
         self.wait_count("100000")
         self.assertTrue(wait_for(lambda: p.reading() == "5"))
         self.assertTrue(wait_for(lambda: p.focused(FIELD)))
-        cleared, _ = self.timed(lambda: self.field_pixels(DARK_RED) == 0, 4)
+        cleared, _ = self.timed(lambda: self.field_share(DARK_RED) == 0, 4)
         self.assertTrue(cleared, "the dots were not cleared")
         print("dots cleared %.2f s after the box closed" % (time.monotonic() - closed))
-        self.assertEqual(self.field_pixels(GREEN, "trap-hit-cleared"), 0)
+        self.assertEqual(self.field_share(GREEN, "trap-hit-cleared"), 0)
 
     def test_2_reaching_home_wins_the_level_and_adds_ten_traps(self):
         p = self.player
@@ -103,7 +104,7 @@ class SequencesTest(GameCase):
         self.check_box_window(WIN_TEXT)
         self.assertTrue(wait_for(lambda: p.visible_windows("ПОБЕДА"), 2),
                         "the victory window did not appear")
-        self.note_picture_window("ПОБЕДА")
+        self.check_picture_window("ПОБЕДА")
         self.assertEqual(self.token_cell(), (0, 0), "the token waits at home while the box is open")
         self.assertEqual(p.count(), "0")
         p.screenshot("level-won-box")
@@ -114,7 +115,7 @@ class SequencesTest(GameCase):
         self.close_box()
         self.wait_count("10")
         self.assertTrue(wait_for(lambda: self.token_cell() == (13, 28)))
-        self.assertEqual(self.field_pixels(GREEN, "level-won-after"), 0, "the trail outlived the win")
+        self.assertEqual(self.field_share(GREEN, "level-won-after"), 0, "the trail outlived the win")
         self.assertTrue(wait_for(lambda: p.focused(FIELD)))
 
     def test_3_the_start_button_begins_a_new_game_at_thirty_traps(self):
@@ -128,24 +129,7 @@ class SequencesTest(GameCase):
         self.assertTrue(wait_for(lambda: self.token_cell() == (13, 28)))
         self.assertTrue(wait_for(lambda: p.focused(FIELD)))
         self.assertIn(p.reading(), [str(n) for n in range(9)])
-        self.assertEqual(self.field_pixels(GREEN, "new-game"), 0)
-
-    # Known fault: app/main.cpp sets the application display name ВЕСКОРЬ, and Qt then appends
-    # " — ВЕСКОРЬ" to the title of every window whose caption does not contain it.
-    @unittest.expectedFailure
-    def test_4_the_picture_windows_show_their_own_captions(self):
-        self.assertEqual(set(self.pictures), {"game over", "ПОБЕДА"})
-        for caption, (title, _) in self.pictures.items():
-            self.assertEqual(title, caption)
-
-    # Known fault: the picture windows have no transient parent, so the window manager raises
-    # the main window together with the box that belongs to it, over the picture.
-    @unittest.expectedFailure
-    def test_5_the_picture_windows_stand_in_front_of_the_main_window(self):
-        self.assertEqual(set(self.pictures), {"game over", "ПОБЕДА"})
-        for caption, (_, in_front) in self.pictures.items():
-            self.assertTrue(in_front, "%s lies behind the main window" % caption)
-
+        self.assertEqual(self.field_share(GREEN, "new-game"), 0)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

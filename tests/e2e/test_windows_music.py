@@ -53,9 +53,6 @@ class WindowsMusicTest(GameCase):
         if p.message_box():
             self.close_box()
 
-    # Known fault: app/main.cpp sets the application display name ВЕСКОРЬ, and Qt then appends
-    # " — ВЕСКОРЬ" to the title of every window whose caption does not contain it.
-    @unittest.expectedFailure
     def test_3_the_backstory_window_shows_its_own_caption(self):
         p = self.player
         p.click(BACKSTORY)
