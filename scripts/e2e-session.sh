@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a command on a private desktop like the end-to-end tests' own: Xvfb, openbox, a D-Bus
+# session bus with the accessibility bus, and a PulseAudio null sink; everything it started is
+# ended afterwards. With no command it runs the end-to-end tests of a build folder.
+# Usage: e2e-session.sh CMD [ARGS...]      e.g. e2e-session.sh ./build/veskor
+#        e2e-session.sh                    runs `ctest -L e2e` in ${BUILD_DIR:-build}
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -eq 0 ]; then
+    cd "${BUILD_DIR:-$root/build}"
+    exec ctest -L e2e --output-on-failure --parallel "$(nproc)"
+fi
+exec /usr/bin/python3 "$root/tests/e2e/session.py" -- "$@"
