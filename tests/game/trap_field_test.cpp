@@ -37,8 +37,9 @@ TEST(ScatterTraps, ThirtyTrapsLieOnlyInColumns0To29AndRows0To28)
         for (int j = 0; j < kMapSize; ++j) {
             const float v = f.trapmap[i][j];
             EXPECT_TRUE(v == 0 || v == 1);
-            if (i >= 30 || j >= 29)
+            if (i >= 30 || j >= 29) {
                 EXPECT_EQ(v, 0) << "cell " << i << "," << j;
+            }
         }
 }
 
