@@ -47,6 +47,8 @@ row() { rows+=("$(printf '%-44s %14s %14s %7s %10s  %s' "$@")"); }
 
 echo "== window figures ($runs runs each, medians; X server $DISPLAY) =="
 (cd "$work/empty" && "$probe" --runs "$runs" -- "$reference") | tee "$work/reference.txt"
+# The same empty window linked with FluidSynth: what the synthesizer's libraries cost by themselves.
+(cd "$work/empty" && "$probe" --runs "$runs" -- "$reference"_fluidsynth) | tee "$work/reference-fs.txt"
 (cd "$work/empty" && "$probe" --runs "$runs" -- "$game") | tee "$work/game.txt"
 # With its music: the game in a folder holding both pieces, playing into a private null sink.
 (cd "$work/music" && "$root/scripts/with-pulse.sh" sh -c '
@@ -64,6 +66,8 @@ echo "== idle CPU over 10 s, no music =="
 ref_frame=$(field frame_ms "$work/reference.txt")
 ref_rss=$(field rss_kb "$work/reference.txt")
 ref_close=$(field close_ms "$work/reference.txt")
+fs_frame=$(field frame_ms "$work/reference-fs.txt")
+fs_rss=$(field rss_kb "$work/reference-fs.txt")
 game_frame=$(field frame_ms "$work/game.txt")
 music_frame=$(field frame_ms "$work/music.txt")
 game_rss=$(field rss_kb "$work/game.txt")
@@ -78,7 +82,9 @@ row "first painted frame, no music (ms)" "$game_frame" "$ref_frame" "$(ratio "$g
     "$(verdict "$(ratio "$game_frame" "$ref_frame")" 1.25)"
 row "first painted frame, with music (ms)" "$music_frame" "$ref_frame" "$(ratio "$music_frame" "$ref_frame")" "1.25x" \
     "$(verdict "$(ratio "$music_frame" "$ref_frame")" 1.25)"
+row "  empty window + FluidSynth linked (ms)" "$fs_frame" "$ref_frame" "$(ratio "$fs_frame" "$ref_frame")" "-" "-"
 row "RSS, no music (kB)" "$game_rss" "$ref_rss" "$(ratio "$game_rss" "$ref_rss")" "-" "-"
+row "  empty window + FluidSynth linked (kB)" "$fs_rss" "$ref_rss" "$(ratio "$fs_rss" "$ref_rss")" "-" "-"
 row "RSS with music playing=$playing (kB)" "$music_rss" "$ref_rss" "$(ratio "$music_rss" "$ref_rss")" "1.5x" \
     "$(verdict "$(ratio "$music_rss" "$ref_rss")" 1.5)"
 row "idle CPU in 10 s, no music (ticks)" "$idle" "$idle_ref" "-" "0" "$(verdict "$idle" 0)"
