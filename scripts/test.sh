@@ -12,8 +12,8 @@ status=0
     cd "$build"
     # Tests that listen to real sound or drive real windows measure time as they go: they run
     # after the rest, a few at a time, so that a loaded machine does not starve them.
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE "sound|e2e" || exit 1
-    ctest --output-on-failure --parallel 4 --timeout 600 -L "sound|e2e"
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE "media|e2e" || exit 1
+    ctest --output-on-failure --parallel 4 --timeout 600 -L "media|e2e"
 ) || status=1
 [ "${VESKOR_SKIP_SANITIZED:-}" = 1 ] || "$root/scripts/test-sanitized.sh" || status=1
 exit $status

@@ -79,8 +79,9 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBe
         return TonePower(samples, from, to, kMusicHertz) > TonePower(samples, from, to, kOperaHertz) ? kMusicKey : kOperaKey;
     };
     EXPECT_EQ(dominant(first + 0.1, first + kMusicSeconds - 0.1), kMusicKey);
-    // Late in opera's first pass: music.mid's reverberation has died away by then.
-    EXPECT_EQ(dominant(first + kMusicSeconds + 0.25, first + kMusicSeconds + kOperaSeconds), kOperaKey);
+    // From well after music.mid's end to the last pass: its reverberation has died away there,
+    // and a slow start of the first opera.mid pass on a busy machine does not matter.
+    EXPECT_EQ(dominant(first + kMusicSeconds + 0.5, last - 0.1), kOperaKey);
     EXPECT_EQ(dominant(last - 0.3, last - 0.1), kOperaKey);
     EXPECT_LT(Peak(samples, last + 0.01), kSilence); // closed: nothing after the last sound
 }

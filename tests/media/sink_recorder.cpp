@@ -29,6 +29,8 @@ const std::vector<std::int16_t>& SinkRecorder::Samples()
 {
     pending_ += parec_.readAllStandardOutput();
     const qsizetype whole = pending_.size() / 2 * 2;
+    if (whole == 0)
+        return samples_; // nothing new; memcpy must not see the empty buffers' null pointers
     const std::size_t at = samples_.size();
     samples_.resize(at + std::size_t(whole / 2));
     std::memcpy(samples_.data() + at, pending_.constData(), std::size_t(whole));
