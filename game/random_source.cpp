@@ -3,17 +3,13 @@
 
 namespace veskor {
 
-namespace {
-// 32 random bits over 2^32: exact in a double and never 1.
-inline double UnitInterval(uint32_t bits) { return static_cast<double>(bits) / 4294967296.0; }
-} // namespace
-
-double FixedStateSource::Next() { return UnitInterval(engine_()); }
-
-void FixedStateSource::Fill(double* out, size_t n)
+double FixedStateSource::Next()
 {
-    for (size_t k = 0; k < n; ++k)
-        out[k] = UnitInterval(engine_());
+    double r;
+    engine_.FillUnit(&r, 1);
+    return r;
 }
+
+void FixedStateSource::Fill(double* out, size_t n) { engine_.FillUnit(out, n); }
 
 } // namespace veskor

@@ -3,7 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
+
+#include "game/mersenne_twister.h"
 
 namespace veskor {
 
@@ -27,7 +28,7 @@ public:
     void Fill(double* out, size_t n) override;
 
 private:
-    std::mt19937 engine_; // default state on purpose
+    MersenneTwister engine_; // std::mt19937's sequence from its default state, on purpose
 };
 
 } // namespace veskor
