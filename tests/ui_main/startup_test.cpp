@@ -6,6 +6,7 @@
 
 #include "form1_fixture.h"
 #include "ui/main/start_button.h"
+#include "ui/picture.h"
 #include "ui/twips.h"
 
 namespace veskor::testing {
@@ -91,6 +92,16 @@ TEST_F(Form1Test, ControlsStandWhereTheLayoutPutsThem)
     const QPoint inner = form->pole->contentsRect().topLeft();
     EXPECT_EQ(form->Picture1->geometry(), QRect(inner, QSize(49, 46)));
     EXPECT_EQ(form->kvorlik->geometry(), QRect(inner + QPoint(261, 548), QSize(19, 19)));
+}
+
+TEST(Pictures, EveryPictureOfTheMainWindowLoadsAtItsOwnSize)
+{
+    const std::vector<std::pair<const char*, QSize>> pictures = {
+        {"pole", {570, 570}},  {"home", {49, 46}},  {"kvorlik", {20, 20}},
+        {"start", {139, 45}},  {"save", {139, 45}}, {"load", {139, 45}},
+        {"backstory", {109, 85}}, {"icon", {44, 41}}};
+    for (auto [name, size] : pictures)
+        EXPECT_EQ(LoadPicture(name).size(), size) << name;
 }
 
 TEST_F(Form1Test, HomeMarkerLiesAboveTheToken)
