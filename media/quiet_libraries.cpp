@@ -1,6 +1,8 @@
 // Silences FluidSynth's log and ALSA's error printer.
 #include "media/quiet_libraries.h"
 
+#include "media/fluid_library.h"
+
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
@@ -23,6 +25,8 @@ void QuietSoundLibraries()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        if (!FluidSynthLoaded())
+            return;
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, DropFluidMessage, nullptr);
         if (auto set = reinterpret_cast<AlsaSetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))

@@ -1,6 +1,8 @@
 // The synthesizer thread: loads the sound bank, opens pieces on a player and an audio device, reports their end.
 #include "media/synth_worker.h"
 
+#include "media/fluid_library.h"
+
 #include <fluidsynth.h>
 
 #include <atomic>
@@ -47,7 +49,6 @@ struct SynthWorker::Piece {
 SynthWorker::SynthWorker(MusicEngine::Shared& shared, std::string soundBank)
     : shared_(shared), soundBank_(std::move(soundBank))
 {
-    QuietSoundLibraries();
 }
 
 SynthWorker::~SynthWorker()
@@ -109,7 +110,10 @@ void SynthWorker::Open(unsigned id, const std::string& path)
 {
     ClosePiece();
     auto bytes = ReadWholeFile(path);
-    if (!bytes || !fluid_is_midifile(path.c_str()))
+    if (!bytes || !FluidSynthLoaded())
+        return;
+    QuietSoundLibraries();
+    if (!fluid_is_midifile(path.c_str()))
         return;
     auto info = ReadMidiPiece(*bytes);
     if (!info || !EnsureSynth())

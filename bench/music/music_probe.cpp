@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "media/fluid_library.h"
 #include "media/form2.h"
 #include "media/midi_file.h"
 #include "media/mm_control.h"
@@ -41,7 +42,8 @@ int Ends(const char* path)
         return 1;
     const QByteArray bytes = file.readAll();
     const auto piece = veskor::ReadMidiPiece({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-    if (!piece)
+    // The game's own calls to FluidSynth go through its loader, so it must have loaded first.
+    if (!piece || !veskor::FluidSynthLoaded())
         return 1;
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
