@@ -185,6 +185,8 @@ bool SynthWorker::EnsureSynth()
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     // The synth is reset on this thread when a piece closes, never by the player on the audio thread.
     fluid_settings_setint(settings_, "player.reset-synth", 0);
+    // The pieces sound a handful of notes at once; 64 voices instead of 256 keep 2 MB free.
+    fluid_settings_setint(settings_, "synth.polyphony", 64);
     fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "music");
     std::string bank = soundBank_;
     if (bank.empty()) {
