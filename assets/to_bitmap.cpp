@@ -10,8 +10,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
-    if (picture.isNull() || !picture.convertToFormat(QImage::Format_RGB888).save(
-                                QString::fromLocal8Bit(argv[2]), "BMP")) {
+    if (picture.isNull() || !picture.convertToFormat(QImage::Format_RGB888)
+                                 .save(QString::fromLocal8Bit(argv[2]), "BMP")) {
         std::fprintf(stderr, "%s: cannot convert %s\n", argv[0], argv[1]);
         return 1;
     }

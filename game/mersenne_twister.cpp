@@ -28,7 +28,8 @@ MersenneTwister::MersenneTwister()
 {
     state_[0] = 5489u; // std::mt19937's default seed
     for (int k = 1; k < kWords; ++k)
-        state_[k] = 1812433253u * (state_[k - 1] ^ (state_[k - 1] >> 30)) + static_cast<uint32_t>(k);
+        state_[k] =
+            1812433253u * (state_[k - 1] ^ (state_[k - 1] >> 30)) + static_cast<uint32_t>(k);
 }
 
 void MersenneTwister::Twist()

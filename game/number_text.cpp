@@ -14,13 +14,14 @@ namespace {
 void SevenDigits(double value, std::string& digits, int& exponent)
 {
     char sci[32];
-    const auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 6);
+    const auto [end, ec] =
+        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 6);
     (void)ec; // 32 bytes always hold "-d.dddddde-xxx"
     const char* p = sci;
     if (*p == '-')
         ++p;
     digits.assign(1, *p);
-    digits.append(p + 2, 6); // skip the point
+    digits.append(p + 2, 6);   // skip the point
     const char* e = p + 8 + 1; // past "d.dddddd" and 'e'
     if (*e == '+')
         ++e; // from_chars takes no plus sign

@@ -7,8 +7,8 @@ namespace veskor {
 
 class RandomSource;
 
-inline constexpr int kFieldCells = 30;  // columns and rows of the field
-inline constexpr int kMapSize = 31;     // the map has one spare column and row, always 0
+inline constexpr int kFieldCells = 30; // columns and rows of the field
+inline constexpr int kMapSize = 31;    // the map has one spare column and row, always 0
 inline constexpr float kCellMm = 5.0f;
 
 // Key codes of the four arrow keys.

@@ -15,11 +15,11 @@
 #define VESKOR_FLUID_FUNCTIONS(X)                                                                  \
     X(fluid_settings_t*, new_fluid_settings, (void), ())                                           \
     X(void, delete_fluid_settings, (fluid_settings_t * settings), (settings))                      \
-    X(int, fluid_settings_setint, (fluid_settings_t * settings, const char* name, int val),         \
+    X(int, fluid_settings_setint, (fluid_settings_t * settings, const char* name, int val),        \
       (settings, name, val))                                                                       \
-    X(int, fluid_settings_setstr, (fluid_settings_t * settings, const char* name, const char* str), \
-      (settings, name, str))                                                                       \
-    X(int, fluid_settings_dupstr, (fluid_settings_t * settings, const char* name, char** str),      \
+    X(int, fluid_settings_setstr,                                                                  \
+      (fluid_settings_t * settings, const char* name, const char* str), (settings, name, str))     \
+    X(int, fluid_settings_dupstr, (fluid_settings_t * settings, const char* name, char** str),     \
       (settings, name, str))                                                                       \
     X(void, fluid_free, (void* ptr), (ptr))                                                        \
     X(fluid_log_function_t, fluid_set_log_function,                                                \
@@ -27,17 +27,17 @@
     X(int, fluid_is_midifile, (const char* filename), (filename))                                  \
     X(fluid_synth_t*, new_fluid_synth, (fluid_settings_t * settings), (settings))                  \
     X(void, delete_fluid_synth, (fluid_synth_t * synth), (synth))                                  \
-    X(int, fluid_synth_sfload, (fluid_synth_t * synth, const char* filename, int reset_presets),    \
+    X(int, fluid_synth_sfload, (fluid_synth_t * synth, const char* filename, int reset_presets),   \
       (synth, filename, reset_presets))                                                            \
-    X(int, fluid_synth_pin_preset, (fluid_synth_t * synth, int sfont_id, int bank, int preset),     \
+    X(int, fluid_synth_pin_preset, (fluid_synth_t * synth, int sfont_id, int bank, int preset),    \
       (synth, sfont_id, bank, preset))                                                             \
-    X(int, fluid_synth_unpin_preset, (fluid_synth_t * synth, int sfont_id, int bank, int preset),   \
+    X(int, fluid_synth_unpin_preset, (fluid_synth_t * synth, int sfont_id, int bank, int preset),  \
       (synth, sfont_id, bank, preset))                                                             \
-    X(int, fluid_synth_all_sounds_off, (fluid_synth_t * synth, int chan), (synth, chan))            \
+    X(int, fluid_synth_all_sounds_off, (fluid_synth_t * synth, int chan), (synth, chan))           \
     X(int, fluid_synth_system_reset, (fluid_synth_t * synth), (synth))                             \
     X(fluid_player_t*, new_fluid_player, (fluid_synth_t * synth), (synth))                         \
     X(void, delete_fluid_player, (fluid_player_t * player), (player))                              \
-    X(int, fluid_player_add_mem, (fluid_player_t * player, const void* buffer, size_t len),         \
+    X(int, fluid_player_add_mem, (fluid_player_t * player, const void* buffer, size_t len),        \
       (player, buffer, len))                                                                       \
     X(int, fluid_player_set_tick_callback,                                                         \
       (fluid_player_t * player, handle_midi_tick_func_t handler, void* handler_data),              \
@@ -45,9 +45,8 @@
     X(int, fluid_player_play, (fluid_player_t * player), (player))                                 \
     X(int, fluid_player_stop, (fluid_player_t * player), (player))                                 \
     X(int, fluid_player_get_status, (fluid_player_t * player), (player))                           \
-    X(fluid_audio_driver_t*, new_fluid_audio_driver, (fluid_settings_t * settings,                  \
-                                                      fluid_synth_t * synth),                      \
-      (settings, synth))                                                                           \
+    X(fluid_audio_driver_t*, new_fluid_audio_driver,                                               \
+      (fluid_settings_t * settings, fluid_synth_t * synth), (settings, synth))                     \
     X(void, delete_fluid_audio_driver, (fluid_audio_driver_t * driver), (driver))
 
 namespace {

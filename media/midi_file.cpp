@@ -1,4 +1,5 @@
-// The MIDI file reader: a strict walk over every event of every track, with a tempo map for the end time.
+// The MIDI file reader: a strict walk over every event of every track, with a tempo map for the end
+// time.
 #include "media/midi_file.h"
 
 #include <algorithm>
@@ -11,7 +12,10 @@ namespace {
 
 class Reader {
 public:
-    Reader(std::span<const std::uint8_t> bytes, std::size_t pos, std::size_t end) : bytes_(bytes), pos_(pos), end_(end) {}
+    Reader(std::span<const std::uint8_t> bytes, std::size_t pos, std::size_t end)
+        : bytes_(bytes), pos_(pos), end_(end)
+    {
+    }
 
     bool AtEnd() const { return pos_ >= end_; }
     std::size_t Pos() const { return pos_; }
@@ -82,8 +86,8 @@ int DataBytes(std::uint8_t status)
     return kind == 0xc0 || kind == 0xd0 ? 1 : 2;
 }
 
-void ChannelEvent(std::uint8_t status, const std::uint8_t* data, long long tick, std::array<Channel, 16>& channels,
-                  TrackScan& scan, MidiPiece& piece)
+void ChannelEvent(std::uint8_t status, const std::uint8_t* data, long long tick,
+                  std::array<Channel, 16>& channels, TrackScan& scan, MidiPiece& piece)
 {
     const int kind = status & 0xf0;
     const int ch = status & 0x0f;
@@ -104,9 +108,10 @@ void ChannelEvent(std::uint8_t status, const std::uint8_t* data, long long tick,
     }
 }
 
-// One MTrk chunk body; tempo changes go into the shared map (format 1 keeps them in the first track).
-bool ScanTrack(Reader r, std::array<Channel, 16>& channels, std::map<long long, std::uint32_t>& tempos, TrackScan& scan,
-               MidiPiece& piece)
+// One MTrk chunk body; tempo changes go into the shared map (format 1 keeps them in the first
+// track).
+bool ScanTrack(Reader r, std::array<Channel, 16>& channels,
+               std::map<long long, std::uint32_t>& tempos, TrackScan& scan, MidiPiece& piece)
 {
     long long tick = 0;
     std::uint8_t running = 0;
@@ -168,7 +173,8 @@ bool ScanTrack(Reader r, std::array<Channel, 16>& channels, std::map<long long, 
     return true;
 }
 
-double TicksToSeconds(long long endTick, int division, const std::map<long long, std::uint32_t>& tempos)
+double TicksToSeconds(long long endTick, int division,
+                      const std::map<long long, std::uint32_t>& tempos)
 {
     double seconds = 0.0;
     long long at = 0;
@@ -189,12 +195,14 @@ std::optional<MidiPiece> ReadMidiPiece(std::span<const std::uint8_t> bytes)
 {
     Reader file(bytes, 0, bytes.size());
     std::uint32_t magic, headerLen, format, tracks, division;
-    if (!file.BigEndian(4, magic) || magic != 0x4d546864 || !file.BigEndian(4, headerLen) || headerLen < 6)
+    if (!file.BigEndian(4, magic) || magic != 0x4d546864 || !file.BigEndian(4, headerLen) ||
+        headerLen < 6)
         return std::nullopt;
     if (!file.BigEndian(2, format) || !file.BigEndian(2, tracks) || !file.BigEndian(2, division) ||
         !file.Skip(headerLen - 6))
         return std::nullopt;
-    if (format > 1 || tracks == 0 || (format == 0 && tracks != 1) || division == 0 || (division & 0x8000))
+    if (format > 1 || tracks == 0 || (format == 0 && tracks != 1) || division == 0 ||
+        (division & 0x8000))
         return std::nullopt;
 
     MidiPiece piece;
@@ -217,7 +225,8 @@ std::optional<MidiPiece> ReadMidiPiece(std::span<const std::uint8_t> bytes)
         lastEvent = std::max(lastEvent, scan.endTick);
         hanging = hanging || scan.hanging;
     }
-    // A note never switched off sounds until its track ends; a piece without notes lasts to its last event.
+    // A note never switched off sounds until its track ends; a piece without notes lasts to its
+    // last event.
     const long long end = hanging || lastNoteEnd < 0 ? lastEvent : lastNoteEnd;
     if (end > 0x7fffffff)
         return std::nullopt;

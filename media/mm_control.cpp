@@ -33,8 +33,10 @@ void MMControl::Open()
 {
     if (!engine_) {
         engine_ = std::make_unique<MusicEngine>(soundBank_.toStdString(), [this](unsigned piece) {
-            // From the synthesizer thread onto the window thread; dropped if the control is gone by then.
-            QMetaObject::invokeMethod(this, [this, piece] { PieceEnded(piece); }, Qt::QueuedConnection);
+            // From the synthesizer thread onto the window thread; dropped if the control is gone by
+            // then.
+            QMetaObject::invokeMethod(
+                this, [this, piece] { PieceEnded(piece); }, Qt::QueuedConnection);
         });
     }
     ++piece_;

@@ -1,4 +1,5 @@
-// The synthesizer thread: FluidSynth, its sound bank, the open piece and its audio device, driven by queued commands.
+// The synthesizer thread: FluidSynth, its sound bank, the open piece and its audio device, driven
+// by queued commands.
 #pragma once
 
 #include <chrono>
@@ -13,9 +14,11 @@ public:
     // Called on the synthesizer thread, once, when piece `piece` has played its last note.
     using EndedFn = std::function<void(unsigned piece)>;
 
-    // soundBank empty: FluidSynth's own setting synth.default-soundfont. Nothing is loaded until the first Open.
+    // soundBank empty: FluidSynth's own setting synth.default-soundfont. Nothing is loaded until
+    // the first Open.
     MusicEngine(std::string soundBank, EndedFn ended);
-    // Gives the thread a short while to release the device; a thread stuck in a dead sound server is left behind.
+    // Gives the thread a short while to release the device; a thread stuck in a dead sound server
+    // is left behind.
     ~MusicEngine();
 
     MusicEngine(const MusicEngine&) = delete;
@@ -26,7 +29,8 @@ public:
     void Play(unsigned piece);
     void Close();
 
-    // Waits at most `limit` for the commands given so far to be carried out; false if they were not.
+    // Waits at most `limit` for the commands given so far to be carried out; false if they were
+    // not.
     bool WaitIdle(std::chrono::milliseconds limit);
 
     struct Shared;

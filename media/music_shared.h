@@ -1,4 +1,5 @@
-// What the window thread, the synthesizer thread and the audio thread share: the command queue and the end callback.
+// What the window thread, the synthesizer thread and the audio thread share: the command queue and
+// the end callback.
 #pragma once
 
 #include <condition_variable>
@@ -24,7 +25,8 @@ struct MusicEngine::Shared {
     bool busy = false;     // a command is being carried out
     bool finished = false; // the thread has torn everything down and left
 
-    std::mutex notifyMutex; // the window thread clears `ended` under it before the control goes away
+    std::mutex
+        notifyMutex; // the window thread clears `ended` under it before the control goes away
     EndedFn ended;
 
     void Push(Command command)

@@ -29,7 +29,8 @@ void QuietSoundLibraries()
             return;
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, DropFluidMessage, nullptr);
-        if (auto set = reinterpret_cast<AlsaSetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        if (auto set =
+                reinterpret_cast<AlsaSetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
             set(DropAlsaMessage);
     });
 }

@@ -3,7 +3,8 @@
 
 namespace veskor {
 
-// Routes FluidSynth's log and ALSA's error printer to nowhere; the game reports no failure. Safe to call again.
+// Routes FluidSynth's log and ALSA's error printer to nowhere; the game reports no failure. Safe to
+// call again.
 void QuietSoundLibraries();
 
 } // namespace veskor

@@ -1,4 +1,5 @@
-// The synthesizer thread: loads the sound bank, opens pieces on a player and an audio device, reports their end.
+// The synthesizer thread: loads the sound bank, opens pieces on a player and an audio device,
+// reports their end.
 #include "media/synth_worker.h"
 
 #include "media/fluid_library.h"
@@ -68,7 +69,8 @@ void SynthWorker::Run()
             shared_.busy = false;
             shared_.idle.notify_all();
             auto ready = [&] { return !shared_.queue.empty(); };
-            // Without a piece playing this thread sleeps until a command comes; it never ticks while idle.
+            // Without a piece playing this thread sleeps until a command comes; it never ticks
+            // while idle.
             if (checkAt_ && !shared_.wake.wait_until(lock, *checkAt_, ready)) {
                 shared_.busy = true;
                 lock.unlock();
@@ -98,11 +100,20 @@ void SynthWorker::Run()
 void SynthWorker::Handle(const Command& command)
 {
     switch (command.kind) {
-    case Command::Open: Open(command.piece, command.path); break;
-    case Command::Play: Play(command.piece); break;
-    case Command::Close: ClosePiece(); break;
-    case Command::Ended: Ended(command.piece); break;
-    case Command::Quit: break;
+    case Command::Open:
+        Open(command.piece, command.path);
+        break;
+    case Command::Play:
+        Play(command.piece);
+        break;
+    case Command::Close:
+        ClosePiece();
+        break;
+    case Command::Ended:
+        Ended(command.piece);
+        break;
+    case Command::Quit:
+        break;
     }
 }
 
@@ -132,7 +143,8 @@ void SynthWorker::Play(unsigned id)
 {
     if (!piece_ || piece_->id != id || (piece_->playing && !piece_->ended))
         return;
-    if (piece_->playing) { // played to its end before: start again from the beginning on a fresh player
+    if (piece_->playing) { // played to its end before: start again from the beginning on a fresh
+                           // player
         ReleaseDevice(*piece_);
         piece_->ended = false;
         if (!StartDevice(*piece_)) {
@@ -145,7 +157,8 @@ void SynthWorker::Play(unsigned id)
         return;
     }
     piece_->playing = true;
-    checkAt_ = Clock::now() + std::chrono::milliseconds(std::int64_t(piece_->info.endSeconds * 1000) + 1000);
+    checkAt_ = Clock::now() +
+               std::chrono::milliseconds(std::int64_t(piece_->info.endSeconds * 1000) + 1000);
     checksLeft_ = 10;
 }
 
@@ -166,7 +179,8 @@ void SynthWorker::CheckPlayer()
         checkAt_.reset();
         return;
     }
-    if (fluid_player_get_status(piece_->player) == FLUID_PLAYER_DONE && !piece_->ended.exchange(true)) {
+    if (fluid_player_get_status(piece_->player) == FLUID_PLAYER_DONE &&
+        !piece_->ended.exchange(true)) {
         Ended(piece_->id);
         return;
     }
@@ -183,7 +197,8 @@ bool SynthWorker::EnsureSynth()
         return false;
     // Only the instruments a piece uses are decoded, and we pin them here, off the audio thread.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    // The synth is reset on this thread when a piece closes, never by the player on the audio thread.
+    // The synth is reset on this thread when a piece closes, never by the player on the audio
+    // thread.
     fluid_settings_setint(settings_, "player.reset-synth", 0);
     // The pieces sound a handful of notes at once; 64 voices instead of 256 keep 2 MB free.
     fluid_settings_setint(settings_, "synth.polyphony", 64);
@@ -192,7 +207,8 @@ bool SynthWorker::EnsureSynth()
     if (bank.empty()) {
         // FluidSynth knows its default bank but does not load it by itself.
         char* configured = nullptr;
-        if (fluid_settings_dupstr(settings_, "synth.default-soundfont", &configured) == FLUID_OK && configured)
+        if (fluid_settings_dupstr(settings_, "synth.default-soundfont", &configured) == FLUID_OK &&
+            configured)
             bank = configured;
         fluid_free(configured);
     }
@@ -212,11 +228,13 @@ bool SynthWorker::EnsureSynth()
     return true;
 }
 
-// Decodes the piece's instruments now; the ones only the last piece used are let go after the new ones are in.
+// Decodes the piece's instruments now; the ones only the last piece used are let go after the new
+// ones are in.
 void SynthWorker::PinInstruments(const std::set<std::pair<int, int>>& instruments)
 {
     for (const auto& [bank, program] : instruments)
-        if (!pinned_.count({bank, program}) && fluid_synth_pin_preset(synth_, font_, bank, program) == FLUID_OK)
+        if (!pinned_.count({bank, program}) &&
+            fluid_synth_pin_preset(synth_, font_, bank, program) == FLUID_OK)
             pinned_.insert({bank, program});
     for (auto it = pinned_.begin(); it != pinned_.end();) {
         if (instruments.count(*it)) {
@@ -281,7 +299,8 @@ void SynthWorker::ClosePiece()
     piece_.reset();
 }
 
-// On the audio thread, at every new tick of the player: the moment the last note has ended is the piece's end.
+// On the audio thread, at every new tick of the player: the moment the last note has ended is the
+// piece's end.
 int SynthWorker::OnTick(void* data, int tick)
 {
     auto* piece = static_cast<Piece*>(data);

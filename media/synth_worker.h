@@ -1,4 +1,5 @@
-// The synthesizer thread's work: FluidSynth's settings, synth and sound bank, the open piece, its player and device.
+// The synthesizer thread's work: FluidSynth's settings, synth and sound bank, the open piece, its
+// player and device.
 #pragma once
 
 #include <chrono>
@@ -48,7 +49,8 @@ private:
     bool broken_ = false; // no synth or no sound bank: every piece stays silent
     std::set<std::pair<int, int>> pinned_;
     std::unique_ptr<Piece> piece_;
-    std::optional<Clock::time_point> checkAt_; // a look at the player while a piece plays, should its end be missed
+    std::optional<Clock::time_point>
+        checkAt_; // a look at the player while a piece plays, should its end be missed
     int checksLeft_ = 0;
 };
 

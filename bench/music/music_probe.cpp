@@ -1,7 +1,9 @@
-// A small program for the music figures: plays through Form2 or shows an empty window, and reports what it saw.
+// A small program for the music figures: plays through Form2 or shows an empty window, and reports
+// what it saw.
 //   music_probe music SECONDS   — Form2's music from the current folder, in an empty window
 //   music_probe empty SECONDS   — the empty window alone (the memory reference)
-//   music_probe ends FILE       — when FluidSynth's player calls the piece done, and when our Done comes
+//   music_probe ends FILE       — when FluidSynth's player calls the piece done, and when our Done
+//   comes
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,14 +36,16 @@ long StatusKb(const char* field)
 
 void Report() { std::printf("rss_kb %ld\nhwm_kb %ld\n", StatusKb("VmRSS:"), StatusKb("VmHWM:")); }
 
-// FluidSynth's own idea of the end: its player's status, looked at every 5 ms, against our end of the last note.
+// FluidSynth's own idea of the end: its player's status, looked at every 5 ms, against our end of
+// the last note.
 int Ends(const char* path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray bytes = file.readAll();
-    const auto piece = veskor::ReadMidiPiece({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    const auto piece = veskor::ReadMidiPiece(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
     // The game's own calls to FluidSynth go through its loader, so it must have loaded first.
     if (!piece || !veskor::FluidSynthLoaded())
         return 1;
@@ -64,7 +68,8 @@ int Ends(const char* path)
     clock.restart();
     fluid_player_join(player);
     const double joined = double(clock.elapsed()) / 1000;
-    std::printf("last_note_s %.3f\nfluid_status_done_s %.3f\nfluid_join_extra_s %.3f\n", piece->endSeconds, fluidDone, joined);
+    std::printf("last_note_s %.3f\nfluid_status_done_s %.3f\nfluid_join_extra_s %.3f\n",
+                piece->endSeconds, fluidDone, joined);
     delete_fluid_audio_driver(driver);
     delete_fluid_player(player);
     delete_fluid_synth(synth);

@@ -133,8 +133,9 @@ template <typename T> T Median(std::vector<T> v)
 
 void Print(const char* label, const Run& r)
 {
-    std::printf("%s mapped_ms=%.1f frame_ms=%.1f rss_kb=%ld peak_kb=%ld idle_ticks=%ld close_ms=%.1f\n",
-                label, r.mappedMs, r.frameMs, r.rssKb, r.peakKb, r.idleTicks, r.closeMs);
+    std::printf(
+        "%s mapped_ms=%.1f frame_ms=%.1f rss_kb=%ld peak_kb=%ld idle_ticks=%ld close_ms=%.1f\n",
+        label, r.mappedMs, r.frameMs, r.rssKb, r.peakKb, r.idleTicks, r.closeMs);
     std::fflush(stdout);
 }
 
@@ -169,7 +170,8 @@ int main(int argc, char** argv)
     using namespace veskor::bench;
     const Options o = Parse(argc, argv);
     if (o.command.size() < 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--settle-ms MS] [--idle-s S] -- PROGRAM [ARGS...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--settle-ms MS] [--idle-s S] -- PROGRAM [ARGS...]\n",
                      argv[0]);
         return 2;
     }

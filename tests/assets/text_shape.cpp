@@ -10,7 +10,8 @@ constexpr char32_t kBad = 0xFFFFFFFF;
 
 // Decodes one code point at pos and advances pos; strict RFC 3629: no overlong forms,
 // no surrogates, nothing above U+10FFFF. A bad sequence is skipped one byte at a time.
-char32_t DecodeOne(std::string_view s, std::size_t& pos) {
+char32_t DecodeOne(std::string_view s, std::size_t& pos)
+{
     const auto lead = static_cast<std::uint8_t>(s[pos++]);
     if (lead < 0x80)
         return lead;
@@ -40,7 +41,8 @@ char32_t DecodeOne(std::string_view s, std::size_t& pos) {
 
 } // namespace
 
-TextShape MeasureText(std::string_view bytes) {
+TextShape MeasureText(std::string_view bytes)
+{
     TextShape shape;
     std::size_t line = 0;
     bool pendingCr = false;

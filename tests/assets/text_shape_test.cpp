@@ -24,13 +24,12 @@ struct ShapeCase {
 };
 
 // Keeps the case's name, not its bytes, in the test listing.
-void PrintTo(const ShapeCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 
 class MeasuringAText : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(MeasuringAText, FindsItsCodePointsLinesAndBreaks) {
+TEST_P(MeasuringAText, FindsItsCodePointsLinesAndBreaks)
+{
     const ShapeCase& c = GetParam();
     const TextShape s = MeasureText(c.bytes);
     EXPECT_EQ(s.validUtf8, c.validUtf8) << c.what;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "game/trap_field.h"
 
@@ -50,11 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                      5,
                      12,
                      29},
-        DetectorCase{"start, a trap two cells away", kStartX, kStartY, {{15, 28}, {13, 26}}, 0,
-                     12, 29},
+        DetectorCase{
+            "start, a trap two cells away", kStartX, kStartY, {{15, 28}, {13, 26}}, 0, 12, 29},
         DetectorCase{"home, one trap right counts twice", kColumn0X, kRow0Y, {{1, 0}}, 2, 0, 1},
-        DetectorCase{"home, its own cell counts three times", kColumn0X, kRow0Y, {{0, 0}}, 3, 0,
-                     1},
+        DetectorCase{"home, its own cell counts three times", kColumn0X, kRow0Y, {{0, 0}}, 3, 0, 1},
         DetectorCase{"home, below counts twice", kColumn0X, kRow0Y, {{0, 1}}, 2, 0, 1},
         DetectorCase{"home, down-right once", kColumn0X, kRow0Y, {{1, 1}}, 1, 0, 1},
         DetectorCase{"column 0, above and below count twice",

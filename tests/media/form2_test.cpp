@@ -1,4 +1,5 @@
-// Form2's music through the real control: music.mid, then opera.mid again and again, with short silences between.
+// Form2's music through the real control: music.mid, then opera.mid again and again, with short
+// silences between.
 #include <QDir>
 #include <QTest>
 
@@ -18,7 +19,8 @@ namespace {
 constexpr double kMusicSeconds = 0.8;
 constexpr double kOperaSeconds = 0.4;
 
-// Form2 is made once per process from the current directory; each of these tests runs in its own process.
+// Form2 is made once per process from the current directory; each of these tests runs in its own
+// process.
 class Form2Music : public MusicTest {
 protected:
     void SetUp() override
@@ -26,7 +28,8 @@ protected:
         MusicTest::SetUp();
         static bool used = false;
         if (used)
-            GTEST_SKIP() << "Form2 is made once per process: run one test per process, as ctest does";
+            GTEST_SKIP()
+                << "Form2 is made once per process: run one test per process, as ctest does";
         used = true;
         ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     }
@@ -68,7 +71,8 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBe
     double longestHole = 0.0;
     for (std::size_t i = 1; i < heard.size(); ++i)
         longestHole = std::max(longestHole, heard[i].start - heard[i - 1].end);
-    std::cout << "sounding " << (last - first) * 1000 << " ms for " << (kMusicSeconds + 3 * kOperaSeconds) * 1000
+    std::cout << "sounding " << (last - first) * 1000 << " ms for "
+              << (kMusicSeconds + 3 * kOperaSeconds) * 1000
               << " ms of notes; longest silence inside " << longestHole * 1000 << " ms\n";
     EXPECT_LT(longestHole, 0.5);
     EXPECT_GT(last - first, kMusicSeconds + 3 * kOperaSeconds - 0.1); // every pass played in full
@@ -76,7 +80,9 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBe
 
     // music.mid's pitch first, opera.mid's from then on, to the end.
     auto dominant = [&](double from, double to) {
-        return TonePower(samples, from, to, kMusicHertz) > TonePower(samples, from, to, kOperaHertz) ? kMusicKey : kOperaKey;
+        return TonePower(samples, from, to, kMusicHertz) > TonePower(samples, from, to, kOperaHertz)
+                   ? kMusicKey
+                   : kOperaKey;
     };
     EXPECT_EQ(dominant(first + 0.1, first + kMusicSeconds - 0.1), kMusicKey);
     // From well after music.mid's end to the last pass: its reverberation has died away there,

@@ -1,4 +1,5 @@
-// MMControl on real FluidSynth into the test server's null sink: what is heard, when Done comes, and failures.
+// MMControl on real FluidSynth into the test server's null sink: what is heard, when Done comes,
+// and failures.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -118,7 +119,8 @@ TEST_F(MusicTest, BrokenOrMissingFilesStaySilentAndLeaveTheControlUsable)
         {"missing", Path("missing.mid")},
         {"empty", Fixture("empty.mid", {})},
         {"text", Fixture("text.mid", {'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'})},
-        {"header only", Fixture("header.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xe0})},
+        {"header only",
+         Fixture("header.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xe0})},
         {"cut in half", Fixture("truncated.mid", truncated)},
         {"format 2", Fixture("format2.mid", format2)},
         {"a folder", Path("folder.mid")},

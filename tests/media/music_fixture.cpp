@@ -27,7 +27,8 @@ void MusicTest::Watch(MMControl& control)
 {
     QObject::connect(&control, &MMControl::Done, &control, [this](int) {
         done_.seconds.push_back(double(clock_.nsecsElapsed()) / 1e9);
-        done_.allOnWindowThread = done_.allOnWindowThread && QThread::currentThread() == qApp->thread();
+        done_.allOnWindowThread =
+            done_.allOnWindowThread && QThread::currentThread() == qApp->thread();
     });
 }
 

@@ -1,4 +1,5 @@
-// Shared set-up of the music tests: a recording of the sink, a folder for fixtures, a log of Done notifications.
+// Shared set-up of the music tests: a recording of the sink, a folder for fixtures, a log of Done
+// notifications.
 #pragma once
 
 #include <QElapsedTimer>

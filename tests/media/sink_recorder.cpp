@@ -18,8 +18,9 @@ bool SinkRecorder::Start()
     const char* sink = std::getenv("VESKOR_TEST_SINK");
     if (!sink)
         return false;
-    parec_.start("parec", {"--latency-msec=20", "-d", QString(sink) + ".monitor", "--raw", "--format=s16le",
-                           "--rate=" + QString::number(kRecordRate), "--channels=1"});
+    parec_.start("parec",
+                 {"--latency-msec=20", "-d", QString(sink) + ".monitor", "--raw", "--format=s16le",
+                  "--rate=" + QString::number(kRecordRate), "--channels=1"});
     if (!parec_.waitForStarted(5000))
         return false;
     return QTest::qWaitFor([&] { return !Samples().empty(); }, 5000);
@@ -51,7 +52,8 @@ void SinkRecorder::Stop()
 int Peak(const std::vector<std::int16_t>& samples, double from, double to)
 {
     const auto begin = std::min(samples.size(), std::size_t(std::max(0.0, from) * kRecordRate));
-    const auto end = to < 0 ? samples.size() : std::min(samples.size(), std::size_t(to * kRecordRate));
+    const auto end =
+        to < 0 ? samples.size() : std::min(samples.size(), std::size_t(to * kRecordRate));
     int peak = 0;
     for (std::size_t i = begin; i < end; ++i)
         peak = std::max(peak, std::abs(int(samples[i])));

@@ -35,7 +35,8 @@ private:
 
 // The loudest sample between two moments (seconds from the start; to < 0: the end).
 int Peak(const std::vector<std::int16_t>& samples, double from = 0.0, double to = -1.0);
-// The strength of one frequency between two moments (Goertzel), to tell two test pieces apart by pitch.
+// The strength of one frequency between two moments (Goertzel), to tell two test pieces apart by
+// pitch.
 double TonePower(const std::vector<std::int16_t>& samples, double from, double to, double hertz);
 // Sounding stretches: 5 ms windows above a level, gaps under 30 ms bridged.
 std::vector<Sounding> FindSounding(const std::vector<std::int16_t>& samples, int level = 300);

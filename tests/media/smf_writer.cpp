@@ -1,4 +1,5 @@
-// The fixture writer: events sorted by tick (note-offs first), delta times as variable-length numbers.
+// The fixture writer: events sorted by tick (note-offs first), delta times as variable-length
+// numbers.
 #include "tests/media/smf_writer.h"
 
 #include <algorithm>
@@ -31,18 +32,22 @@ std::vector<std::uint8_t> TrackBody(const FixtureTrack& track, int usPerQuarter,
     // (tick, order, bytes): note-offs (order 0) before note-ons (order 1) at the same tick.
     std::vector<std::tuple<int, int, std::vector<std::uint8_t>>> events;
     if (first)
-        events.push_back({0, -2, {0xff, 0x51, 3, std::uint8_t(usPerQuarter >> 16), std::uint8_t(usPerQuarter >> 8),
-                                  std::uint8_t(usPerQuarter)}});
+        events.push_back({0,
+                          -2,
+                          {0xff, 0x51, 3, std::uint8_t(usPerQuarter >> 16),
+                           std::uint8_t(usPerQuarter >> 8), std::uint8_t(usPerQuarter)}});
     int last = 0;
     for (const FixtureNote& n : track.notes) {
         const auto ch = std::uint8_t(n.channel);
         events.push_back({0, -1, {std::uint8_t(0xc0 | ch), std::uint8_t(track.program)}});
         events.push_back({n.startTick, 1, {std::uint8_t(0x90 | ch), std::uint8_t(n.key), 127}});
-        events.push_back({n.startTick + n.lengthTicks, 0, {std::uint8_t(0x80 | ch), std::uint8_t(n.key), 0}});
+        events.push_back(
+            {n.startTick + n.lengthTicks, 0, {std::uint8_t(0x80 | ch), std::uint8_t(n.key), 0}});
         last = std::max(last, n.startTick + n.lengthTicks);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const auto& a, const auto& b) { return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b)); });
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
     std::vector<std::uint8_t> body;
     int at = 0;
     for (const auto& [tick, order, bytes] : events) {

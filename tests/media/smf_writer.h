@@ -16,7 +16,8 @@ struct FixtureNote {
 
 struct FixtureTrack {
     std::vector<FixtureNote> notes;
-    int program = 19; // church organ: it holds its level until the note-off, so silence is easy to find
+    int program =
+        19; // church organ: it holds its level until the note-off, so silence is easy to find
     int endPaddingTicks = 0; // the end-of-track mark this long after the last note-off
 };
 
@@ -24,7 +25,8 @@ struct FixtureTrack {
 constexpr int kDivision = 480;
 constexpr int kTicksPerSecond = 960;
 
-std::vector<std::uint8_t> WriteSmf(const std::vector<FixtureTrack>& tracks, int usPerQuarter = 500000);
+std::vector<std::uint8_t> WriteSmf(const std::vector<FixtureTrack>& tracks,
+                                   int usPerQuarter = 500000);
 // One organ note of `seconds`, the end-of-track mark `paddingSeconds` after it.
 std::vector<std::uint8_t> OneNotePiece(double seconds, int key = 60, double paddingSeconds = 0.0);
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -54,27 +54,35 @@ QString CheckInvariants(Form1& form, const Expected& expected)
     if (!OnGrid(f.tokenx, 4.0033f) || !OnGrid(f.tokeny, 4.9917f))
         return QString("token off the grid at (%1, %2)").arg(f.tokenx).arg(f.tokeny);
     // The control keeps whole twips, so it stands where the state's millimetres round to.
-    if (MmToTwips(f.tokenx) != form.kvorlik->LeftTwips() || MmToTwips(f.tokeny) != form.kvorlik->TopTwips())
+    if (MmToTwips(f.tokenx) != form.kvorlik->LeftTwips() ||
+        MmToTwips(f.tokeny) != form.kvorlik->TopTwips())
         return QString("token state (%1, %2) mm but its control at (%3, %4) twips")
-            .arg(f.tokenx).arg(f.tokeny).arg(form.kvorlik->LeftTwips()).arg(form.kvorlik->TopTwips());
+            .arg(f.tokenx)
+            .arg(f.tokeny)
+            .arg(form.kvorlik->LeftTwips())
+            .arg(form.kvorlik->TopTwips());
     if (!expected.mayRestAtHome && f.TokenAtHome())
         return "the token rests in the home corner";
     if (f.trapcount != expected.trapcount)
         return QString("trap count %1, expected %2").arg(f.trapcount).arg(expected.trapcount);
     if (form.kolmin->text() != QString::fromStdString(NumberText(f.trapcount)))
-        return QString("kolmin shows '%1' for a count of %2").arg(form.kolmin->text()).arg(f.trapcount);
+        return QString("kolmin shows '%1' for a count of %2")
+            .arg(form.kolmin->text())
+            .arg(f.trapcount);
     if (QString map = CheckMap(f); !map.isEmpty())
         return map;
     if (expected.readingFresh) {
         TrapField copy = f; // the detector moves the grid cursor; the window's state stays as it is
         const QString reading = QString::number(copy.ReadDetector());
         if (form.minrad->text() != reading)
-            return QString("minrad shows '%1', the detector reads %2").arg(form.minrad->text(), reading);
+            return QString("minrad shows '%1', the detector reads %2")
+                .arg(form.minrad->text(), reading);
     }
     QWidget* focus = form.focusWidget();
     QWidget* want = expected.focusOnField ? static_cast<QWidget*>(form.pole) : form.start;
     if (focus != want)
-        return QString("the focus is on %1").arg(focus ? focus->metaObject()->className() : "nothing");
+        return QString("the focus is on %1")
+            .arg(focus ? focus->metaObject()->className() : "nothing");
     return {};
 }
 

@@ -10,9 +10,9 @@ class Form1;
 namespace veskor::testing {
 
 struct Expected {
-    float trapcount = 30;       // what the level's count must be now
-    bool readingFresh = true;   // false right after a win, whose reading is of the cleared home cell
-    bool focusOnField = true;   // false while the start button holds the focus
+    float trapcount = 30;     // what the level's count must be now
+    bool readingFresh = true; // false right after a win, whose reading is of the cleared home cell
+    bool focusOnField = true; // false while the start button holds the focus
     bool mayRestAtHome = false; // the start button's arrows move without the home test
 };
 

@@ -70,8 +70,8 @@ QString SoakPlayer::Act()
 QString SoakPlayer::FieldKey()
 {
     static const int kArrows[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down};
-    static const int kOthers[] = {Qt::Key_Space, Qt::Key_A, Qt::Key_Return, Qt::Key_Escape,
-                                  Qt::Key_Home, Qt::Key_PageUp, Qt::Key_0, Qt::Key_F1};
+    static const int kOthers[] = {Qt::Key_Space, Qt::Key_A,      Qt::Key_Return, Qt::Key_Escape,
+                                  Qt::Key_Home,  Qt::Key_PageUp, Qt::Key_0,      Qt::Key_F1};
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     const bool shift = std::uniform_int_distribution<int>(0, 9)(random_) == 0;
     int key;

@@ -1,4 +1,5 @@
-// A random player for the soak run: field keys biased towards home, the start button, save and load.
+// A random player for the soak run: field keys biased towards home, the start button, save and
+// load.
 #pragma once
 
 #include <QString>

@@ -31,17 +31,19 @@ TEST_P(NumberTextTable, writesPlainDecimalWithAtMostSevenSignificantDigits)
     EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, NumberTextTable, ::testing::Values(
-    TextCase{30, "30"}, TextCase{40, "40"}, TextCase{3, "3"}, TextCase{35.5f, "35.5"},
-    TextCase{0, "0"}, TextCase{-0.0f, "0"}, TextCase{-5, "-5"}, TextCase{1000, "1000"},
-    TextCase{100000, "100000"}, TextCase{9999999, "9999999"},
-    TextCase{16777215, "16777220"}, TextCase{12345678, "12345680"},
-    TextCase{1e10f, "10000000000"}, TextCase{-16777215, "-16777220"},
-    TextCase{0.1f, "0.1"}, TextCase{0.3f, "0.3"}, TextCase{0.5f, "0.5"},
-    TextCase{1.0f / 3, "0.3333333"}, TextCase{2.0f / 3, "0.6666667"},
-    TextCase{123456.7f, "123456.7"}, TextCase{1234567.f, "1234567"},
-    TextCase{99999.99f, "99999.99"}, TextCase{1.5e-5f, "0.000015"},
-    TextCase{-0.25f, "-0.25"}, TextCase{1e-45f, "0.000000000000000000000000000000000000000000001401298"}));
+INSTANTIATE_TEST_SUITE_P(
+    Captions, NumberTextTable,
+    ::testing::Values(TextCase{30, "30"}, TextCase{40, "40"}, TextCase{3, "3"},
+                      TextCase{35.5f, "35.5"}, TextCase{0, "0"}, TextCase{-0.0f, "0"},
+                      TextCase{-5, "-5"}, TextCase{1000, "1000"}, TextCase{100000, "100000"},
+                      TextCase{9999999, "9999999"}, TextCase{16777215, "16777220"},
+                      TextCase{12345678, "12345680"}, TextCase{1e10f, "10000000000"},
+                      TextCase{-16777215, "-16777220"}, TextCase{0.1f, "0.1"},
+                      TextCase{0.3f, "0.3"}, TextCase{0.5f, "0.5"}, TextCase{1.0f / 3, "0.3333333"},
+                      TextCase{2.0f / 3, "0.6666667"}, TextCase{123456.7f, "123456.7"},
+                      TextCase{1234567.f, "1234567"}, TextCase{99999.99f, "99999.99"},
+                      TextCase{1.5e-5f, "0.000015"}, TextCase{-0.25f, "-0.25"},
+                      TextCase{1e-45f, "0.000000000000000000000000000000000000000000001401298"}));
 
 TEST(NumberText, writesInfinityAndNanWithoutThrowing)
 {
@@ -69,19 +71,22 @@ TEST_P(LeadingNumberTable, readsTheNumberAtTheStartAndIgnoresTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTable, ::testing::Values(
-    ReadCase{"35", 35.f}, ReadCase{"  35", 35.f}, ReadCase{"\r\n\t 35", 35.f},
-    ReadCase{"35\r\n", 35.f}, ReadCase{"35.5", 35.5f}, ReadCase{"-5", -5.f},
-    ReadCase{"+7", 7.f}, ReadCase{"0", 0.f}, ReadCase{"1e3", 1000.f}, ReadCase{"1E3", 1000.f},
-    ReadCase{"2.5e-1", 0.25f}, ReadCase{".5", 0.5f}, ReadCase{"007", 7.f},
-    ReadCase{"35abc", 35.f}, ReadCase{"35,5", 35.f}, ReadCase{"35 40", 35.f},
-    ReadCase{"1e", 1.f}, ReadCase{"1e+", 1.f}, ReadCase{"0x10", 0.f},
-    ReadCase{"16777215", 16777215.f}, ReadCase{"16777217", 16777216.f},
-    ReadCase{"", std::nullopt}, ReadCase{"   \r\n", std::nullopt},
-    ReadCase{"abc", std::nullopt}, ReadCase{"-", std::nullopt}, ReadCase{".", std::nullopt},
-    ReadCase{"e3", std::nullopt}, ReadCase{"+-5", std::nullopt}, ReadCase{"++5", std::nullopt},
-    ReadCase{"- 5", std::nullopt}, ReadCase{"\v35", std::nullopt},
-    ReadCase{"1e50", std::nullopt}, ReadCase{"-1e50", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumberTable,
+    ::testing::Values(ReadCase{"35", 35.f}, ReadCase{"  35", 35.f}, ReadCase{"\r\n\t 35", 35.f},
+                      ReadCase{"35\r\n", 35.f}, ReadCase{"35.5", 35.5f}, ReadCase{"-5", -5.f},
+                      ReadCase{"+7", 7.f}, ReadCase{"0", 0.f}, ReadCase{"1e3", 1000.f},
+                      ReadCase{"1E3", 1000.f}, ReadCase{"2.5e-1", 0.25f}, ReadCase{".5", 0.5f},
+                      ReadCase{"007", 7.f}, ReadCase{"35abc", 35.f}, ReadCase{"35,5", 35.f},
+                      ReadCase{"35 40", 35.f}, ReadCase{"1e", 1.f}, ReadCase{"1e+", 1.f},
+                      ReadCase{"0x10", 0.f}, ReadCase{"16777215", 16777215.f},
+                      ReadCase{"16777217", 16777216.f}, ReadCase{"", std::nullopt},
+                      ReadCase{"   \r\n", std::nullopt}, ReadCase{"abc", std::nullopt},
+                      ReadCase{"-", std::nullopt}, ReadCase{".", std::nullopt},
+                      ReadCase{"e3", std::nullopt}, ReadCase{"+-5", std::nullopt},
+                      ReadCase{"++5", std::nullopt}, ReadCase{"- 5", std::nullopt},
+                      ReadCase{"\v35", std::nullopt}, ReadCase{"1e50", std::nullopt},
+                      ReadCase{"-1e50", std::nullopt}));
 
 TEST(LeadingNumber, readsNanAndInfinityAsSuch)
 {

@@ -8,8 +8,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -63,7 +63,8 @@ TEST_P(SaveLoadRoundTrip, loadsTheCountTheCaptionShowed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SaveLoadRoundTrip,
-                         ::testing::Values(30.f, 40.f, 50.f, 35.f, 35.5f, 0.f, -5.f, 1000.f, 9999990.f, 16777210.f));
+                         ::testing::Values(30.f, 40.f, 50.f, 35.f, 35.5f, 0.f, -5.f, 1000.f,
+                                           9999990.f, 16777210.f));
 
 // Makes writes that grow a file past one byte fail as on a full disk (EFBIG in place of
 // ENOSPC); root is held back by it too, unlike by file modes.
@@ -92,7 +93,7 @@ private:
 struct FailCase {
     const char* what;
     std::function<QString(const TempFolder&)> make; // returns the path to save to
-    bool rootSkips = false;                          // file modes do not stop root
+    bool rootSkips = false;                         // file modes do not stop root
     bool fullDisk = false;
 };
 
@@ -129,25 +130,30 @@ TEST_P(FailedSaveTable, reportsFailureAndLeavesTheFolderAsItWas)
     EXPECT_EQ(test::Entries(folder.Path()), entriesBefore) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, FailedSaveTable, ::testing::Values(
-    FailCase{"the disk is full", WithOldLevel, false, true},
-    FailCase{"the folder is read-only",
-             [](const TempFolder& f) {
-                 const QString path = WithOldLevel(f);
-                 QFile::setPermissions(f.Path(), QFile::ReadOwner | QFile::ExeOwner);
-                 return path;
-             },
-             true},
-    FailCase{"the folder is missing", [](const TempFolder& f) { return f.File(QStringLiteral("gone/save.txt")); }},
-    FailCase{"the folder is a file",
-             [](const TempFolder& f) {
-                 test::WriteBytes(f.File(QStringLiteral("gone")), "x");
-                 return f.File(QStringLiteral("gone/save.txt"));
-             }},
-    FailCase{"save.txt is a directory", [](const TempFolder& f) {
-                 QDir(f.Path()).mkdir(QStringLiteral("save.txt"));
-                 return SaveTxt(f);
-             }}));
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailedSaveTable,
+    ::testing::Values(FailCase{"the disk is full", WithOldLevel, false, true},
+                      FailCase{"the folder is read-only",
+                               [](const TempFolder& f) {
+                                   const QString path = WithOldLevel(f);
+                                   QFile::setPermissions(f.Path(),
+                                                         QFile::ReadOwner | QFile::ExeOwner);
+                                   return path;
+                               },
+                               true},
+                      FailCase{"the folder is missing",
+                               [](const TempFolder& f) {
+                                   return f.File(QStringLiteral("gone/save.txt"));
+                               }},
+                      FailCase{"the folder is a file",
+                               [](const TempFolder& f) {
+                                   test::WriteBytes(f.File(QStringLiteral("gone")), "x");
+                                   return f.File(QStringLiteral("gone/save.txt"));
+                               }},
+                      FailCase{"save.txt is a directory", [](const TempFolder& f) {
+                                   QDir(f.Path()).mkdir(QStringLiteral("save.txt"));
+                                   return SaveTxt(f);
+                               }}));
 
 // Saves with room for one byte and SIGXFSZ at its default action: the process is killed at
 // the write, the way a crash or a power cut stops a save half-way.

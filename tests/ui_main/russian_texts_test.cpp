@@ -16,8 +16,7 @@ TEST(RussianTexts, QtsOwnButtonsAndMenusReadInRussian)
     QMessageBox box(QMessageBox::NoIcon, "ВЕСКОРЬ", "текст", QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString("Отмена"));
     // The read-only text box's context menu.
-    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
-              QString("&Копировать"));
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QString("&Копировать"));
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "Select All"),
               QString("Выделить всё"));
 }

@@ -146,7 +146,8 @@ TEST_P(RefusedLoad, LeavesTheGameAsItWasAndTellsThePlayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedLoad,
-                         ::testing::Values(BadFile{"missing", {}, true}, BadFile{"empty", "", false},
+                         ::testing::Values(BadFile{"missing", {}, true},
+                                           BadFile{"empty", "", false},
                                            BadFile{"words", "abc\r\n", false},
                                            BadFile{"nan", "nan\r\n", false},
                                            BadFile{"too many", "16777216\r\n", false}));

@@ -10,10 +10,7 @@ namespace veskor::testing {
 namespace {
 
 // Inside a dot every pixel is dark red and opaque.
-bool IsDot(const QColor& c)
-{
-    return c == QColor(128, 0, 0);
-}
+bool IsDot(const QColor& c) { return c == QColor(128, 0, 0); }
 const QColor kTrail(0, 128, 0);
 
 bool Shown(QWidget* w) { return w && w->isVisible(); }

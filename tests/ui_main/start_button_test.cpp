@@ -73,7 +73,7 @@ TEST_F(Form1Test, NewGameRestoresLevelOneAndClearsTheDrawing)
     }
     ASSERT_EQ(Kolmin(), "50");
     LayTraps({{5, 5}, {13, 27}});
-    Press(Qt::Key_Up); // a trap hit paints dots
+    Press(Qt::Key_Up);  // a trap hit paints dots
     form->vvvv->stop(); // keep the dots, to see the new game clear them
     ASSERT_TRUE(form->pole->HasDrawing());
     // The game-over window stands in front until its second is up.

@@ -39,21 +39,19 @@ TEST_P(StepTable, MovesTheTokenOneCellWhereTheEdgeAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepTable,
-    ::testing::Values(StepCase{"up", {}, Qt::Key_Up, Qt::NoModifier, 13, 27},
-                      StepCase{"left", {}, Qt::Key_Left, Qt::NoModifier, 12, 28},
-                      StepCase{"right", {}, Qt::Key_Right, Qt::NoModifier, 14, 28},
-                      StepCase{"down at row 28", {}, Qt::Key_Down, Qt::NoModifier, 13, 28},
-                      StepCase{"up with shift", {}, Qt::Key_Up, Qt::ShiftModifier, 13, 27},
-                      StepCase{"left with ctrl", {}, Qt::Key_Left, Qt::ControlModifier, 12, 28},
-                      StepCase{"a letter", {}, Qt::Key_A, Qt::NoModifier, 13, 28},
-                      StepCase{"left at column 0", Repeat(Qt::Key_Left, 13), Qt::Key_Left,
-                               Qt::NoModifier, 0, 28},
-                      StepCase{"right at column 28", Repeat(Qt::Key_Right, 15), Qt::Key_Right,
-                               Qt::NoModifier, 28, 28},
-                      StepCase{"up at row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Up,
-                               Qt::NoModifier, 13, 0},
-                      StepCase{"down from row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Down,
-                               Qt::NoModifier, 13, 1}));
+    ::testing::Values(
+        StepCase{"up", {}, Qt::Key_Up, Qt::NoModifier, 13, 27},
+        StepCase{"left", {}, Qt::Key_Left, Qt::NoModifier, 12, 28},
+        StepCase{"right", {}, Qt::Key_Right, Qt::NoModifier, 14, 28},
+        StepCase{"down at row 28", {}, Qt::Key_Down, Qt::NoModifier, 13, 28},
+        StepCase{"up with shift", {}, Qt::Key_Up, Qt::ShiftModifier, 13, 27},
+        StepCase{"left with ctrl", {}, Qt::Key_Left, Qt::ControlModifier, 12, 28},
+        StepCase{"a letter", {}, Qt::Key_A, Qt::NoModifier, 13, 28},
+        StepCase{"left at column 0", Repeat(Qt::Key_Left, 13), Qt::Key_Left, Qt::NoModifier, 0, 28},
+        StepCase{"right at column 28", Repeat(Qt::Key_Right, 15), Qt::Key_Right, Qt::NoModifier, 28,
+                 28},
+        StepCase{"up at row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Up, Qt::NoModifier, 13, 0},
+        StepCase{"down from row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Down, Qt::NoModifier, 13, 1}));
 
 TEST_F(Form1Test, TheDetectorFollowsTheToken)
 {

@@ -66,11 +66,16 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {"Form3", ShowForm3, QStringLiteral("game over"), {129, 152, 802, 403},
+    {"Form3",
+     ShowForm3,
+     QStringLiteral("game over"),
+     {129, 152, 802, 403},
      QStringLiteral("конец игры")},
-    {"Form4", ShowForm4, QStringLiteral("ПОБЕДА"), {117, 177, 799, 400},
-     QStringLiteral("победа")},
-    {"Form5", ShowForm5, QStringLiteral("ПРЕДИСТОРИЯ"), {269, 228, 500, 370},
+    {"Form4", ShowForm4, QStringLiteral("ПОБЕДА"), {117, 177, 799, 400}, QStringLiteral("победа")},
+    {"Form5",
+     ShowForm5,
+     QStringLiteral("ПРЕДИСТОРИЯ"),
+     {269, 228, 500, 370},
      QStringLiteral("окно предыстории")},
 };
 
@@ -128,13 +133,19 @@ QWidget* PictureOf(QWidget* window) { return static_cast<PictureWindow*>(window)
 QWidget* Text1Of(QWidget* window) { return static_cast<Form5*>(window)->Text1; }
 QWidget* Label1Of(QWidget* window) { return static_cast<Form5*>(window)->Label1; }
 
-const QString kLabel1Caption = QStringLiteral(
-    "  Автор - команда разработчиков ВЕСКОРЬ, вопросы — в трекере задач");
+const QString kLabel1Caption =
+    QStringLiteral("  Автор - команда разработчиков ВЕСКОРЬ, вопросы — в трекере задач");
 
 const ControlCase kControls[] = {
-    {"Form3.Picture1", ShowForm3, PictureOf, {0, 0, 817, 561},
+    {"Form3.Picture1",
+     ShowForm3,
+     PictureOf,
+     {0, 0, 817, 561},
      QStringLiteral("картинка: ловушка сработала")},
-    {"Form4.Picture1", ShowForm4, PictureOf, {0, 0, 801, 513},
+    {"Form4.Picture1",
+     ShowForm4,
+     PictureOf,
+     {0, 0, 801, 513},
      QStringLiteral("картинка: уровень пройден")},
     {"Form5.Text1", ShowForm5, Text1Of, {0, 0, 497, 337}, QStringLiteral("предыстория")},
     {"Form5.Label1", ShowForm5, Label1Of, {8, 344, 481, 25}, kLabel1Caption},
@@ -191,8 +202,8 @@ TEST(SidePictures, EachPictureIsDrawnUnscaledInsideASunkenBorderAndClipped)
         ASSERT_EQ(picture.size(), c.size);
         const QImage shown = window->grab().toImage();
         ASSERT_EQ(shown.size(), window->size());
-        const QPoint probes[] = {{0, 0},     {1, 1},        {399, 200},     {123, 45},
-                                 {650, 300}, {c.size.width() - 3, c.size.height() - 3}};
+        const QPoint probes[] = {{0, 0},    {1, 1},     {399, 200},
+                                 {123, 45}, {650, 300}, {c.size.width() - 3, c.size.height() - 3}};
         for (QPoint p : probes) {
             const QPoint inWindow = p + QPoint(2, 2);
             if (!window->rect().contains(inWindow))

@@ -59,17 +59,14 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Form3", [](SideWindows& s) { s.ShowGameOver(); }, [](SideWindows& s) -> QWidget* {
-         return s.GameOver();
-     },
+    {"Form3", [](SideWindows& s) { s.ShowGameOver(); },
+     [](SideWindows& s) -> QWidget* { return s.GameOver(); },
      [](SideWindows& s) { s.HidePictures(); }},
-    {"Form4", [](SideWindows& s) { s.ShowVictory(); }, [](SideWindows& s) -> QWidget* {
-         return s.Victory();
-     },
+    {"Form4", [](SideWindows& s) { s.ShowVictory(); },
+     [](SideWindows& s) -> QWidget* { return s.Victory(); },
      [](SideWindows& s) { s.HidePictures(); }},
-    {"Form5", [](SideWindows& s) { s.ShowBackstory(); }, [](SideWindows& s) -> QWidget* {
-         return s.Backstory();
-     },
+    {"Form5", [](SideWindows& s) { s.ShowBackstory(); },
+     [](SideWindows& s) -> QWidget* { return s.Backstory(); },
      [](SideWindows& s) { s.Backstory()->hide(); }},
 };
 

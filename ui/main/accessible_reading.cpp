@@ -5,7 +5,10 @@
 
 namespace veskor {
 
-AccessibleReading::AccessibleReading(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+AccessibleReading::AccessibleReading(QLabel* label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
 
 QString AccessibleReading::Caption() const { return static_cast<QLabel*>(widget())->text(); }
 
@@ -34,7 +37,8 @@ QString AccessibleReading::text(int startOffset, int endOffset) const
     const QString caption = Caption();
     startOffset = qBound(0, startOffset, int(caption.size()));
     // AT-SPI asks for "to the end" with -1.
-    endOffset = endOffset < 0 ? int(caption.size()) : qBound(startOffset, endOffset, int(caption.size()));
+    endOffset =
+        endOffset < 0 ? int(caption.size()) : qBound(startOffset, endOffset, int(caption.size()));
     return caption.mid(startOffset, endOffset - startOffset);
 }
 

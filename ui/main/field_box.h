@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <memory>
 

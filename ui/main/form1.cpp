@@ -130,9 +130,9 @@ void Form1::BuildField()
 
 void Form1::BuildPanel()
 {
-    start = MakePictureButton<StartButton>(this, QStringLiteral("start"),
-                                           TwipsRect(8520, 0, 2055, 735),
-                                           QStringLiteral("старт: новая игра"));
+    start =
+        MakePictureButton<StartButton>(this, QStringLiteral("start"), TwipsRect(8520, 0, 2055, 735),
+                                       QStringLiteral("старт: новая игра"));
     start->setAccessibleDescription(
         QStringLiteral("начинает игру с первого уровня; стрелки на кнопке двигают фишку"));
     connect(start, &QPushButton::clicked, this, &Form1::start_Click);
@@ -140,11 +140,11 @@ void Form1::BuildPanel()
 
     // The labels' names are their numbers; their descriptions say what the numbers mean.
     minrad = MakeLabel<ReadingLabel>(this, QStringLiteral("0"), TwipsRect(9120, 840, 735, 615), 24,
-                       QStringLiteral("количество ловушек рядом"));
+                                     QStringLiteral("количество ловушек рядом"));
     Label3 = MakeLabel(this, QStringLiteral("количество ловушек рядом"),
                        TwipsRect(8520, 1560, 2055, 735), 13.5, QString());
     kolmin = MakeLabel<ReadingLabel>(this, QString(), TwipsRect(8760, 2760, 1575, 615), 18,
-                       QStringLiteral("количество ловушек на уровне"));
+                                     QStringLiteral("количество ловушек на уровне"));
     Label4 = MakeLabel(this, QStringLiteral("количество ловушек на уровне"),
                        TwipsRect(8520, 3480, 1935, 1095), 13.5, QString());
 

@@ -1,4 +1,5 @@
-// Qt's own texts (buttons of message boxes, context menus) in Russian, whatever the desktop's language.
+// Qt's own texts (buttons of message boxes, context menus) in Russian, whatever the desktop's
+// language.
 #pragma once
 
 class QCoreApplication;

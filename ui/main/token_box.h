@@ -11,8 +11,8 @@ public:
     // leftTwips, topTwips: the design position inside the field.
     TokenBox(QWidget* field, const QPixmap& picture, int leftTwips, int topTwips);
 
-    float Left() const;         // field millimetres
-    float Top() const;          // field millimetres
+    float Left() const; // field millimetres
+    float Top() const;  // field millimetres
     void SetLeft(float mm);
     void SetTop(float mm);
     void Move(float leftMm, float topMm);

@@ -9,8 +9,8 @@
 namespace veskor {
 
 SideWindow::SideWindow(const QString& caption, QRect client, Qt::WindowType type)
-    : QWidget(nullptr, type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     // No parent: the main window can still be brought in front of a side window, and the
     // owner deletes what is left when the game ends.
