@@ -1,0 +1,193 @@
+"""The game's windows as a player meets them, shot from the running game on a private desktop and
+gathered on one contact sheet: the main window in the middle of a level with its trail and token,
+a trap hit with its dots, box and picture, a won level with its box and picture, and the backstory.
+
+The game lays the same traps on every run (its random source is never seeded), so the routes below
+are fixed: the first level's walk passes between its traps and ends on one, and the walk after the
+hit reaches home between the traps laid anew. Each shot is checked as it is taken, so a route that
+no longer fits the layout stops the run instead of making a sheet of the wrong moments.
+
+Run as a script:
+    contact_sheet.py GAME SHEET.png [--scale 1|2] [--shots DIR]
+writes the sheet and, with --shots, the single window shots (main.png, trap-hit.png, win.png,
+backstory.png) into DIR.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from player import BACKSTORY, FIELD, Player, TRAP_TEXT, WIN_TEXT, wait_for  # noqa: E402
+from session import Session  # noqa: E402
+
+# Screen rectangles in logical pixels: the main window with its title bar, and the part of the
+# screen that the main window and the side windows cover together.
+MAIN_RECT = (160, 50, 722, 602)
+ALL_RECT = (110, 50, 830, 602)
+
+# The first level: a walk that keeps clear of its traps ...
+SAFE_WALK = ["Up"] * 4 + ["Left"] * 3 + ["Up"] * 6 + ["Right"] * 5 + ["Up"] * 3
+# ... then on, until the trap at column 11, row 12.
+TO_THE_TRAP = ["Up"] * 3 + ["Left"] * 4
+# The level laid anew after the hit, walked from the start to the home corner.
+HOME_WALK = ["Up"] * 13 + ["Left"] * 11 + ["Up"] * 15 + ["Left"] * 2
+
+
+class ShotError(RuntimeError):
+    pass
+
+
+class SheetMaker:
+    def __init__(self, game, scale, work):
+        self.game = game
+        self.scale = scale
+        self.work = work
+        self.shots = {}
+
+    def run(self):
+        # A screen big enough for the windows at the chosen scale.
+        screen = "%dx%dx24" % (1280 * self.scale, 1024 * self.scale)
+        with Session("sheet%d" % self.scale, screen=screen) as session:
+            session.env["QT_SCALE_FACTOR"] = str(self.scale)
+            session.start_game(self.game)
+            self.player = Player(session, self.work)
+            self.player.wait_for_game()
+            self.play()
+        return self.shots
+
+    def shoot(self, name, rect):
+        """The screen, cut to the rectangle given in logical pixels, kept as name.png."""
+        x, y, w, h = (v * self.scale for v in rect)
+        out = os.path.join(self.work, "%s-%dx.png" % (name, self.scale))
+        raw = self.player.session.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                      timeout=20).stdout
+        subprocess.run(["convert", "ppm:-", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                        out], input=raw, check=True)
+        self.shots[name] = out
+
+    def walk(self, keys):
+        p = self.player
+        for key in keys:
+            p.key(key)
+            if wait_for(p.message_box, 0.15):
+                raise ShotError("a trap was hit on a walk meant to be safe, before %r" % key)
+
+    def settle(self):
+        # The window system and Qt get a moment to paint what has just changed.
+        self.player.pump(0.3)
+
+    def play(self):
+        p = self.player
+        self.walk(SAFE_WALK)
+        self.settle()
+        self.shoot("main", MAIN_RECT)
+
+        p.key(*TO_THE_TRAP)
+        box = wait_for(p.message_box, 5)
+        if not box or box[1] != TRAP_TEXT:
+            raise ShotError("the walk to the trap did not end in the trap-hit box: %r" % (box,))
+        if not wait_for(lambda: p.visible_windows("game over"), 2):
+            raise ShotError("the game-over window did not appear")
+        self.settle()
+        self.report_box(box, "game over")
+        self.shoot("trap-hit", ALL_RECT)
+        self.close_box()
+
+        self.walk(HOME_WALK[:-1])
+        p.key(HOME_WALK[-1])
+        box = wait_for(p.message_box, 5)
+        if not box or box[1] != WIN_TEXT:
+            raise ShotError("the walk home did not win the level: %r" % (box,))
+        if not wait_for(lambda: p.visible_windows("ПОБЕДА"), 2):
+            raise ShotError("the victory window did not appear")
+        self.settle()
+        self.report_box(box, "ПОБЕДА")
+        self.shoot("win", ALL_RECT)
+        self.close_box()
+
+        self.focus(BACKSTORY)
+        p.key("space")
+        if not wait_for(lambda: p.visible_windows("ПРЕДИСТОРИЯ"), 5):
+            raise ShotError("the backstory window did not open")
+        self.settle()
+        self.shoot("backstory", ALL_RECT)
+
+    def report_box(self, box, window):
+        """Where the box lands on the picture: what the pictures' composition keeps clear of."""
+        p = self.player
+        bx, by, bw, bh = p.extents(box[0])
+        info = p.session.run(["xwininfo", "-id", str(p.visible_windows(window)[0])]).stdout
+        value = dict(line.strip().split(":", 1) for line in info.decode().splitlines()
+                     if line.strip().startswith("Absolute upper-left"))
+        wx = int(value["Absolute upper-left X"]) // self.scale
+        wy = int(value["Absolute upper-left Y"]) // self.scale
+        print("%s: the box covers x %d-%d, y %d-%d of its picture (box %dx%d at %d,%d)" % (
+            window, bx - wx, bx - wx + bw, by - wy, by - wy + bh, bw, bh, bx, by),
+            file=sys.stderr)
+
+    def close_box(self):
+        p = self.player
+        p.key("Return")
+        if not wait_for(lambda: p.message_box() is None, 5):
+            raise ShotError("the message box did not close")
+        # The picture windows hide a second after they show, the dots a second after the box.
+        wait_for(lambda: not p.visible_windows("game over") and not p.visible_windows("ПОБЕДА"), 3)
+        time.sleep(1.2)
+        if not wait_for(lambda: p.focused(FIELD), 3):
+            raise ShotError("the field did not get the focus back")
+
+    def focus(self, name):
+        # The keyboard's way to a button: Tab until it holds the focus, as a player would.
+        p = self.player
+        for _ in range(12):
+            if p.focused(name):
+                return
+            p.key("Tab")
+            wait_for(lambda: p.focused(name), 0.3)
+        if not p.focused(name):
+            raise ShotError("Tab never reached %r" % name)
+
+
+LABELS = {
+    "main": "main window, mid-level",
+    "trap-hit": "trap hit: dots, box, game over",
+    "win": "level won: box, victory",
+    "backstory": "backstory window",
+}
+
+
+def make_sheet(shots, scale, out):
+    """The four shots two by two, each labelled, on grey."""
+    args = []
+    for name in ("main", "trap-hit", "win", "backstory"):
+        args += ["-label", "%s  (%dx)" % (LABELS[name], scale), shots[name]]
+    subprocess.run(["montage", *args, "-background", "#9a9a9a", "-fill", "black",
+                    "-pointsize", str(14 * scale), "-tile", "2x2", "-geometry",
+                    "+%d+%d" % (8 * scale, 6 * scale), "-depth", "8", out], check=True)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("game")
+    parser.add_argument("sheet")
+    parser.add_argument("--scale", type=int, choices=(1, 2), default=1)
+    parser.add_argument("--shots", help="a folder for the single window shots")
+    args = parser.parse_args(argv)
+    with tempfile.TemporaryDirectory(prefix="veskor-sheet.") as work:
+        shots = SheetMaker(os.path.abspath(args.game), args.scale, work).run()
+        make_sheet(shots, args.scale, args.sheet)
+        if args.shots:
+            os.makedirs(args.shots, exist_ok=True)
+            for name, path in shots.items():
+                subprocess.run(["cp", path, os.path.join(args.shots, name + ".png")], check=True)
+    print(args.sheet)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
