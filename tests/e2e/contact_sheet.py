@@ -8,13 +8,14 @@ hit reaches home between the traps laid anew. Each shot is checked as it is take
 no longer fits the layout stops the run instead of making a sheet of the wrong moments.
 
 Run as a script:
-    contact_sheet.py GAME SHEET.png [--scale 1|2] [--shots DIR]
-writes the sheet and, with --shots, the single window shots (main.png, trap-hit.png, win.png,
-backstory.png) into DIR.
+    contact_sheet.py GAME PREFIX [--scales 1,2] [--shots DIR]
+writes PREFIX-1x.png and PREFIX-2x.png and, with --shots, the single window shots (main, trap-hit,
+win and backstory, each as NAME-1x.png and NAME-2x.png) into DIR.
 """
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from player import BACKSTORY, FIELD, Player, TRAP_TEXT, WIN_TEXT, wait_for  # noqa: E402
+from player import BACKSTORY, FIELD, MAIN_TITLE, Player, TRAP_TEXT, WIN_TEXT, wait_for  # noqa: E402
 from session import Session  # noqa: E402
 
 # Screen rectangles in logical pixels: the main window with its title bar, and the part of the
@@ -48,6 +49,8 @@ class SheetMaker:
         self.scale = scale
         self.work = work
         self.shots = {}
+        # The box's footprint on each picture window: (left, top, right, bottom).
+        self.boxes = {}
 
     def run(self):
         # A screen big enough for the windows at the chosen scale.
@@ -94,7 +97,7 @@ class SheetMaker:
         if not wait_for(lambda: p.visible_windows("game over"), 2):
             raise ShotError("the game-over window did not appear")
         self.settle()
-        self.report_box(box, "game over")
+        self.report_box("game over")
         self.shoot("trap-hit", ALL_RECT)
         self.close_box()
 
@@ -106,7 +109,7 @@ class SheetMaker:
         if not wait_for(lambda: p.visible_windows("ПОБЕДА"), 2):
             raise ShotError("the victory window did not appear")
         self.settle()
-        self.report_box(box, "ПОБЕДА")
+        self.report_box("ПОБЕДА")
         self.shoot("win", ALL_RECT)
         self.close_box()
 
@@ -117,17 +120,34 @@ class SheetMaker:
         self.settle()
         self.shoot("backstory", ALL_RECT)
 
-    def report_box(self, box, window):
-        """Where the box lands on the picture: what the pictures' composition keeps clear of."""
+    def window_rect(self, window, frame):
+        """A window's rectangle in logical pixels, with or without its window-manager frame."""
         p = self.player
-        bx, by, bw, bh = p.extents(box[0])
-        info = p.session.run(["xwininfo", "-id", str(p.visible_windows(window)[0])]).stdout
-        value = dict(line.strip().split(":", 1) for line in info.decode().splitlines()
-                     if line.strip().startswith("Absolute upper-left"))
-        wx = int(value["Absolute upper-left X"]) // self.scale
-        wy = int(value["Absolute upper-left Y"]) // self.scale
-        print("%s: the box covers x %d-%d, y %d-%d of its picture (box %dx%d at %d,%d)" % (
-            window, bx - wx, bx - wx + bw, by - wy, by - wy + bh, bw, bh, bx, by),
+        info = p.session.run(["xwininfo", "-id", str(window)]).stdout.decode()
+        value = {k.strip(): v.strip() for k, v in
+                 (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+        x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
+        w, h = int(value["Width"]), int(value["Height"])
+        if frame:
+            extents = p.window_property(window, "_NET_FRAME_EXTENTS")
+            left, right, top, bottom = ([int(n) for n in extents.split("=")[1].split(",")]
+                                        if "=" in extents else (0, 0, 0, 0))
+            x, y, w, h = x - left, y - top, w + left + right, h + top + bottom
+        return tuple(round(v / self.scale) for v in (x, y, w, h))
+
+    def report_box(self, window):
+        """Where the box, title bar and all, lands on the picture: what the pictures' composition
+        keeps clear of."""
+        p = self.player
+        modal = [w for w in p.visible_windows(MAIN_TITLE)
+                 if "_NET_WM_STATE_MODAL" in p.window_property(w, "_NET_WM_STATE")]
+        if len(modal) != 1:
+            raise ShotError("no single modal box on the screen: %r" % modal)
+        bx, by, bw, bh = self.window_rect(modal[0], True)
+        px, py, _, _ = self.window_rect(p.visible_windows(window)[0], False)
+        self.boxes[window] = (bx - px, by - py, bx - px + bw, by - py + bh)
+        print("%s at %dx: the box covers x %d-%d, y %d-%d of its picture" % (
+            window, self.scale, *self.boxes[window][0::2], *self.boxes[window][1::2]),
             file=sys.stderr)
 
     def close_box(self):
@@ -171,21 +191,33 @@ def make_sheet(shots, scale, out):
                     "+%d+%d" % (8 * scale, 6 * scale), "-depth", "8", out], check=True)
 
 
+def make(game, scale, sheet, shots_dir=None):
+    """One run of the game at one scale: its sheet, and its single shots kept in shots_dir as
+    NAME-1x.png or NAME-2x.png. Returns the box footprints measured on the picture windows."""
+    with tempfile.TemporaryDirectory(prefix="veskor-sheet.") as work:
+        maker = SheetMaker(os.path.abspath(game), scale, work)
+        shots = maker.run()
+        make_sheet(shots, scale, sheet)
+        if shots_dir:
+            os.makedirs(shots_dir, exist_ok=True)
+            for path in shots.values():
+                shutil.copy(path, shots_dir)
+    return maker.boxes
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("game")
-    parser.add_argument("sheet")
-    parser.add_argument("--scale", type=int, choices=(1, 2), default=1)
+    parser.add_argument("prefix", help="the sheets are written to PREFIX-1x.png and PREFIX-2x.png")
+    parser.add_argument("--scales", default="1,2", help="which of 1 and 2, comma separated")
     parser.add_argument("--shots", help="a folder for the single window shots")
     args = parser.parse_args(argv)
-    with tempfile.TemporaryDirectory(prefix="veskor-sheet.") as work:
-        shots = SheetMaker(os.path.abspath(args.game), args.scale, work).run()
-        make_sheet(shots, args.scale, args.sheet)
-        if args.shots:
-            os.makedirs(args.shots, exist_ok=True)
-            for name, path in shots.items():
-                subprocess.run(["cp", path, os.path.join(args.shots, name + ".png")], check=True)
-    print(args.sheet)
+    for scale in (int(v) for v in args.scales.split(",")):
+        if scale not in (1, 2):
+            parser.error("scales are 1 and 2")
+        sheet = "%s-%dx.png" % (args.prefix, scale)
+        make(args.game, scale, sheet, args.shots)
+        print(sheet)
     return 0
 
 

@@ -1,7 +1,7 @@
 """The game-over picture (800 x 402): seen from above, the knight's two hands held over a glowing
 pool of magic among rocks and ferns. The message box that opens with the picture covers its
 middle band (x 110-670, y 128-228), so the pool and the hands lie below it and the ferns frame
-the corners. Run: python3 gen_gameover.py > ../gameover.svg
+the corners. Run: python3 gen_gameover.py (writes ../gameover.svg)
 """
 import math
 import random
@@ -64,6 +64,11 @@ def rock(cx, cy, r, lit_towards_pool=True):
     return s
 
 
+# moss on the ground, in soft patches
+for k in range(26):
+    x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+    o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#4a6a2c" opacity="%.2f" filter="url(#blur6)"/>' % (
+        f(x), f(y), f(rnd.uniform(20, 45)), f(rnd.uniform(10, 22)), rnd.uniform(0.25, 0.5)))
 # rocks ringing the pool, larger on the far side
 ring = []
 for k in range(34):
@@ -157,6 +162,8 @@ def clump(x, y, base, spread, count, length, shade):
     return s
 
 
+for x, y, r in ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24)):
+    o(rock(x, y, r, False))
 o(clump(-10, -10, 40, 80, 6, 175, 0))
 o(clump(810, -8, 140, 80, 6, 175, 0))
 o(clump(-20, 200, 5, 70, 5, 150, 1))
@@ -164,31 +171,47 @@ o(clump(820, 210, 175, 70, 5, 150, 1))
 o(clump(70, 420, -50, 70, 5, 130, 1))
 o(clump(730, 420, -130, 70, 5, 130, 1))
 o(clump(330, -25, 95, 80, 4, 105, 0))
-for x, y, r in ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24)):
-    o(rock(x, y, r, False))
+o(clump(200, -30, 70, 70, 4, 120, 1))
+o(clump(610, -30, 110, 70, 4, 120, 1))
 o(clump(480, -25, 85, 80, 4, 100, 0))
 
 
 def finger(bx, by, ang, length, width, curl):
-    """A finger from its knuckle: a tapering, slightly curled stalk with a rounded tip."""
+    """A finger from its knuckle: it tapers towards a rounded tip and curls a little at its end,
+    as a relaxed finger does; two soft creases mark its joints."""
     a = math.radians(ang)
-    dx, dy = math.sin(a), -math.cos(a)
-    # the curl turns the end of the finger a little, as relaxed fingers do
     c = math.radians(ang + curl)
-    mx, my = bx + dx * length * 0.55, by + dy * length * 0.55
+    mx, my = bx + math.sin(a) * length * 0.55, by - math.cos(a) * length * 0.55
     ex, ey = mx + math.sin(c) * length * 0.45, my - math.cos(c) * length * 0.45
-    d = "M%s Q%s %s" % (pt(bx, by), pt(mx, my), pt(ex, ey))
-    s = '<path d="%s" fill="none" stroke="#7a4a2e" stroke-width="%s" stroke-linecap="round"/>' % (d, f(width + 2.4))
-    s += '<path d="%s" fill="none" stroke="url(#skin)" stroke-width="%s" stroke-linecap="round"/>' % (d, f(width))
-    # the far side of the stalk in shade, a lit edge on the side towards the top left
-    s += '<path d="M%s Q%s %s" fill="none" stroke="#f6d2b0" stroke-width="%s" stroke-linecap="round" opacity="0.8"/>' % (
-        pt(bx - dy * width * 0.25 - dx * 2, by + dx * width * 0.25 - dy * 2), pt(mx - dy * width * 0.28, my + dx * width * 0.28),
-        pt(ex - dy * width * 0.15 - dx * width * 0.3, ey + dx * width * 0.15 - dy * width * 0.3), f(width * 0.22))
-    # knuckle creases: two short soft lines across the finger
-    for t in (0.38, 0.7):
-        qx, qy = bx + (ex - bx) * t, by + (ey - by) * t
-        s += '<path d="M%s L%s" stroke="#a8704c" stroke-width="1" stroke-linecap="round" opacity="0.6"/>' % (
-            pt(qx + dy * width * 0.25, qy - dx * width * 0.25), pt(qx - dy * width * 0.2, qy + dx * width * 0.2))
+    left, right = [], []
+    n = 12
+    for k in range(n + 1):
+        t = k / n
+        u = 1 - t
+        x = u * u * bx + 2 * u * t * mx + t * t * ex
+        y = u * u * by + 2 * u * t * my + t * t * ey
+        tx = 2 * u * (mx - bx) + 2 * t * (ex - mx)
+        ty = 2 * u * (my - by) + 2 * t * (ey - my)
+        ln = math.hypot(tx, ty) or 1
+        nx, ny = -ty / ln, tx / ln
+        # wider at the knuckle, a slight swell at the middle joint, narrower at the tip
+        w = width * (1.0 - 0.22 * t + 0.05 * math.sin(math.pi * t * 2)) / 2
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    tip_r = width * 0.39
+    d = "M" + " L".join(pt(*q) for q in left)
+    d += " A%s,%s 0 0 0 %s" % (f(tip_r), f(tip_r), pt(*right[-1]))
+    d += " L" + " L".join(pt(*q) for q in reversed(right)) + " Z"
+    s = '<path d="%s" fill="url(#skin)" stroke="#7a4a2e" stroke-width="1.6" stroke-linejoin="round"/>' % d
+    # the lit edge, on the side towards the picture's top left
+    s += '<path d="M%s" fill="none" stroke="#f6d2b0" stroke-width="%s" stroke-linecap="round" opacity="0.75"/>' % (
+        " L".join(pt((l[0] * 0.7 + r[0] * 0.3), (l[1] * 0.7 + r[1] * 0.3)) for l, r in list(zip(left, right))[2:-2]), f(width * 0.16))
+    for t in (0.42, 0.74):
+        k = int(t * n)
+        l, r = left[k], right[k]
+        s += '<path d="M%s Q%s %s" fill="none" stroke="#a8704c" stroke-width="0.9" stroke-linecap="round" opacity="0.55"/>' % (
+            pt(l[0] * 0.8 + r[0] * 0.2, l[1] * 0.8 + r[1] * 0.2), pt((l[0] + r[0]) / 2 + 1, (l[1] + r[1]) / 2 + 1.5),
+            pt(l[0] * 0.25 + r[0] * 0.75, l[1] * 0.25 + r[1] * 0.75))
     return s
 
 
@@ -199,23 +222,24 @@ def hand(tx, ty, rot, mirror):
     # the sleeve and the arm, coming in from the picture's lower edge
     g += '<path d="M-30,70 C-34,120 -40,170 -46,240 L46,240 C40,170 34,120 30,70 Z" fill="url(#sleeve)" stroke="#4a0f09" stroke-width="2"/>'
     g += '<path d="M-33,86 C-12,94 12,94 33,86 L34,102 C12,110 -12,110 -34,102 Z" fill="#d9a63a" stroke="#8a6414" stroke-width="1.5"/>'
-    # the back of the hand
+    # the back of the hand: its outline first, then the fingers and the thumb, then its fill over
+    # their roots, so that they grow out of it without a seam
     back = "M-25,78 C-29,50 -33,22 -30,2 C-20,-8 12,-10 27,-2 C33,12 36,28 30,44 C26,58 24,70 24,80 Z"
-    g += '<path d="%s" fill="#7a4a2e" transform="translate(0,1.5) scale(1.05)"/>' % back
+    g += '<path d="%s" fill="none" stroke="#7a4a2e" stroke-width="3.2" stroke-linejoin="round"/>' % back
+    g += finger(22, 34, 36, 40, 14, -16)
+    g += finger(-22, 4, -22, 38, 10.5, 14)
+    g += finger(-10, -2, -8, 50, 12, 8)
+    g += finger(4, -4, 3, 55, 12.5, -5)
+    g += finger(17, -1, 15, 47, 12, -14)
     g += '<path d="%s" fill="url(#skin)"/>' % back
-    g += '<path d="M-26,8 C-16,0 4,-3 18,0" fill="none" stroke="#f6d2b0" stroke-width="4" stroke-linecap="round" opacity="0.7"/>'
-    # tendons, faint
-    for x0, x1 in ((-18, -12), (-6, -4), (6, 5), (16, 14)):
-        g += '<path d="M%d,54 Q%d,26 %d,4" fill="none" stroke="#b47a55" stroke-width="1.2" opacity="0.45"/>' % (x0 * 0.6, (x0 + x1) / 2, x1)
-    # thumb, from the side of the hand towards the middle of the picture
-    g += finger(26, 30, 34, 40, 14, -14)
-    # fingers: little, ring, middle, index
-    g += finger(-23, 2, -24, 38, 10.5, 16)
-    g += finger(-10, -4, -9, 50, 12, 9)
-    g += finger(4, -6, 2, 55, 12.5, -6)
-    g += finger(18, -3, 14, 47, 12, -16)
-    # the pool's light on the hand's edges
-    g += '<path d="M-30,2 C-20,-8 12,-10 27,-2" fill="none" stroke="#9ff5ea" stroke-width="2" opacity="0.45"/>'
+    g += '<path d="M-27,10 C-17,2 4,-1 18,2" fill="none" stroke="#f6d2b0" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
+    # knuckles, and faint tendons running to them
+    for x in (-19, -8, 5, 17):
+        g += '<ellipse cx="%d" cy="%d" rx="4" ry="2.5" fill="#f6d2b0" opacity="0.45"/>' % (x, 4 if abs(x) > 10 else 0)
+    for x0, x1 in ((-14, -18), (-5, -8), (4, 5), (12, 16)):
+        g += '<path d="M%s,56 Q%s,30 %d,10" fill="none" stroke="#b47a55" stroke-width="1.1" opacity="0.3"/>' % (f(x0 * 0.6), f((x0 + x1) / 2), x1)
+    # the pool's light on the hand's outer edge
+    g += '<path d="M-28,60 C-31,40 -33,20 -30,4" fill="none" stroke="#9ff5ea" stroke-width="1.6" opacity="0.5"/>'
     return g + '</g>'
 
 
@@ -225,4 +249,6 @@ o('<ellipse cx="532" cy="338" rx="70" ry="60" fill="#0e5a57" opacity="0.35" filt
 o(hand(250, 318, 38, False))
 o(hand(550, 318, -38, True))
 o('</svg>')
-print("\n".join(out))
+import os
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gameover.svg"), "w") as svg:
+    svg.write("\n".join(out) + "\n")

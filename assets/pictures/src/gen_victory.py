@@ -2,7 +2,7 @@
 two small adventurers, a knight of the red lions at the left edge and an archer in the right
 foreground. The message box that opens with the picture lands on x 270-538, y 103-203, so the
 dragons raise their heads above it, face to face, and their bodies stand below it.
-Run: python3 gen_victory.py > ../victory.svg
+Run: python3 gen_victory.py (writes ../victory.svg)
 """
 import math
 import random
@@ -75,7 +75,7 @@ for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (735, 75, 58), (150, -
     o(crown(x, y, r, "#4f8a34", "#7fb04a", "#2f5a20"))
 
 
-def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone):
+def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
     where it rises behind the near one."""
@@ -84,9 +84,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone):
     g = '<g transform="translate(%s,%s) scale(%s,%s)">' % (f(tx), f(ty), f(-sc if mirror else sc), f(sc))
     # shadow on the grass
     g += '<ellipse cx="-40" cy="2" rx="150" ry="14" fill="#2f4a1a" opacity="0.35" filter="url(#soft)"/>'
-    # far wing: a few membrane panels rising behind the near wing
-    g += '<path d="M-10,-118 L-30,-250 L-110,-290 L-95,-245 L-140,-250 L-105,-200 Z" fill="%s" opacity="0.75" %s/>' % (membrane, st)
-    g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3"/>' % bone
+    # far wing: its upper panels rise behind the near wing, from the far shoulder, in shade
+    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill="%s" %s/>' % (far, st)
+    g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % bone
     # far legs, in shade
     g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s/>' % (bone, st)
     g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s/>' % (bone, st)
@@ -141,13 +141,16 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone):
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
     g += '<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>' % (sh + el + wr + (bone,))
     g += '<path d="M%d,%d l6,-12 l4,10 Z" fill="#f3ecd6" %s/>' % (wr + (st,))
-    # the shoulder: a rounded muscle over the wing's root, so the wing reads as grown there
-    g += '<ellipse cx="-8" cy="-112" rx="22" ry="15" fill="%s" %s/>' % (body, st)
-    # near legs: a heavy haunch and shin, a foreleg with elbow and wrist, feet with three toes and claws
-    g += '<path d="M-85,-75 C-95,-40 -75,-22 -60,-20 C-58,-12 -62,-6 -66,0 L-30,0 C-36,-8 -38,-16 -34,-26 C-20,-38 -24,-70 -48,-82 Z" fill="%s" %s/>' % (body, st)
-    g += '<path d="M48,-70 C58,-50 60,-30 58,-14 C60,-8 60,-4 58,0 L92,0 C86,-6 80,-9 74,-12 C76,-30 74,-52 68,-74 Z" fill="%s" %s/>' % (body, st)
-    for fx in (-66, -54, -42, 62, 74, 86):
-        g += '<path d="M%d,-2 l7,0 l3,5 Z" fill="#f3ecd6" %s/>' % (fx, 'stroke="%s" stroke-width="1.2"' % ink)
+    # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="%s"/>' % body
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
+    # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
+    # wrist; each foot stands on toes that end in pale claws
+    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill="%s" %s/>' % (body, st)
+    g += '<path d="M-78,-60 C-70,-48 -58,-44 -46,-48" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
+    g += '<path d="M30,-88 C52,-90 60,-72 52,-52 C50,-46 48,-42 50,-38 C56,-28 62,-20 66,-14 C72,-8 80,-5 86,-3 C90,-1 90,0 86,0 L58,0 C54,0 52,-4 54,-8 C50,-16 40,-28 34,-40 C28,-54 22,-76 30,-88 Z" fill="%s" %s/>' % (body, st)
+    for fx in (-44, -36, -28, 72, 80, 88):
+        g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % ink)
     # the light from the top left along the back and the neck
     g += '<path d="M-80,-92 C-55,-114 -20,-120 10,-118" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
     g += '<path d="M18,-150 C10,-190 12,-225 34,-250" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
@@ -182,7 +185,7 @@ def knight(x, y):
     s += '<path d="M18,-66 L30,-104" stroke="#e4e9ec" stroke-width="3" stroke-linecap="round"/><path d="M13,-67 L23,-63" stroke="#8a6414" stroke-width="2.5" stroke-linecap="round"/>'
     # the order's shield: the red lion's shield, gold rim
     s += '<path d="M-22,-56 L-4,-56 L-4,-40 C-4,-30 -13,-26 -13,-26 C-13,-26 -22,-30 -22,-40 Z" fill="#b3261e" stroke="#d9a63a" stroke-width="1.6"/>'
-    s += '<path d="M-17,-48 C-15,-52 -11,-52 -10,-48 L-8,-44 L-12,-42 L-10,-36 L-14,-40 L-17,-36 Z" fill="#f2d27a"/>'
+    s += '<circle cx="-13" cy="-44" r="5" fill="#d9a63a"/><circle cx="-13" cy="-43.5" r="2.8" fill="#f2d27a"/>'
     return s + '</g>'
 
 
@@ -218,12 +221,14 @@ for k in range(40):
     o('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#6f9a38" stroke-width="0.5"/>' % (f(x), f(y), f(rnd.uniform(1.4, 2.4)), c))
 
 
-o(dragon(212, 352, 1.0, False, "gold", "#6b4510", "#f6e3a4", "#f2c46a", "#8a5a14"))
-o(dragon(592, 346, 0.98, True, "green", "#1f3d18", "#cfe39a", "#7fb458", "#2f5a20"))
+o(dragon(212, 352, 1.0, False, "gold", "#6b4510", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a"))
+o(dragon(592, 346, 0.98, True, "green", "#1f3d18", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34"))
 # front grass in front of the dragons' feet
 for k in range(70):
     o(tuft(rnd.uniform(0, 800), rnd.uniform(355, 403), rnd.uniform(12, 20), rnd.choice(("#5f8a30", "#6f9a38", "#4f7a28"))))
 o(knight(34, 352))
 o(archer(742, 396))
 o("</svg>")
-print("\n".join(out))
+import os
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "victory.svg"), "w") as svg:
+    svg.write("\n".join(out) + "\n")
