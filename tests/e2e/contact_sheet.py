@@ -8,12 +8,15 @@ hit reaches home between the traps laid anew. Each shot is checked as it is take
 no longer fits the layout stops the run instead of making a sheet of the wrong moments.
 
 Run as a script:
-    contact_sheet.py GAME PREFIX [--scales 1,2] [--shots DIR]
+    contact_sheet.py GAME PREFIX [--scales 1,2] [--shots DIR] [--boxes FILE.json]
 writes PREFIX-1x.png and PREFIX-2x.png and, with --shots, the single window shots (main, trap-hit,
-win and backstory, each as NAME-1x.png and NAME-2x.png) into DIR.
+win and backstory, each as NAME-1x.png and NAME-2x.png) into DIR. With one scale, --boxes keeps
+where the message boxes landed on the two pictures, as {window caption: [left, top, right,
+bottom]} in the picture's own pixels.
 """
 
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -211,13 +214,27 @@ def main(argv):
     parser.add_argument("prefix", help="the sheets are written to PREFIX-1x.png and PREFIX-2x.png")
     parser.add_argument("--scales", default="1,2", help="which of 1 and 2, comma separated")
     parser.add_argument("--shots", help="a folder for the single window shots")
+    parser.add_argument("--boxes", help="with one scale: a JSON file for the box footprints")
     args = parser.parse_args(argv)
-    for scale in (int(v) for v in args.scales.split(",")):
-        if scale not in (1, 2):
-            parser.error("scales are 1 and 2")
-        sheet = "%s-%dx.png" % (args.prefix, scale)
-        make(args.game, scale, sheet, args.shots)
-        print(sheet)
+    scales = [int(v) for v in args.scales.split(",")]
+    if any(scale not in (1, 2) for scale in scales):
+        parser.error("scales are 1 and 2")
+    if args.boxes and len(scales) != 1:
+        parser.error("--boxes takes one scale")
+    if len(scales) > 1:
+        # The accessibility library binds itself to the first session's bus when it is imported,
+        # so each scale runs in a process of its own.
+        for scale in scales:
+            rest = ["--shots", args.shots] if args.shots else []
+            subprocess.run([sys.executable, os.path.abspath(__file__), args.game, args.prefix,
+                            "--scales", str(scale)] + rest, check=True)
+        return 0
+    sheet = "%s-%dx.png" % (args.prefix, scales[0])
+    boxes = make(args.game, scales[0], sheet, args.shots)
+    if args.boxes:
+        with open(args.boxes, "w") as out:
+            json.dump(boxes, out, ensure_ascii=False)
+    print(sheet)
     return 0
 
 

@@ -1,7 +1,7 @@
 """The game-over picture (800 x 402): seen from above, the knight's two hands held over a glowing
 pool of magic among rocks and ferns. The message box that opens with the picture covers its
-middle band (x 110-670, y 128-228), so the pool and the hands lie below it and the ferns frame
-the corners. Run: python3 gen_gameover.py (writes ../gameover.svg)
+middle band (x 117-665, y 132-234 over 1x and 2x), so the pool and the hands lie below it and
+the ferns frame the corners. Run: python3 gen_gameover.py (writes ../gameover.svg)
 """
 import math
 import random
@@ -226,11 +226,13 @@ def hand(tx, ty, rot, mirror):
     # their roots, so that they grow out of it without a seam
     back = "M-25,78 C-29,50 -33,22 -30,2 C-20,-8 12,-10 27,-2 C33,12 36,28 30,44 C26,58 24,70 24,80 Z"
     g += '<path d="%s" fill="none" stroke="#7a4a2e" stroke-width="3.2" stroke-linejoin="round"/>' % back
-    g += finger(22, 34, 36, 40, 14, -16)
-    g += finger(-22, 4, -22, 38, 10.5, 14)
-    g += finger(-10, -2, -8, 50, 12, 8)
-    g += finger(4, -4, 3, 55, 12.5, -5)
-    g += finger(17, -1, 15, 47, 12, -14)
+    # a relaxed hand: the fingers lie close, fanning only a little, each curling towards the middle
+    # finger; the thumb leaves the hand low, near the wrist, and points outwards
+    g += finger(24, 40, 50, 40, 14, -22)
+    g += finger(-21, 5, -15, 38, 11.5, 10)
+    g += finger(-9, -1, -5, 50, 12.5, 5)
+    g += finger(4, -3, 3, 55, 13, -3)
+    g += finger(17, 0, 11, 47, 12.5, -9)
     g += '<path d="%s" fill="url(#skin)"/>' % back
     g += '<path d="M-27,10 C-17,2 4,-1 18,2" fill="none" stroke="#f6d2b0" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
     # knuckles, and faint tendons running to them

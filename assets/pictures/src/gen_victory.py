@@ -1,6 +1,6 @@
 """The victory picture (800 x 403): a golden and a green dragon in a sunny forest clearing, with
 two small adventurers, a knight of the red lions at the left edge and an archer in the right
-foreground. The message box that opens with the picture lands on x 270-538, y 103-203, so the
+foreground. The message box that opens with the picture lands on x 273-534, y 107-209 (over 1x and 2x), so the
 dragons raise their heads above it, face to face, and their bodies stand below it.
 Run: python3 gen_victory.py (writes ../victory.svg)
 """
@@ -75,6 +75,12 @@ for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (735, 75, 58), (150, -
     o(crown(x, y, r, "#4f8a34", "#7fb04a", "#2f5a20"))
 
 
+# The necks are stretched by NECK from their root at y -118 and the heads lifted by HEAD_LIFT,
+# so that the jaws stand above the message box's top edge at every pixel ratio.
+NECK = 1.17
+HEAD_LIFT = -19
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -100,7 +106,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
     for k in range(8):
         x = -55 + 16 * k
         g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
-    # neck: a strong S from the chest up to the raised head, with its belly side paler
+    # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
+    # stretched upwards from its root, so that the head rises clear of the message box
+    g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK)
     g += '<path d="M20,-118 C10,-170 -5,-215 25,-255 C40,-272 60,-272 70,-260 C58,-240 38,-215 48,-170 C54,-140 66,-112 72,-80 Z" fill="%s" %s/>' % (body, st)
     g += '<path d="M48,-170 C40,-205 50,-235 66,-255 C58,-238 52,-212 60,-175 C64,-150 70,-120 72,-88 C64,-115 52,-140 48,-170 Z" fill="%s"/>' % belly
     # spines along the neck and the back
@@ -109,7 +117,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
         g += '<path d="M%s,%s L%s,%s L%s,%s Z" fill="%s" %s/>' % (
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
             f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, st)
+    g += '</g>'
     # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
+    g += '<g transform="translate(0,%s)">' % f(HEAD_LIFT)
     g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill="%s" %s/>' % (body, st)
     g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s/>' % (belly, st)
     g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % st
@@ -118,6 +128,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
     g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
     g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
     g += '<circle cx="118" cy="-264" r="1.8" fill="%s"/>' % ink
+    g += '</g>'
     # near wing: upper arm from the shoulder, forearm to the wrist, fingers fanning backwards,
     # and the membrane between them, scalloped along its trailing edge
     sh, el, wr = (-10, -118), (-45, -175), (-20, -255)
@@ -153,7 +164,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
         g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % ink)
     # the light from the top left along the back and the neck
     g += '<path d="M-80,-92 C-55,-114 -20,-120 10,-118" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
-    g += '<path d="M18,-150 C10,-190 12,-225 34,-250" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
+    g += '<path d="M18,-150 C10,-190 12,-225 34,-250" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35" transform="translate(0,-118) scale(1,%s) translate(0,118)"/>' % f(NECK)
     return g + '</g>'
 
 
@@ -185,7 +196,12 @@ def knight(x, y):
     s += '<path d="M18,-66 L30,-104" stroke="#e4e9ec" stroke-width="3" stroke-linecap="round"/><path d="M13,-67 L23,-63" stroke="#8a6414" stroke-width="2.5" stroke-linecap="round"/>'
     # the order's shield: the red lion's shield, gold rim
     s += '<path d="M-22,-56 L-4,-56 L-4,-40 C-4,-30 -13,-26 -13,-26 C-13,-26 -22,-30 -22,-40 Z" fill="#b3261e" stroke="#d9a63a" stroke-width="1.6"/>'
-    s += '<circle cx="-13" cy="-44" r="5" fill="#d9a63a"/><circle cx="-13" cy="-43.5" r="2.8" fill="#f2d27a"/>'
+    # the same gold lion's head as on the home marker's shield, drawn from the same outline
+    s += '<g transform="translate(-13,-44) scale(0.62) translate(-24.5,-22)">'
+    s += '<path d="M24.5,15 L27,17 L29.5,16.5 L29,19.5 L30.5,22 L28.5,24 L28.5,27 L24.5,29.5 L20.5,27 L20.5,24 L18.5,22 L20,19.5 L19.5,16.5 L22,17 Z" fill="#d9a63a" stroke="#6e4a10" stroke-width="1"/>'
+    s += '<path d="M22,20 H27 V24.5 L24.5,27 L22,24.5 Z" fill="#f2d27a"/>'
+    s += '<rect x="22" y="21" width="1.4" height="1.4" fill="#2b2118"/><rect x="25.6" y="21" width="1.4" height="1.4" fill="#2b2118"/>'
+    s += '</g>'
     return s + '</g>'
 
 
