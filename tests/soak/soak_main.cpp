@@ -11,8 +11,9 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <unistd.h>
 
-#include "tests/soak/process_memory.h"
+#include "bench/startup/process_stats.h"
 #include "tests/soak/soak_player.h"
 #include "tests/support/modal_answerer.h"
 #include "ui/main/form1.h"
@@ -85,12 +86,12 @@ int main(int argc, char** argv)
             player.SawBox(box->text());
     });
 
-    const long atStart = veskor::testing::ResidentKb();
+    const long atStart = veskor::bench::ReadMemory(getpid()).rssKb;
     const long warmUpKeys = keys / 10;
     long afterWarmUp = -1;
     while (player.Counts().keys < keys) {
         if (afterWarmUp < 0 && player.Counts().keys >= warmUpKeys)
-            afterWarmUp = veskor::testing::ResidentKb();
+            afterWarmUp = veskor::bench::ReadMemory(getpid()).rssKb;
         const QString failure = player.Act();
         if (!failure.isEmpty()) {
             std::printf("FAIL after key %ld (seed %u): %s\n", player.Counts().keys, seed,
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const long atEnd = veskor::testing::ResidentKb();
+    const long atEnd = veskor::bench::ReadMemory(getpid()).rssKb;
 
     const auto& t = player.Counts();
     std::printf("soak: %ld keys, %ld trap hits, %ld wins, %ld new games, %ld saves, %ld loads, "

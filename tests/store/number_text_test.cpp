@@ -12,7 +12,7 @@
 
 #include "game/number_text.h"
 #include "game/trap_field.h"
-#include "tests/store/test_locale.h"
+#include "tests/support/test_locale.h"
 
 namespace veskor {
 namespace {

@@ -132,8 +132,8 @@ TEST_F(Form1Test, ReachingHomeWinsAndStartsTheNextLevelWithTenMoreTraps)
         QString kolmin;
     } open;
     ModalAnswerer answer([&] {
-        open.tokenHome = std::abs(form->kvorlik->Left() - 4.0033f) < 0.01f &&
-                         std::abs(form->kvorlik->Top() - 4.9917f) < 0.01f;
+        open.tokenHome = std::abs(form->kvorlik->Left() - kColumn0X) < 0.01f &&
+                         std::abs(form->kvorlik->Top() - kRow0Y) < 0.01f;
         open.mapEmpty = form->field.trapmap[1][0] == 0;
         open.victory = Shown(reinterpret_cast<QWidget*>(form->Sides().Victory()));
         open.kolmin = Kolmin();

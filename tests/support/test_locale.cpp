@@ -1,5 +1,5 @@
-// The locale the store tests run under.
-#include "tests/store/test_locale.h"
+// The locale a test run uses.
+#include "tests/support/test_locale.h"
 
 #include <clocale>
 #include <locale>

@@ -1,4 +1,4 @@
-// The locale the store tests run under: the default one, or one that writes a decimal comma.
+// The locale a test run uses: the default one, or one that writes a decimal comma.
 #pragma once
 
 #include <string>
