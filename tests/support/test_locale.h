@@ -9,7 +9,7 @@ namespace veskor::test {
 // C.UTF-8 with a numpunct facet whose decimal point is ','. Returns which one it took.
 std::string UseRussianLocale();
 
-// Whether this run was asked for the Russian locale (--russian-locale).
+// Whether this run was asked for the Russian locale (VESKOR_TEST_LOCALE=ru).
 bool RussianLocaleInUse();
 
 } // namespace veskor::test

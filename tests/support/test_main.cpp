@@ -1,17 +1,13 @@
 // The one GoogleTest main of the tests that use Qt: a real QApplication as in the game (its
 // constructor sets the C locale from the environment), on the offscreen platform unless the run
 // asks for another, in a data folder of its own so that test processes running side by side
-// never share save.txt. With --russian-locale the whole run writes a decimal comma.
+// never share save.txt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <cstring>
-
-#include "tests/support/test_locale.h"
 
 namespace {
 
@@ -36,10 +32,5 @@ int main(int argc, char** argv)
     if (!dataFolder.isValid() || !QDir::setCurrent(dataFolder.path()))
         return 2;
     ::testing::InitGoogleTest(&argc, argv);
-    // After QApplication, whose constructor would set the locale back from the environment.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--russian-locale") == 0)
-            std::printf("locale: %s\n", veskor::test::UseRussianLocale().c_str());
-    }
     return RUN_ALL_TESTS();
 }

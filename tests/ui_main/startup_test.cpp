@@ -65,11 +65,6 @@ TEST_F(Form1Test, LabelsNeverTakeTheFocus)
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
 
-struct Place {
-    const char* name;
-    QRect twips;
-};
-
 TEST_F(Form1Test, ControlsStandWhereTheLayoutPutsThem)
 {
     const auto pole = form->pole->geometry();

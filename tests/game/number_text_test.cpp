@@ -132,7 +132,7 @@ TEST(NumberTextLocale, runsUnderADecimalCommaWhenAsked)
     // Proof that the Russian run really changes how the C++ library writes numbers, so the
     // tables above passing under it mean something.
     if (!test::RussianLocaleInUse())
-        GTEST_SKIP() << "run with --russian-locale";
+        GTEST_SKIP() << "run with VESKOR_TEST_LOCALE=ru";
     std::ostringstream out;
     out << 35.5;
     EXPECT_EQ(out.str(), "35,5");
