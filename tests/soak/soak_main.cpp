@@ -16,6 +16,7 @@
 #include "bench/startup/process_stats.h"
 #include "tests/soak/soak_player.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/offscreen_platform.h"
 #include "ui/main/form1.h"
 
 namespace {
@@ -27,19 +28,6 @@ long Setting(int argc, char** argv, int index, const char* env, long fallback)
     if (const char* v = std::getenv(env))
         return std::stol(v);
     return fallback;
-}
-
-// The offscreen platform says on every picture window that it cannot raise it; that is noise here.
-QtMessageHandler g_qtHandler = nullptr;
-
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    if (g_qtHandler)
-        g_qtHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 // The leak bound holds only without AddressSanitizer, whose quarantine keeps freed memory
@@ -59,10 +47,8 @@ constexpr long kGrowthBoundKb = 20 * 1024;
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    veskor::testing::UseOffscreenPlatform();
     QApplication app(argc, argv);
-    g_qtHandler = qInstallMessageHandler(QuietPlatform);
     const long keys = Setting(argc, argv, 1, "VESKOR_SOAK_KEYS", 20000);
     const auto seed = static_cast<std::uint32_t>(
         Setting(argc, argv, 2, "VESKOR_SOAK_SEED", static_cast<long>(std::random_device{}())));

@@ -6,27 +6,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QString>
 #include <QTemporaryDir>
 
-namespace {
-
-// The offscreen platform cannot raise windows or pass on size hints and says so each time;
-// everything else still reaches the log.
-void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    qt_message_output(type, context, text);
-}
-
-} // namespace
+#include "tests/support/offscreen_platform.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietAboutThePlatform);
+    veskor::testing::UseOffscreenPlatform();
     QApplication app(argc, argv);
     QTemporaryDir dataFolder;
     if (!dataFolder.isValid() || !QDir::setCurrent(dataFolder.path()))
