@@ -15,6 +15,8 @@ packages=(
   pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   appstream desktop-file-utils
+  # music checks (scripts/listen-music.sh)
+  ffmpeg
 )
 
 missing=()
