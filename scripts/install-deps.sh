@@ -9,14 +9,14 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librsvg2-bin abcmidi
   fonts-dejavu-core fonts-liberation2
+  # the music's loudness, measured by scripts/listen-music.sh
+  ffmpeg
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   appstream desktop-file-utils
-  # music checks (scripts/listen-music.sh)
-  ffmpeg
 )
 
 missing=()
