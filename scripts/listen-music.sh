@@ -5,17 +5,23 @@
 # The game starts the next piece at the last note-off while the last chord rings on; the joins here are
 # made the same way: the second render is mixed in from that moment.
 # Usage: scripts/listen-music.sh [OUT_DIR]   (default: a new folder under /tmp; the PNGs land there)
+#   MUSIC_DIR=folder with music.mid and opera.mid (default: assets/music)
+# The figures also go to OUT_DIR/figures.txt, one "name value" a line, for tests/music_mix.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-music=$root/assets/music
+music=${MUSIC_DIR:-$root/assets/music}
 out=${1:-$(mktemp -d /tmp/veskor-music.XXXXXX)}
 bank=${SOUNDBANK:-/usr/share/sounds/sf3/default-GM.sf3}
 rate=44100
 mkdir -p "$out"
 for tool in fluidsynth ffmpeg sox mftext; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "listen-music.sh: $tool not found" >&2; exit 1; }
+    command -v "$tool" >/dev/null 2>&1 || { echo "listen-music.sh: $tool not found" >&2; exit 77; }
 done
+[ -e "$bank" ] || { echo "listen-music.sh: no sound bank at $bank" >&2; exit 77; }
+figures=$out/figures.txt
+: >"$figures"
+figure() { echo "$1 $2" >>"$figures"; }
 
 # Seconds from the start of a piece to its last note-off (mftext prints ticks; one tempo per piece).
 last_note_off() {
@@ -29,18 +35,37 @@ last_note_off() {
 # The game plays with 64 voices; FluidSynth's default gain, as in the game.
 render() { fluidsynth -ni -q -o synth.polyphony=64 -F "$2" -r "$rate" "$bank" "$1" >/dev/null; }
 
+# loudness PIECE WAV: integrated loudness, loudness range and true peak (EBU R 128).
 loudness() {
-    ffmpeg -hide_banner -nostats -i "$1" -af ebur128=peak=true -f null - 2>&1 |
+    local i l p
+    read -r i l p < <(ffmpeg -hide_banner -nostats -i "$2" -af ebur128=peak=true -f null - 2>&1 |
         awk '/Summary/ { s = 1 } s && /I:/ { i = $2 } s && /LRA:/ { l = $2 } s && /Peak:/ { p = $2 }
-             END { printf "integrated %s LUFS, loudness range %s LU, true peak %s dBFS", i, l, p }'
+             END { print i, l, p }')
+    figure "$1.lufs" "$i"; figure "$1.true_peak_dbfs" "$p"
+    echo "integrated $i LUFS, loudness range $l LU, true peak $p dBFS"
 }
 
-# RMS of mid (L+R)/2 and side (L-R)/2 in dB: the side is what a mono speaker loses.
+rms() { sox "$@" stats 2>&1 | awk '/RMS lev dB/ { print $4 }'; }
+
+# mid_side PIECE WAV: RMS of mid (L+R)/2 and side (L-R)/2 in dB; the side is what a mono speaker loses.
 mid_side() {
     local m s
-    m=$(sox "$1" -n remix 1v0.5,2v0.5 stats 2>&1 | awk '/RMS lev dB/ { print $4 }')
-    s=$(sox "$1" -n remix 1v0.5,2v-0.5 stats 2>&1 | awk '/RMS lev dB/ { print $4 }')
+    m=$(rms "$2" -n remix 1v0.5,2v0.5)
+    s=$(rms "$2" -n remix 1v0.5,2v-0.5)
+    figure "$1.side_below_mid_db" "$(echo "$m - $s" | bc)"
     echo "mid $m dB, side $s dB, side below mid by $(echo "$m - $s" | bc) dB"
+}
+
+# quietest JOIN WAV SECONDS: the RMS of the quietest 50 ms within a second either side of the join.
+quietest() {
+    local t low=0 r
+    for t in $(seq -- -1 0.05 0.95); do
+        r=$(rms "$2" -n trim "$(echo "$3 + $t" | bc)" 0.05 remix 1,2)
+        [ "$r" = -inf ] && r=-200
+        low=$(echo "if ($r < $low) $r else $low" | bc)
+    done
+    figure "$1.quietest_50ms_db" "$low"
+    echo "$1: the quietest 50 ms within a second of the join at $low dB"
 }
 
 # join FIRST.wav SECONDS SECOND.wav OUT.wav: SECOND starts SECONDS into FIRST, both sounding together.
@@ -54,14 +79,17 @@ spectrogram() {
 for piece in music opera; do
     render "$music/$piece.mid" "$out/$piece.wav"
     end=$(last_note_off "$music/$piece.mid")
-    echo "$piece.mid: last note-off at $end s; $(loudness "$out/$piece.wav")"
-    echo "  $(mid_side "$out/$piece.wav")"
+    figure "$piece.seconds" "$end"
+    echo "$piece.mid: last note-off at $end s; $(loudness "$piece" "$out/$piece.wav")"
+    echo "  $(mid_side "$piece" "$out/$piece.wav")"
 done
 
 music_end=$(last_note_off "$music/music.mid")
 opera_end=$(last_note_off "$music/opera.mid")
 join "$out/music.wav" "$music_end" "$out/opera.wav" "$out/handoff.wav"
 join "$out/opera.wav" "$opera_end" "$out/opera.wav" "$out/seam.wav"
+quietest handoff "$out/handoff.wav" "$music_end"
+quietest seam "$out/seam.wav" "$opera_end"
 spectrogram "$out/handoff.wav" "$(echo "$music_end - 5" | bc)" 10 "$out/handoff.png" \
     "music.mid into opera.mid, join at 5 s"
 spectrogram "$out/seam.wav" "$(echo "$opera_end - 5" | bc)" 10 "$out/seam.png" \
