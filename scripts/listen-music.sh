@@ -8,6 +8,7 @@
 #   MUSIC_DIR=folder with music.mid and opera.mid (default: assets/music)
 # The figures also go to OUT_DIR/figures.txt, one "name value" a line, for tests/music_mix.
 set -euo pipefail
+export LC_ALL=C # decimal points for seq, awk and sox whatever the desktop's locale
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 music=${MUSIC_DIR:-$root/assets/music}
@@ -33,6 +34,8 @@ last_note_off() {
 }
 
 # The game plays with 64 voices; FluidSynth's default gain, as in the game.
+calc() { awk "BEGIN { print $* }"; }
+
 render() { fluidsynth -ni -q -o synth.polyphony=64 -F "$2" -r "$rate" "$bank" "$1" >/dev/null; }
 
 # loudness PIECE WAV: integrated loudness, loudness range and true peak (EBU R 128).
@@ -52,17 +55,17 @@ mid_side() {
     local m s
     m=$(rms "$2" -n remix 1v0.5,2v0.5)
     s=$(rms "$2" -n remix 1v0.5,2v-0.5)
-    figure "$1.side_below_mid_db" "$(echo "$m - $s" | bc)"
-    echo "mid $m dB, side $s dB, side below mid by $(echo "$m - $s" | bc) dB"
+    figure "$1.side_below_mid_db" "$(calc "$m - ($s)")"
+    echo "mid $m dB, side $s dB, side below mid by $(calc "$m - ($s)") dB"
 }
 
 # quietest JOIN WAV SECONDS: the RMS of the quietest 50 ms within a second either side of the join.
 quietest() {
     local t low=0 r
     for t in $(seq -- -1 0.05 0.95); do
-        r=$(rms "$2" -n trim "$(echo "$3 + $t" | bc)" 0.05 remix 1,2)
+        r=$(rms "$2" -n trim "$(calc "$3 + ($t)")" 0.05 remix 1,2)
         [ "$r" = -inf ] && r=-200
-        low=$(echo "if ($r < $low) $r else $low" | bc)
+        low=$(calc "($r < $low) ? $r : $low")
     done
     figure "$1.quietest_50ms_db" "$low"
     echo "$1: the quietest 50 ms within a second of the join at $low dB"
@@ -90,12 +93,12 @@ join "$out/music.wav" "$music_end" "$out/opera.wav" "$out/handoff.wav"
 join "$out/opera.wav" "$opera_end" "$out/opera.wav" "$out/seam.wav"
 quietest handoff "$out/handoff.wav" "$music_end"
 quietest seam "$out/seam.wav" "$opera_end"
-spectrogram "$out/handoff.wav" "$(echo "$music_end - 5" | bc)" 10 "$out/handoff.png" \
+spectrogram "$out/handoff.wav" "$(calc "$music_end - 5")" 10 "$out/handoff.png" \
     "music.mid into opera.mid, join at 5 s"
-spectrogram "$out/seam.wav" "$(echo "$opera_end - 5" | bc)" 10 "$out/seam.png" \
+spectrogram "$out/seam.wav" "$(calc "$opera_end - 5")" 10 "$out/seam.png" \
     "opera.mid into itself, join at 5 s"
 spectrogram "$out/opera.wav" 0 "$opera_end" "$out/opera.png" "opera.mid, one pass"
 spectrogram "$out/music.wav" 0 "$music_end" "$out/music.png" "music.mid"
 # 20 s round the seam to play back: ten seconds before the join and ten after.
-sox "$out/seam.wav" "$out/seam-20s.wav" trim "$(echo "$opera_end - 10" | bc)" 20
+sox "$out/seam.wav" "$out/seam-20s.wav" trim "$(calc "$opera_end - 10")" 20
 echo "renders, joins and spectrograms in $out"
