@@ -6,7 +6,7 @@
 # made the same way: the second render is mixed in from that moment.
 # Usage: scripts/listen-music.sh [OUT_DIR]   (default: a new folder under /tmp; the PNGs land there)
 #   MUSIC_DIR=folder with music.mid and opera.mid (default: assets/music)
-# The figures also go to OUT_DIR/figures.txt, one "name value" a line, for tests/music_mix.
+# The figures also go to OUT_DIR/figures.txt, one "name value" a line, for tests/assets/check_music_mix.sh.
 set -euo pipefail
 export LC_ALL=C # decimal points for seq, awk and sox whatever the desktop's locale
 
