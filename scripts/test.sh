@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DVESKOR_WERROR=ON -DBUILD_TESTING=ON
+"$root/scripts/build.sh" -DVESKOR_WERROR=ON -DBUILD_TESTING=ON -DVESKOR_BENCH=ON
 
 status=0
 (
