@@ -29,6 +29,8 @@ def music_pieces():
 class GameCase(unittest.TestCase):
     # Whether the data folder holds the two music pieces.
     with_music = False
+    # Variables added to (or, with None, taken from) the game's environment.
+    game_env = {}
 
     @classmethod
     def setUpClass(cls):
@@ -37,7 +39,7 @@ class GameCase(unittest.TestCase):
             pieces = music_pieces() if cls.with_music else []
             if cls.with_music and len(pieces) != 2:
                 raise unittest.SkipTest("the music pieces are not built")
-            cls.session.start_game(game_binary(), pieces)
+            cls.session.start_game(game_binary(), pieces, extra_env=cls.game_env)
             artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
                                      cls.__name__)
             cls.player = Player(cls.session, artefacts)
