@@ -17,7 +17,7 @@ packages=(
   appstream appstream-compose desktop-file-utils groff-base
   # the Debian package and its test, and the desktops the game is tried on
   debhelper dpkg-dev lintian xdg-utils
-  adwaita-qt6 qt6-gtk-platformtheme qt6-wayland
+  adwaita-qt6 qt6-gtk-platformtheme qt6-wayland mutter xwayland
 )
 
 missing=()

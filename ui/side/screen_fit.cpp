@@ -7,6 +7,7 @@
 #include "ui/side/screen_fit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -51,6 +52,57 @@ QMargins FrameMargins(const QWidget* window)
     return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
 }
 
+QScreen* ScreenUnder(const QWidget* window, QRect client)
+{
+    QScreen* screen = QGuiApplication::screenAt(client.center());
+    return screen ? screen : window->screen();
+}
+
+// Places the window from the client rectangle the game gave it, moved onto the screen if needed.
+void Fit(QWidget* window, QRect client, QMargins frame)
+{
+    QScreen* screen = ScreenUnder(window, client);
+    if (!screen)
+        return;
+    const QRect outer = client.marginsAdded(frame);
+    const QRect fitted =
+        client.translated(FittedTopLeft(outer, screen->availableGeometry()) - outer.topLeft());
+    if (fitted != window->geometry())
+        window->setGeometry(fitted);
+}
+
+// Before the first show the window manager's frame is only guessed; once the window is framed
+// (it moves, shows or is activated), the place is fitted again from the game's own position with
+// the real frame, so the move is just enough. Ends itself after that.
+class FrameWatcher : public QObject {
+public:
+    FrameWatcher(QWidget* window, QRect client)
+        : QObject(window), window_(window), client_(client)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched != window_ ||
+            (type != QEvent::Move && type != QEvent::Show && type != QEvent::WindowActivate))
+            return false;
+        const QMargins frame = KnownFrame(window_);
+        if (frame.isNull() && type != QEvent::WindowActivate)
+            return false;
+        window_->removeEventFilter(this);
+        deleteLater();
+        if (!frame.isNull())
+            Fit(window_, client_, frame);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QRect client_;
+};
+
 } // namespace
 
 QPoint FittedTopLeft(QRect frame, QRect available)
@@ -62,15 +114,10 @@ QPoint FittedTopLeft(QRect frame, QRect available)
 void KeepOnScreen(QWidget* window)
 {
     const QRect client = window->geometry();
-    QScreen* screen = QGuiApplication::screenAt(client.center());
-    if (!screen)
-        screen = window->screen();
-    if (!screen)
-        return;
-    const QRect outer = client.marginsAdded(FrameMargins(window));
-    const QPoint fitted = FittedTopLeft(outer, screen->availableGeometry());
-    if (fitted != outer.topLeft())
-        window->setGeometry(client.translated(fitted - outer.topLeft()));
+    const QMargins known = KnownFrame(window);
+    Fit(window, client, known.isNull() ? FrameMargins(window) : known);
+    if (known.isNull())
+        new FrameWatcher(window, client);
 }
 
 } // namespace veskor

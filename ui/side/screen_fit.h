@@ -17,7 +17,8 @@ QPoint FittedTopLeft(QRect frame, QRect available);
 // Applies FittedTopLeft to a top-level window placed by its client area, using the available
 // area (the screen less its panels) of the screen under the window. The window's frame is used
 // once known; before the first show another shown window's frame, or a title bar of the
-// style's height, stands in for it.
+// style's height, stands in for it, and the place is fitted again from the same position once
+// the window manager has framed the window.
 void KeepOnScreen(QWidget* window);
 
 } // namespace veskor
