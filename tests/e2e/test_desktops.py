@@ -6,6 +6,7 @@ Each class is a desktop of its own and runs as a CTest test of its own (pyatspi 
 first accessibility bus it meets, so one process serves one desktop)."""
 
 import os
+import subprocess
 import unittest
 
 from game_case import GameCase
@@ -18,6 +19,15 @@ PANEL_TEXTS = ("количество ловушек рядом", "количес
 def luminance(pixel):
     r, g, b = pixel
     return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def caption_ink_ratio(text, font="DejaVu-Sans"):
+    """Width over height of the ink of text set on one line in the font."""
+    out = subprocess.run(["convert", "-font", font, "-pointsize", "48", "label:" + text,
+                          "-trim", "-format", "%w %h", "info:"],
+                         capture_output=True, text=True, check=True)
+    width, height = (int(n) for n in out.stdout.split())
+    return width / height
 
 
 def pixels_in(shot, rect):
@@ -95,9 +105,16 @@ class LargeFontChecks:
         self.assertLess(inked[-1], y + h - 1, "the text is cut off at the label's bottom")
         columns = [col for _, row in pixels_in(shot, (x, y, w, h))
                    for col, px in enumerate(row) if luminance(px) < 128]
-        self.assertGreater(max(columns), w // 2, "the line is not the whole author line")
-        print("%d pt: the author line fills rows %d-%d of %d, columns up to %d of %d" % (
-            self.points, inked[0] - y, inked[-1] - y, h, max(columns), w))
+        # The whole caption, not its first part: its ink is as wide for its height as the
+        # caption's in the same font drawn by ImageMagick (a first line cut before "в трекере
+        # задач" is a quarter narrower for its height).
+        ratio = (max(columns) - min(columns) + 1) / (inked[-1] - inked[0] + 1)
+        whole = caption_ink_ratio(label.name.strip())
+        print("%d pt: the author line fills rows %d-%d of %d, columns %d-%d of %d; "
+              "width %.1f times its height, the whole caption's %.1f" % (
+                  self.points, inked[0] - y, inked[-1] - y, h, min(columns), max(columns), w,
+                  ratio, whole))
+        self.assertGreater(ratio, 0.8 * whole, "the line is not the whole author line")
 
 
 class Font11Test(LargeFontChecks, GameCase):

@@ -103,6 +103,25 @@ else
     fail "appstreamcli validate --pedantic: $validated"
 fi
 
+# The catalogue a distribution composes from the install: the icons cached, the three
+# screenshots and the language share carried over.
+compose_log=$(appstreamcli compose --no-net --no-color --origin=veskor --prefix="$prefix" \
+    --result-root="$work/catalogue" "$stage" 2>&1)
+catalogue="$work/catalogue$prefix/share/swcatalog/xml/veskor.xml.gz"
+if [ -s "$catalogue" ]; then
+    composed=$(gzip -dc "$catalogue")
+    icons=$(find "$work/catalogue$prefix/share/swcatalog/icons/veskor" -name "$id.png" | wc -l)
+    shots=$(printf '%s\n' "$composed" | grep -c '<image type="source"')
+    if [ "$icons" -ge 3 ] && [ "$shots" -eq 3 ] &&
+        printf '%s\n' "$composed" | grep -q '<lang percentage="100">ru</lang>'; then
+        ok "appstreamcli compose: $icons cached icons, $shots screenshots"
+    else
+        fail "appstreamcli compose: $icons icons, $shots screenshots: $composed"
+    fi
+else
+    fail "appstreamcli compose made no catalogue: $compose_log"
+fi
+
 # Starts the launcher offscreen and waits until the game has its data folder and is running.
 # $1: the environment's XDG_DATA_HOME (may be empty), $2: HOME, $3: the folder expected.
 launch() {

@@ -93,7 +93,7 @@ class PackageTest(unittest.TestCase):
         depends = run(["dpkg-deb", "-f", self.deb, "Depends"]).stdout.strip()
         print("Depends:", depends)
         names = [alt.split()[0] for part in depends.split(",") for alt in part.split("|")]
-        for needed in ("libqt6widgets6", "libfluidsynth3", "timgm6mb-soundfont",
+        for needed in ("libqt6widgets6", "libqt6gui6", "libfluidsynth3", "timgm6mb-soundfont",
                        "sf3-soundfont-gm", "qt6-translations-l10n", "fonts-dejavu-core",
                        "fonts-liberation2", "xdg-utils"):
             self.assertIn(needed, names)
@@ -135,8 +135,29 @@ class PackageTest(unittest.TestCase):
                 self.assertEqual(f.read(), b"30\r\n")
             self.assertTrue(wait_for(lambda: player.focused(FIELD)))
             player.screenshot("installed-game")
+            self.typed_in_another_folder(session, data)
         finally:
             session.close(keep_logs=os.path.join(ARTEFACTS, "logs"))
+
+    def typed_in_another_folder(self, session, data):
+        """`veskor` typed in a terminal in some other folder: the same game in the same data
+        folder, nothing written where it was typed."""
+        session.game.terminate()
+        session.game.wait(10)
+        folder = tempfile.mkdtemp(prefix="typed.", dir=session.base)
+        env = {"PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"}
+        self.assertEqual(shutil.which("veskor", path=env["PATH"]), "/usr/games/veskor")
+        game = session.start_game("veskor", argv=["veskor"], extra_env=env, cwd=folder)
+        self.assertTrue(wait_for(lambda: session.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^ВЕСКОРЬ$"]).stdout.strip(), 20),
+            "the typed command showed no window")
+        # The launcher execs the game, which keeps the launcher's process.
+        self.assertEqual(os.readlink("/proc/%d/cwd" % game.pid), data)
+        session.game.terminate()
+        session.game.wait(10)
+        self.assertEqual(os.listdir(folder), [], "the typed command wrote where it was typed")
+        with open(os.path.join(data, "save.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"30\r\n", "the typed command lost the saved level")
 
     def test_4_removed_it_leaves_nothing_behind(self):
         if not installed("veskor"):
