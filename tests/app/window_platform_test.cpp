@@ -26,15 +26,15 @@ TEST_P(ChoosePlatformCases, PicksTheWindowPlatform)
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ChoosePlatformCases,
-    testing::Values(
-        PlatformCase{"an X11 desktop", "", ":0", "", "xcb"},
-        PlatformCase{"a Wayland desktop with XWayland: X first, Wayland if X is gone", "", ":0",
-                     "wayland-0", "xcb;wayland"},
-        PlatformCase{"Wayland without XWayland", "", "", "wayland-0", "wayland"},
-        PlatformCase{"no display at all", "", "", "", "none"},
-        PlatformCase{"the player asked for Wayland", "wayland", ":0", "wayland-0", ""},
-        PlatformCase{"the player asked for X11", "xcb", "", "wayland-0", ""},
-        PlatformCase{"the player asked for offscreen, no display", "offscreen", "", "", ""}),
+    testing::Values(PlatformCase{"an X11 desktop", "", ":0", "", "xcb"},
+                    PlatformCase{"a Wayland desktop with XWayland: X first, Wayland if X is gone",
+                                 "", ":0", "wayland-0", "xcb;wayland"},
+                    PlatformCase{"Wayland without XWayland", "", "", "wayland-0", "wayland"},
+                    PlatformCase{"no display at all", "", "", "", "none"},
+                    PlatformCase{"the player asked for Wayland", "wayland", ":0", "wayland-0", ""},
+                    PlatformCase{"the player asked for X11", "xcb", "", "wayland-0", ""},
+                    PlatformCase{"the player asked for offscreen, no display", "offscreen", "", "",
+                                 ""}),
     [](const testing::TestParamInfo<PlatformCase>& info) { return std::to_string(info.index); });
 
 } // namespace

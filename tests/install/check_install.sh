@@ -84,9 +84,6 @@ grep -q "^Icon=$id\$" "$share/applications/$id.desktop" || fail "Icon is not $id
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "metainfo launches something else"
 
-for tool in desktop-file-validate appstreamcli; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
 # desktop-file-utils before 0.27 knows the entry format up to 1.4 only and calls 1.5's
 # SingleMainWindow unknown; that one message is left out, every other one fails.
 validated=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1 |

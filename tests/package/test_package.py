@@ -55,9 +55,6 @@ class PackageTest(unittest.TestCase):
     def setUpClass(cls):
         if os.geteuid() != 0:
             raise unittest.SkipTest("installing a package needs root")
-        for tool in ("dpkg-buildpackage", "lintian", "apt-get", "dh"):
-            if not shutil.which(tool):
-                raise unittest.SkipTest("%s is not installed" % tool)
         if installed("veskor"):
             raise unittest.SkipTest("a package veskor is installed already; it is left alone")
         os.makedirs(ARTEFACTS, exist_ok=True)

@@ -76,8 +76,7 @@ void Fit(QWidget* window, QRect client, QMargins frame)
 // the real frame, so the move is just enough. Ends itself after that.
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget* window, QRect client)
-        : QObject(window), window_(window), client_(client)
+    FrameWatcher(QWidget* window, QRect client) : QObject(window), window_(window), client_(client)
     {
         window->installEventFilter(this);
     }
