@@ -12,7 +12,7 @@ import os
 import subprocess
 import unittest
 
-from game_case import GameCase
+from game_case import GameCase, game_binary
 from player import BACKSTORY, MAIN_TITLE, wait_for
 from session import Session, SessionError
 
@@ -120,6 +120,43 @@ class WaylandDesktopTest(GameCase):
         self.assertTrue(wait_for(lambda: p.active_window_title() == "ПРЕДИСТОРИЯ"))
         self.assertAtItsPlace(p.visible_windows("ПРЕДИСТОРИЯ")[0], BACKSTORY_PLACE)
         p.screenshot("backstory")
+
+    def test_4_without_a_working_x_server_the_game_opens_natively_on_wayland(self):
+        p = self.player
+        env = {k: v for k, v in p.session.env.items() if k != "QT_QPA_PLATFORM"}
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # (what the desktop has, the X display named)
+        for what, display in [("no X server", None), ("an X server named but gone", ":999")]:
+            with self.subTest(what):
+                game_env = dict(env)
+                game_env.pop("DISPLAY")
+                if display:
+                    game_env["DISPLAY"] = display
+                x_windows = p.visible_windows(MAIN_TITLE)
+                game = p.session._spawn("native-" + what.replace(" ", "-"), [game_binary()],
+                                        cwd=p.session.data, env=game_env)
+                try:
+                    # It comes up (on the accessibility bus, with its main window showing) and
+                    # is no X client: XWayland has no window more than before.
+                    self.assertTrue(wait_for(lambda: self.shown_main_window_of(game.pid), 20),
+                                    "the game did not come up on Wayland")
+                    self.assertEqual(p.visible_windows(MAIN_TITLE), x_windows)
+                    self.assertIsNone(game.poll())
+                finally:
+                    game.terminate()
+                    game.wait(10)
+
+    def shown_main_window_of(self, pid):
+        p = self.player
+        p.pump()
+        for app in p.atspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    window = p.main_window(app)
+                    return window is not None and p.atspi.STATE_SHOWING in p.states(window)
+            except Exception:
+                continue
+        return False
 
 
 if __name__ == "__main__":
