@@ -73,10 +73,12 @@ void Fit(QWidget* window, QRect client, QMargins frame)
 
 // Before the first show the window manager's frame is only guessed; once the window is framed
 // (it moves, shows or is activated), the place is fitted again from the game's own position with
-// the real frame, so the move is just enough. Ends itself after that.
+// the real frame, so the move is just enough. A window someone else has moved meanwhile (the
+// window manager, the player) is left where it is. Ends itself after that.
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget* window, QRect client) : QObject(window), window_(window), client_(client)
+    FrameWatcher(QWidget* window, QRect client)
+        : QObject(window), window_(window), client_(client), placed_(window->geometry())
     {
         window->installEventFilter(this);
     }
@@ -92,7 +94,7 @@ public:
             return false;
         window_->removeEventFilter(this);
         deleteLater();
-        if (!frame.isNull())
+        if (!frame.isNull() && window_->geometry() == placed_)
             Fit(window_, client_, frame);
         return false;
     }
@@ -100,6 +102,7 @@ public:
 private:
     QWidget* window_;
     QRect client_;
+    QRect placed_;
 };
 
 } // namespace
