@@ -95,6 +95,10 @@ class PackageTest(unittest.TestCase):
                        "fonts-liberation2", "xdg-utils"):
             self.assertIn(needed, names)
         files = run(["dpkg-deb", "-c", self.deb]).stdout
+        if "/usr/libexec/veskor/veskor-fluidsynth.so" in files:
+            # The music module links FluidSynth: the package's scan of it names the library
+            # with the version it was built against.
+            self.assertRegex(depends, r"libfluidsynth3 \(>= [^)]+\)")
         for path in ("./usr/games/veskor", "./usr/libexec/veskor/veskor",
                      "./usr/share/games/veskor/music.mid", "./usr/share/games/veskor/rules.html",
                      "./usr/share/man/man6/veskor.6.gz", "./usr/share/man/ru/man6/veskor.6.gz",
