@@ -140,8 +140,9 @@ class Player:
                         self.atspi.STATE_SHOWING in self.states(w):
                     texts = [c.name for c in self._all(w) if c.getRole() == self.atspi.ROLE_LABEL]
                     return w, " ".join(t for t in texts if t)
-            except self.glib.GError:
-                # A box that closed while it was being read is gone.
+            except (self.glib.GError, ValueError):
+                # A box that closed while it was being read is gone (its object path is, or its
+                # child count reads -1).
                 continue
         return None
 
