@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 namespace veskor {
 
@@ -37,10 +38,19 @@ std::string_view Env(const char* name)
 
 QtMessageHandler previousHandler = nullptr;
 
+// What Qt says while the platform opens, held back: when it fails, its notes on the way (could
+// not connect to the display, could not load the plugin) give way to the one line.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+
 void EndOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        previousHandler(type, context, text);
+        held.push_back({type, context.category ? context.category : "", text});
         return;
     }
     // Qt's own words here blame the installation; the cause is a missing or refused display.
@@ -73,10 +83,16 @@ PlatformFailureGuard::~PlatformFailureGuard() { Done(); }
 
 void PlatformFailureGuard::Done()
 {
-    if (previousHandler) {
-        qInstallMessageHandler(previousHandler);
-        previousHandler = nullptr;
+    if (!previousHandler)
+        return;
+    qInstallMessageHandler(previousHandler);
+    // The platform opened: what Qt said meanwhile is told after all.
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        previousHandler(message.type, context, message.text);
     }
+    held.clear();
+    previousHandler = nullptr;
 }
 
 } // namespace veskor

@@ -21,7 +21,8 @@ extern const char kNoDisplayLine[];
 bool PrepareWindowPlatform();
 
 // While the QApplication is made, a platform that fails to open ends the game with
-// kNoDisplayLine and status 1 instead of Qt's abort. Call Done() once it is made.
+// kNoDisplayLine alone and status 1 instead of Qt's abort; Qt's messages meanwhile are held and
+// passed on by Done(), which is called once it is made.
 class PlatformFailureGuard {
 public:
     PlatformFailureGuard();

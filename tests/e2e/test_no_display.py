@@ -3,6 +3,7 @@ works, prints one line in Russian and English and ends with status 1 instead of 
 
 import os
 import subprocess
+import tempfile
 import unittest
 
 from game_case import game_binary
@@ -30,7 +31,6 @@ class NoDisplayTest(unittest.TestCase):
                               timeout=30)
 
     def test_each_start_without_a_working_display_ends_with_one_line_and_status_1(self):
-        import tempfile
         for what, extra in CASES:
             with self.subTest(what), tempfile.TemporaryDirectory() as folder:
                 os.chmod(folder, 0o700)
@@ -38,11 +38,9 @@ class NoDisplayTest(unittest.TestCase):
                 err = done.stderr.decode()
                 self.assertEqual(done.returncode, 1, err)
                 lines = err.splitlines()
-                self.assertEqual(lines[-1], LINE)
-                self.assertNotIn("Reinstalling", err)
+                # The one line alone: none of Qt's notes on the way, nor its advice to reinstall.
+                self.assertEqual(lines, [LINE])
                 self.assertFalse(os.path.exists(os.path.join(folder, "save.txt")))
-                if not extra:
-                    self.assertEqual(lines, [LINE], "more than the one line")
                 print("%-40s status %d, %d line(s)" % (what, done.returncode, len(lines)))
 
 
