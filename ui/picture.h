@@ -23,12 +23,15 @@ inline QPixmap LoadPicture(const QString& name)
     return picture;
 }
 
-// The game's icon: the 44 x 41 picture, and beside it the same bush drawn again on 16 pixels for
-// title bars and task lists, where a shrunk copy of the big one blurs into a smudge.
+// The game's icon: the 44 x 41 picture, and beside it the bush drawn again on 16 and 32 pixels,
+// transparent, for title bars and task lists, where a shrunk copy of the big one blurs into a
+// smudge on a white square. Each size goes in at its own pixel size and a ratio of 1, so that a
+// window system asking for 16 or 32 pixels (a title bar at 1x or 2x) gets that drawing itself.
 inline QIcon GameIcon()
 {
-    QIcon icon(LoadPicture(QStringLiteral("icon")));
-    icon.addPixmap(LoadPicture(QStringLiteral("icon16")));
+    QIcon icon;
+    for (const char* name : {"icon16", "icon32", "icon"})
+        icon.addPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
     return icon;
 }
 
