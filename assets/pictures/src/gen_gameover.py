@@ -27,6 +27,8 @@ o('''<defs>
 <radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#eafffb"/><stop offset="0.25" stop-color="#9ff5ea"/><stop offset="0.6" stop-color="#34c9bd"/><stop offset="0.9" stop-color="#17867f"/><stop offset="1" stop-color="#0e5a57"/></radialGradient>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#8ff7ec" stop-opacity="0.55"/><stop offset="0.6" stop-color="#43d3c6" stop-opacity="0.18"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>
 <linearGradient id="skin" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#e9b88f"/><stop offset="1" stop-color="#c98d64"/></linearGradient>
+<linearGradient id="skinM" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e9b88f"/><stop offset="1" stop-color="#c98d64"/></linearGradient>
+<linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <filter id="blur6" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="blur2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="2"/></filter>
@@ -176,70 +178,131 @@ o(clump(610, -30, 110, 70, 4, 120, 1))
 o(clump(480, -25, 85, 80, 4, 100, 0))
 
 
-def finger(bx, by, ang, length, width, curl):
-    """A finger from its knuckle: it tapers towards a rounded tip and curls a little at its end,
-    as a relaxed finger does; two soft creases mark its joints."""
-    a = math.radians(ang)
-    c = math.radians(ang + curl)
-    mx, my = bx + math.sin(a) * length * 0.55, by - math.cos(a) * length * 0.55
-    ex, ey = mx + math.sin(c) * length * 0.45, my - math.cos(c) * length * 0.45
+def finger(bx, by, ang, length, width, bends, lit):
+    """A finger from its knuckle, seen from above: three bones, each bent a little further down
+    and sideways than the one before, so the finger curls and its outer bones look shorter; it
+    swells at the joints, wrinkles over them and ends in a nail. Angles in degrees from straight
+    up; lit is +1 when the light comes from the finger's left in its own drawing."""
+    pts = [(bx, by)]
+    a = ang
+    for share, (side, down) in zip((0.46, 0.30, 0.24), bends):
+        a += side
+        seg = length * share * math.cos(math.radians(down))
+        x, y = pts[-1]
+        pts.append((x + math.sin(math.radians(a)) * seg, y - math.cos(math.radians(a)) * seg))
+    # a smooth line through the joints: quadratic pieces between the bones' midpoints
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = pts
+    m1 = ((x1 + x2) / 2, (y1 + y2) / 2)
+    centre = []
+    for (p0, c, p1) in (((x0, y0), (x1, y1), m1), (m1, (x2, y2), (x3, y3))):
+        for k in range(8):
+            t = k / 8
+            u = 1 - t
+            centre.append((u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0],
+                           u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1]))
+    centre.append((x3, y3))
+    n = len(centre) - 1
+    # the width along it: full at the knuckle, a swell at each joint, narrower towards the tip
+    def width_at(t):
+        w = 1.0 - 0.2 * t
+        for j in (0.5, 0.8):
+            w += 0.07 * math.exp(-((t - j) / 0.07) ** 2)
+        return width * w / 2
     left, right = [], []
-    n = 12
-    for k in range(n + 1):
-        t = k / n
-        u = 1 - t
-        x = u * u * bx + 2 * u * t * mx + t * t * ex
-        y = u * u * by + 2 * u * t * my + t * t * ey
-        tx = 2 * u * (mx - bx) + 2 * t * (ex - mx)
-        ty = 2 * u * (my - by) + 2 * t * (ey - my)
+    for k, (x, y) in enumerate(centre):
+        qa = centre[max(k - 1, 0)]
+        qb = centre[min(k + 1, n)]
+        tx, ty = qb[0] - qa[0], qb[1] - qa[1]
         ln = math.hypot(tx, ty) or 1
         nx, ny = -ty / ln, tx / ln
-        # wider at the knuckle, a slight swell at the middle joint, narrower at the tip
-        w = width * (1.0 - 0.22 * t + 0.05 * math.sin(math.pi * t * 2)) / 2
-        left.append((x + nx * w, y + ny * w))
-        right.append((x - nx * w, y - ny * w))
-    tip_r = width * 0.39
+        w = width_at(k / n)
+        left.append((x - nx * w, y - ny * w))
+        right.append((x + nx * w, y + ny * w))
+    tip_r = width_at(1.0)
     d = "M" + " L".join(pt(*q) for q in left)
-    d += " A%s,%s 0 0 0 %s" % (f(tip_r), f(tip_r), pt(*right[-1]))
+    d += " A%s,%s 0 0 1 %s" % (f(tip_r), f(tip_r), pt(*right[-1]))
     d += " L" + " L".join(pt(*q) for q in reversed(right)) + " Z"
-    s = '<path d="%s" fill="url(#skin)" stroke="#7a4a2e" stroke-width="1.6" stroke-linejoin="round"/>' % d
+    s = '<path d="%s" fill="url(#skin%s)" stroke="#7a4a2e" stroke-width="1.6" stroke-linejoin="round"/>' % (d, "" if lit > 0 else "M")
     # the lit edge, on the side towards the picture's top left
-    s += '<path d="M%s" fill="none" stroke="#f6d2b0" stroke-width="%s" stroke-linecap="round" opacity="0.75"/>' % (
-        " L".join(pt((l[0] * 0.7 + r[0] * 0.3), (l[1] * 0.7 + r[1] * 0.3)) for l, r in list(zip(left, right))[2:-2]), f(width * 0.16))
-    for t in (0.42, 0.74):
-        k = int(t * n)
-        l, r = left[k], right[k]
-        s += '<path d="M%s Q%s %s" fill="none" stroke="#a8704c" stroke-width="0.9" stroke-linecap="round" opacity="0.55"/>' % (
-            pt(l[0] * 0.8 + r[0] * 0.2, l[1] * 0.8 + r[1] * 0.2), pt((l[0] + r[0]) / 2 + 1, (l[1] + r[1]) / 2 + 1.5),
-            pt(l[0] * 0.25 + r[0] * 0.75, l[1] * 0.25 + r[1] * 0.75))
+    lit_side = left if lit > 0 else right
+    s += '<path d="M%s" fill="none" stroke="#f6d2b0" stroke-width="%s" stroke-linecap="round" opacity="0.7"/>' % (
+        " L".join(pt(l[0] * 0.72 + c[0] * 0.28, l[1] * 0.72 + c[1] * 0.28) for l, c in list(zip(lit_side, centre))[1:-3]), f(width * 0.15))
+    # wrinkles over the two joints: short arcs bowed towards the knuckle
+    for t in (0.5, 0.8):
+        k = int(round(t * n))
+        l, r, c = left[k], right[k], centre[k]
+        back = centre[max(k - 2, 0)]
+        for off in (-1.2, 1.2):
+            bxo, byo = (c[0] - back[0]) * 0.18 * off, (c[1] - back[1]) * 0.18 * off
+            s += '<path d="M%s Q%s %s" fill="none" stroke="#a8704c" stroke-width="0.9" stroke-linecap="round" opacity="0.6"/>' % (
+                pt(l[0] * 0.7 + c[0] * 0.3 + bxo, l[1] * 0.7 + c[1] * 0.3 + byo),
+                pt(c[0] + bxo - (c[0] - back[0]) * 0.25, c[1] + byo - (c[1] - back[1]) * 0.25),
+                pt(r[0] * 0.7 + c[0] * 0.3 + bxo, r[1] * 0.7 + c[1] * 0.3 + byo))
+    # the nail: on the last bone, short of the tip, in a lighter shade of the skin
+    tx, ty = x3 - x2, y3 - y2
+    ln = math.hypot(tx, ty) or 1
+    ux, uy = tx / ln, ty / ln
+    nl, nw = max(ln * 0.62, width * 0.55), width * 0.3
+    cx, cy = x3 - ux * (nl * 0.5 + width * 0.12), y3 - uy * (nl * 0.5 + width * 0.12)
+    rot = math.degrees(math.atan2(uy, ux))
+    s += '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" transform="translate(%s) rotate(%s)" fill="#f2c6a2" stroke="#b57a55" stroke-width="0.9"/>' % (
+        f(-nl / 2), f(-nw), f(nl), f(2 * nw), f(nw * 0.9), pt(cx, cy), f(rot))
+    s += '<path d="M%s L%s" stroke="#fbe3cc" stroke-width="1" stroke-linecap="round" opacity="0.8"/>' % (
+        pt(cx - ux * nl * 0.25 - uy * nw * 0.4 * lit, cy - uy * nl * 0.25 + ux * nw * 0.4 * lit),
+        pt(cx + ux * nl * 0.2 - uy * nw * 0.4 * lit, cy + uy * nl * 0.2 + ux * nw * 0.4 * lit))
     return s
 
 
-def hand(tx, ty, rot, mirror):
-    """A left hand seen from above, palm down, wrist at the origin's bottom; the right hand is
-    its mirror image. Fingers differ in length and lie a little apart, each curled its own way."""
+# Each hand is posed on its own: the left one relaxed, fingers together and gently curled; the
+# right one reaching a little, its fingers spread wider and its little finger curled further.
+# Per finger: knuckle x, y, direction, length, width, then each bone's (sideways, downward) bend.
+LEFT_HAND = {
+    "thumb": (22, 24, 38, 46, 15, ((-6, 10), (-18, 25), (-16, 35))),
+    "fingers": [
+        (-21, 6, -16, 38, 11.5, ((2, 12), (10, 38), (8, 42))),
+        (-9, 0, -6, 50, 12.5, ((1, 10), (5, 32), (4, 38))),
+        (4, -2, 2, 54, 13, ((0, 8), (-4, 30), (-4, 34))),
+        (17, 1, 10, 46, 12.5, ((-1, 10), (-8, 34), (-6, 38))),
+    ],
+}
+RIGHT_HAND = {
+    "thumb": (23, 28, 48, 44, 15, ((-8, 5), (-22, 20), (-18, 30))),
+    "fingers": [
+        (-21, 8, -26, 36, 11.5, ((4, 22), (14, 52), (10, 52))),
+        (-9, 1, -12, 49, 12.5, ((2, 6), (7, 24), (5, 28))),
+        (4, -2, 3, 53, 13, ((0, 4), (-3, 18), (-2, 22))),
+        (17, 2, 17, 45, 12.5, ((-2, 6), (-7, 22), (-5, 28))),
+    ],
+}
+
+
+def hand(tx, ty, rot, mirror, pose):
+    """A left hand seen from above, palm down, wrist at the origin's bottom: its back with the
+    knuckles, four fingers and the thumb reaching up and in from its side. The right hand is
+    drawn mirrored, but with a pose of its own, and its gradients mirrored again so that its
+    light too comes from the top left."""
+    lit = -1 if mirror else 1
+    sk = "M" if mirror else ""
     g = '<g transform="translate(%s) rotate(%s) scale(%s,1.25)">' % (pt(tx, ty), f(rot), '-1.25' if mirror else '1.25')
     # the sleeve and the arm, coming in from the picture's lower edge
-    g += '<path d="M-30,70 C-34,120 -40,170 -46,240 L46,240 C40,170 34,120 30,70 Z" fill="url(#sleeve)" stroke="#4a0f09" stroke-width="2"/>'
+    g += '<path d="M-30,70 C-34,120 -40,170 -46,240 L46,240 C40,170 34,120 30,70 Z" fill="url(#sleeve%s)" stroke="#4a0f09" stroke-width="2"/>' % sk
     g += '<path d="M-33,86 C-12,94 12,94 33,86 L34,102 C12,110 -12,110 -34,102 Z" fill="#d9a63a" stroke="#8a6414" stroke-width="1.5"/>'
-    # the back of the hand: its outline first, then the fingers and the thumb, then its fill over
-    # their roots, so that they grow out of it without a seam
-    back = "M-25,78 C-29,50 -33,22 -30,2 C-20,-8 12,-10 27,-2 C33,12 36,28 30,44 C26,58 24,70 24,80 Z"
+    # the back of the hand, with the web of the thumb on its inner side: its outline first, then
+    # the fingers and the thumb, then its fill over their roots, so they grow out without a seam
+    back = "M-25,78 C-29,50 -33,22 -30,2 C-20,-8 12,-10 27,-2 C30,8 31,18 30,28 C33,40 30,56 26,66 C24,72 24,76 24,80 Z"
     g += '<path d="%s" fill="none" stroke="#7a4a2e" stroke-width="3.2" stroke-linejoin="round"/>' % back
-    # a relaxed hand: the fingers lie close, fanning only a little, each curling towards the middle
-    # finger; the thumb leaves the hand low, near the wrist, and points outwards
-    g += finger(24, 40, 50, 40, 14, -22)
-    g += finger(-21, 5, -15, 38, 11.5, 10)
-    g += finger(-9, -1, -5, 50, 12.5, 5)
-    g += finger(4, -3, 3, 55, 13, -3)
-    g += finger(17, 0, 11, 47, 12.5, -9)
-    g += '<path d="%s" fill="url(#skin)"/>' % back
-    g += '<path d="M-27,10 C-17,2 4,-1 18,2" fill="none" stroke="#f6d2b0" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
-    # knuckles, and faint tendons running to them
-    for x in (-19, -8, 5, 17):
-        g += '<ellipse cx="%d" cy="%d" rx="4" ry="2.5" fill="#f6d2b0" opacity="0.45"/>' % (x, 4 if abs(x) > 10 else 0)
-    for x0, x1 in ((-14, -18), (-5, -8), (4, 5), (12, 16)):
-        g += '<path d="M%s,56 Q%s,30 %d,10" fill="none" stroke="#b47a55" stroke-width="1.1" opacity="0.3"/>' % (f(x0 * 0.6), f((x0 + x1) / 2), x1)
+    x, y, a, ln, w, bends = pose["thumb"]
+    g += finger(x, y, a, ln, w, bends, lit)
+    for x, y, a, ln, w, bends in pose["fingers"]:
+        g += finger(x, y, a, ln, w, bends, lit)
+    g += '<path d="%s" fill="url(#skin%s)"/>' % (back, sk)
+    g += '<path d="M-27,10 C-17,2 4,-1 18,2" fill="none" stroke="#f6d2b0" stroke-width="4" stroke-linecap="round" opacity="0.55"/>'
+    # the knuckles: a row of rounded bumps where the fingers leave the hand, each with its light
+    for x, y in ((-19, 5), (-8, 0), (5, -1), (17, 3)):
+        g += '<ellipse cx="%d" cy="%d" rx="4.6" ry="2.8" fill="#c98d64" opacity="0.18" filter="url(#blur2)"/>' % (x + 1, y + 3)
+        g += '<ellipse cx="%d" cy="%d" rx="3.4" ry="2" fill="#f6d2b0" opacity="0.4"/>' % (x - lit, y)
+    # one soft vein across the back, as on a grown hand; no lines that could read as a palm's
+    g += '<path d="M-6,62 C-8,46 -2,36 -6,20 M-2,40 C3,32 8,26 10,14" fill="none" stroke="#b47a55" stroke-width="1.6" stroke-linecap="round" opacity="0.25"/>'
     # the pool's light on the hand's outer edge
     g += '<path d="M-28,60 C-31,40 -33,20 -30,4" fill="none" stroke="#9ff5ea" stroke-width="1.6" opacity="0.5"/>'
     return g + '</g>'
@@ -248,8 +311,8 @@ def hand(tx, ty, rot, mirror):
 # the hands' shadows do not fall on glowing water; a soft dark halo lifts them off it instead
 o('<ellipse cx="268" cy="338" rx="70" ry="60" fill="#0e5a57" opacity="0.35" filter="url(#blur6)"/>')
 o('<ellipse cx="532" cy="338" rx="70" ry="60" fill="#0e5a57" opacity="0.35" filter="url(#blur6)"/>')
-o(hand(250, 318, 38, False))
-o(hand(550, 318, -38, True))
+o(hand(250, 318, 36, False, LEFT_HAND))
+o(hand(552, 322, -41, True, RIGHT_HAND))
 o('</svg>')
 import os
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gameover.svg"), "w") as svg:
