@@ -36,8 +36,10 @@ for name, (hi, mid, lo) in (("gold", ("#f7d77a", "#dba53c", "#a8701c")), ("green
             name, flip, x1, x2, hi, mid, lo)
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
-o('<circle cx="405" cy="38" r="95" fill="url(#sun)"/>')
-o('<circle cx="405" cy="38" r="20" fill="#fffdf0"/>')
+# the sun stands high at the top left, where every picture's light comes from, peeping over the
+# trees that frame the clearing
+o('<circle cx="172" cy="30" r="110" fill="url(#sun)"/>')
+o('<circle cx="172" cy="30" r="20" fill="#fffdf0"/>')
 
 
 def crown(cx, cy, r, base, light, dark, lobes=9):
@@ -63,7 +65,7 @@ for k in range(16):
     o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#8fb59a", "#a9c9ad", "#7a9f86", 6))
 o('</g>')
 o('<path d="M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z" fill="url(#meadow)"/>')
-o('<ellipse cx="410" cy="290" rx="330" ry="90" fill="url(#sunlit)"/>')
+o('<ellipse cx="360" cy="285" rx="340" ry="92" fill="url(#sunlit)"/>')
 # trees framing the clearing: trunks, then crowns
 for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735, 115, 52, 22)):
     o('<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.5"/>' % (
@@ -71,7 +73,7 @@ for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735
         f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
     o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round"/>' % (
         f(x - w / 4), f(y + 30), f(x - w / 4 - 2), f(y + 90), f(x - w / 4 - 4), f(y + 150), f(x - w / 4 - 6), f(240), f(w / 5)))
-for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (735, 75, 58), (150, -10, 50), (650, -12, 52)):
+for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (735, 75, 58), (650, -12, 52)):
     o(crown(x, y, r, "#4f8a34", "#7fb04a", "#2f5a20"))
 
 
@@ -81,7 +83,39 @@ NECK = 1.17
 HEAD_LIFT = -19
 
 
-def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
+# Each dragon's own pose: the curve of its neck (its outline, then its pale belly side), the tilt of
+# its head about the top of the neck and whether its jaw hangs open, and where its near wing's
+# wrist and finger tips stand. The gold one leans in, wing spread back; the green one rears up,
+# neck straighter, head thrown back roaring, wing raised high.
+GOLD_POSE = {
+    "neck": ("M20,-118 C10,-170 -5,-215 25,-255 C40,-272 60,-272 70,-260 C58,-240 38,-215 48,-170 C54,-140 66,-112 72,-80 Z",
+             "M48,-170 C40,-205 50,-235 66,-255 C58,-238 52,-212 60,-175 C64,-150 70,-120 72,-88 C64,-115 52,-140 48,-170 Z"),
+    "head_tilt": 0, "roar": False,
+    "wing": ((-20, -255), [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]),
+}
+GREEN_POSE = {
+    "neck": ("M20,-118 C24,-170 8,-222 28,-256 C40,-274 62,-272 70,-258 C56,-236 50,-212 58,-172 C62,-140 68,-112 72,-80 Z",
+             "M58,-172 C50,-205 54,-236 66,-254 C60,-236 58,-210 66,-176 C70,-150 72,-120 72,-88 C66,-115 60,-140 58,-172 Z"),
+    "head_tilt": -17, "roar": True,
+    "wing": ((-4, -282), [(-55, -330), (-128, -318), (-176, -262), (-172, -180)]),
+}
+
+
+def neck_back(outline):
+    """The back edge of a neck outline (its first curve, from the root upwards) as a function of
+    t from 0 to 1, giving the point and the direction there."""
+    nums = [float(v) for v in outline.replace("M", " ").replace("C", " ").replace(",", " ").split()[:8]]
+    p = [(nums[k], nums[k + 1]) for k in range(0, 8, 2)]
+
+    def at(t):
+        u = 1 - t
+        pt_ = tuple(u ** 3 * p[0][i] + 3 * u * u * t * p[1][i] + 3 * u * t * t * p[2][i] + t ** 3 * p[3][i] for i in (0, 1))
+        d = tuple(3 * u * u * (p[1][i] - p[0][i]) + 6 * u * t * (p[2][i] - p[1][i]) + 3 * t * t * (p[3][i] - p[2][i]) for i in (0, 1))
+        return pt_, d
+    return at
+
+
+def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
     where it rises behind the near one."""
@@ -109,19 +143,32 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
     g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK)
-    g += '<path d="M20,-118 C10,-170 -5,-215 25,-255 C40,-272 60,-272 70,-260 C58,-240 38,-215 48,-170 C54,-140 66,-112 72,-80 Z" fill="%s" %s/>' % (body, st)
-    g += '<path d="M48,-170 C40,-205 50,-235 66,-255 C58,-238 52,-212 60,-175 C64,-150 70,-120 72,-88 C64,-115 52,-140 48,-170 Z" fill="%s"/>' % belly
-    # spines along the neck and the back
-    for x, y, a in ((18, -245, -150), (8, -222, -160), (4, -198, -170), (6, -172, -175), (12, -146, -180), (-20, -124, -190), (-55, -118, -195), (-85, -95, -205)):
+    g += '<path d="%s" fill="%s" %s/>' % (pose["neck"][0], body, st)
+    g += '<path d="%s" fill="%s"/>' % (pose["neck"][1], belly)
+    # spines along the back edge of the neck, then along the back
+    back_edge = neck_back(pose["neck"][0])
+    spines = []
+    for t in (0.9, 0.74, 0.58, 0.42, 0.26):
+        (x, y), (dx, dy) = back_edge(t)
+        spines.append((x - 1, y, math.degrees(math.atan2(-dx, dy)) - 90))
+    for x, y, a in spines + [(-20, -124, -190), (-55, -118, -195), (-85, -95, -205)]:
         r = math.radians(a)
         g += '<path d="M%s,%s L%s,%s L%s,%s Z" fill="%s" %s/>' % (
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
             f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, st)
+    # the light from the top left along the neck's back
+    g += '<path d="M%s" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>' % " L".join(
+        "%s,%s" % (f(back_edge(t)[0][0] + 5), f(back_edge(t)[0][1])) for t in (0.3, 0.45, 0.6, 0.75, 0.88))
     g += '</g>'
     # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
-    g += '<g transform="translate(0,%s)">' % f(HEAD_LIFT)
+    g += '<g transform="translate(0,%s) rotate(%s,40,-258)">' % (f(HEAD_LIFT), f(pose["head_tilt"]))
+    if pose["roar"]:
+        # the open mouth behind the dropped jaw, with its teeth
+        g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % st
+        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
     g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill="%s" %s/>' % (body, st)
-    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s/>' % (belly, st)
+    jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
+    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (belly, st, jaw)
     g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % st
     g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % st
     g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % st
@@ -131,8 +178,8 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
     g += '</g>'
     # near wing: upper arm from the shoulder, forearm to the wrist, fingers fanning backwards,
     # and the membrane between them, scalloped along its trailing edge
-    sh, el, wr = (-10, -118), (-45, -175), (-20, -255)
-    tips = [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]
+    sh, el = (-10, -118), (-45, -175)
+    wr, tips = pose["wing"]
     root = (-85, -112)
     mem = "M%d,%d L%d,%d L%d,%d" % (sh + el + wr)
     prev = wr
@@ -164,7 +211,6 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far):
         g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % ink)
     # the light from the top left along the back and the neck
     g += '<path d="M-80,-92 C-55,-114 -20,-120 10,-118" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
-    g += '<path d="M18,-150 C10,-190 12,-225 34,-250" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35" transform="translate(0,-118) scale(1,%s) translate(0,118)"/>' % f(NECK)
     return g + '</g>'
 
 
@@ -192,9 +238,13 @@ def knight(x, y):
     s += '<circle cx="0" cy="-70" r="8" fill="#b9c2c7" stroke="#2b2118" stroke-width="1.2"/>'
     s += '<path d="M-6,-70 L6,-70" stroke="#2b2118" stroke-width="1.6"/><path d="M0,-78 C4,-88 10,-90 14,-86" fill="none" stroke="#b3261e" stroke-width="3" stroke-linecap="round"/>'
     # sword raised in the right hand
-    s += '<path d="M10,-56 L18,-66" stroke="#b9c2c7" stroke-width="4" stroke-linecap="round"/>'
+    s += '<path d="M9,-57 L13,-52 L18,-66" fill="none" stroke="#2b2118" stroke-width="5.6" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<path d="M9,-57 L13,-52 L18,-66" fill="none" stroke="#b9c2c7" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<circle cx="18" cy="-66" r="2.6" fill="#8a949a" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M18,-66 L30,-104" stroke="#e4e9ec" stroke-width="3" stroke-linecap="round"/><path d="M13,-67 L23,-63" stroke="#8a6414" stroke-width="2.5" stroke-linecap="round"/>'
     # the order's shield: the red lion's shield, gold rim
+    # the shield arm: the upper arm hangs from the left shoulder, the forearm carries the shield
+    s += '<path d="M-9,-58 C-15,-56 -18,-50 -17,-44 L-11,-43 C-11,-48 -9,-52 -6,-54 Z" fill="#9aa3a8" stroke="#2b2118" stroke-width="1.1"/>'
     s += '<path d="M-22,-56 L-4,-56 L-4,-40 C-4,-30 -13,-26 -13,-26 C-13,-26 -22,-30 -22,-40 Z" fill="#b3261e" stroke="#d9a63a" stroke-width="1.6"/>'
     # the same gold lion's head as on the home marker's shield, drawn from the same outline
     s += '<g transform="translate(-13,-44) scale(0.62) translate(-24.5,-22)">'
@@ -202,26 +252,49 @@ def knight(x, y):
     s += '<path d="M22,20 H27 V24.5 L24.5,27 L22,24.5 Z" fill="#f2d27a"/>'
     s += '<rect x="22" y="21" width="1.4" height="1.4" fill="#2b2118"/><rect x="25.6" y="21" width="1.4" height="1.4" fill="#2b2118"/>'
     s += '</g>'
+    for cx in (-8, 9):
+        s += '<ellipse cx="%d" cy="-57" rx="5" ry="3.6" fill="#b9c2c7" stroke="#2b2118" stroke-width="1.1"/>' % cx
     return s + '</g>'
 
 
 def archer(x, y):
-    """An archer in a green hood, in the right foreground, bow lowered, watching the dragons."""
+    """An archer in a green hood, in the right foreground, watching the dragons: face turned to
+    the left, the bow lowered in the front hand, the other hand at the quiver's strap."""
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
-    s += '<ellipse cx="6" cy="0" rx="38" ry="7" fill="#2f4a1a" opacity="0.35"/>'
-    s += '<path d="M-16,-40 L-18,0 L-6,0 L-3,-30 L3,-30 L6,0 L18,0 L16,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
-    s += '<path d="M-26,-40 C-28,-80 -24,-105 -18,-118 L18,-118 C24,-105 28,-80 26,-40 Z" fill="#3d6a2a" stroke="#1f3d18" stroke-width="1.5"/>'
-    s += '<path d="M-24,-44 L24,-44 L24,-36 L-24,-36 Z" fill="#6b4a2b"/>'
-    s += '<path d="M-18,-118 C-22,-140 -8,-152 0,-152 C10,-152 22,-140 18,-118 C10,-112 -10,-112 -18,-118 Z" fill="#4f8a34" stroke="#1f3d18" stroke-width="1.5"/>'
-    s += '<path d="M-8,-130 C-6,-124 6,-124 8,-130 C8,-138 -8,-138 -8,-130 Z" fill="#e9b88f"/>'
+    st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
+    s += '<ellipse cx="4" cy="0" rx="34" ry="6" fill="#2f4a1a" opacity="0.35"/>'
     # quiver on the back with feathered arrows
-    s += '<path d="M14,-112 L30,-70 L38,-74 L22,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2"/>'
     for k in range(3):
-        s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(18 + 4 * k)
-    # the bow, held low in front
-    s += '<path d="M-34,-108 C-52,-80 -52,-40 -34,-14" fill="none" stroke="#8a5a2b" stroke-width="3.5" stroke-linecap="round"/>'
-    s += '<path d="M-34,-108 L-34,-14" stroke="#e8e2cc" stroke-width="0.9"/>'
-    s += '<path d="M-26,-70 C-30,-66 -34,-64 -38,-62" stroke="#e9b88f" stroke-width="6" stroke-linecap="round"/>'
+        s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
+    # legs and boots, the near one a step forward
+    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
+    s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
+    # tunic, belt
+    s += '<path d="M-24,-40 C-26,-80 -22,-105 -16,-116 L16,-116 C22,-105 26,-80 24,-40 Z" fill="#3d6a2a" %s/>' % st
+    s += '<path d="M-23,-46 L23,-46 L23,-39 L-23,-39 Z" fill="#6b4a2b"/><rect x="-3" y="-47" width="6" height="9" fill="#d9a63a" stroke="#8a6414"/>'
+    # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
+    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#4f8a34" %s/>' % st
+    s += '<path d="M-13,-128 C-14,-140 -6,-144 1,-143 C6,-141 8,-134 7,-126 C6,-120 0,-117 -6,-118 C-10,-119 -13,-123 -13,-128 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M-13,-131 L-16,-127 L-13,-126" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1" stroke-linejoin="round"/>'
+    s += '<rect x="-9" y="-134" width="2.4" height="2.6" fill="#2b2118"/>'
+    s += '<path d="M-11,-137 L-5,-138" stroke="#6b4a2b" stroke-width="1.3" stroke-linecap="round"/>'
+    s += '<path d="M-11,-122 L-7,-121.5" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
+    s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#2f5a20" stroke-width="2"/>'
+    # the back arm: its hand at the quiver's strap across the chest
+    s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
+    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
+    s += '<circle cx="7" cy="-80" r="3.6" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    # the bow, lowered before him, its string taut
+    s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>'
+    s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>'
+    s += '<path d="M-40,-104 L-40,-12" stroke="#e8e2cc" stroke-width="0.9"/>'
+    # the front arm reaches down to the bow, and its fist closes round the grip
+    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
+    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M-53,-64 C-53,-68 -46,-69 -44,-66 L-44,-56 C-46,-53 -53,-54 -53,-58 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M-52,-61 L-45,-61 M-52,-58 L-45,-58" stroke="#a8704c" stroke-width="0.8"/>'
     return s + '</g>'
 
 
@@ -237,13 +310,13 @@ for k in range(40):
     o('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#6f9a38" stroke-width="0.5"/>' % (f(x), f(y), f(rnd.uniform(1.4, 2.4)), c))
 
 
-o(dragon(212, 352, 1.0, False, "gold", "#6b4510", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a"))
-o(dragon(592, 346, 0.98, True, "green", "#1f3d18", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34"))
+o(dragon(212, 352, 1.0, False, "gold", "#6b4510", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
+o(dragon(592, 346, 0.98, True, "green", "#1f3d18", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
 # front grass in front of the dragons' feet
 for k in range(70):
     o(tuft(rnd.uniform(0, 800), rnd.uniform(355, 403), rnd.uniform(12, 20), rnd.choice(("#5f8a30", "#6f9a38", "#4f7a28"))))
 o(knight(34, 352))
-o(archer(742, 396))
+o(archer(744, 384))
 o("</svg>")
 import os
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "victory.svg"), "w") as svg:
