@@ -7,6 +7,8 @@ Run: python3 gen_victory.py (writes ../victory.svg)
 import math
 import random
 
+from gen_home import lion_rects
+
 W, H = 800, 403
 rnd = random.Random(5)
 out = []
@@ -246,11 +248,8 @@ def knight(x, y):
     # the shield arm: the upper arm hangs from the left shoulder, the forearm carries the shield
     s += '<path d="M-9,-58 C-15,-56 -18,-50 -17,-44 L-11,-43 C-11,-48 -9,-52 -6,-54 Z" fill="#9aa3a8" stroke="#2b2118" stroke-width="1.1"/>'
     s += '<path d="M-22,-56 L-4,-56 L-4,-40 C-4,-30 -13,-26 -13,-26 C-13,-26 -22,-30 -22,-40 Z" fill="#b3261e" stroke="#d9a63a" stroke-width="1.6"/>'
-    # the same gold lion's head as on the home marker's shield, drawn from the same outline
-    s += '<g transform="translate(-13,-44) scale(0.62) translate(-24.5,-22)">'
-    s += '<path d="M24.5,15 L27,17 L29.5,16.5 L29,19.5 L30.5,22 L28.5,24 L28.5,27 L24.5,29.5 L20.5,27 L20.5,24 L18.5,22 L20,19.5 L19.5,16.5 L22,17 Z" fill="#d9a63a" stroke="#6e4a10" stroke-width="1"/>'
-    s += '<path d="M22,20 H27 V24.5 L24.5,27 L22,24.5 Z" fill="#f2d27a"/>'
-    s += '<rect x="22" y="21" width="1.4" height="1.4" fill="#2b2118"/><rect x="25.6" y="21" width="1.4" height="1.4" fill="#2b2118"/>'
+    # the same gold lion rampant as on the home marker's shield
+    s += '<g transform="translate(-17.7,-53) scale(0.72)" shape-rendering="crispEdges">' + lion_rects(0, 0)
     s += '</g>'
     for cx in (-8, 9):
         s += '<ellipse cx="%d" cy="-57" rx="5" ry="3.6" fill="#b9c2c7" stroke="#2b2118" stroke-width="1.1"/>' % cx
