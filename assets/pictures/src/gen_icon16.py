@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes ../icon16.svg: the game's icon at title-bar size, drawn pixel by pixel rather than
-shrunk. A red bush (lit leaves at the top left, shade at the bottom right) on its short stem over
-a brown mound, with three flame tongues rising out of its crown. Transparent around it, so that
+shrunk. A round red bush (lit leaves at the top left, shade at the bottom right, leaf tips jutting
+from its sides) on its short stem over a brown mound, with three flames of different heights
+rising out of its crown. Transparent around it, so that
 it sits on any title bar. One letter a pixel; see ../../STYLE.md for the colours."""
 
 import os
@@ -14,19 +15,19 @@ PALETTE = {
 }
 
 PIXELS = """
-.......g........
-......gYg.......
-..g...gYGg...g..
-.gYg.gYYGg..gYg.
-.gYGggYGGg..gYGg
-.gGGgkGGGkkgGGg.
-..gkkLPkRRkkGgk.
-.kLPLkLRRRkRRRk.
-kLPLRRLRRRRRRDDk
+........g.......
+.......gYg......
+....g..gYGg.....
+...gYg.gYGg.g...
+...gGgkkGGkgYg..
+..kLPLkRkGkkGk..
+.kLPLRRkRRRRkRk.
+kLPLRLRRRRRRRRDk
+.kLRRRLRRRRRRDk.
 kLRRdRRdRRdRDDDk
 .kRdRRDdRDdDDDk.
-..kkDDkDDDkDkk..
-......kwwk......
+..kkDDRDDDDDkk..
+....kkkwwkkk....
 ...kkkkwwkkkk...
 .kWttWWWWWWWWWk.
 kkkkkkkkkkkkkkkk
