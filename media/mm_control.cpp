@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "media/music_engine.h"
+#include "store/file_name.h"
 
 namespace veskor {
 
@@ -41,7 +42,8 @@ void MMControl::Open()
     }
     ++piece_;
     state_ = State::Open;
-    engine_->Open(piece_, fileName_.toStdString());
+    // The name's own bytes: a folder name that is not UTF-8 is kept as it is (store/file_name.h).
+    engine_->Open(piece_, NativeName(fileName_).toStdString());
 }
 
 void MMControl::Play()
