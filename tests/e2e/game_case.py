@@ -37,7 +37,7 @@ class GameCase(unittest.TestCase):
             pieces = music_pieces() if cls.with_music else []
             if cls.with_music and len(pieces) != 2:
                 raise unittest.SkipTest("the music pieces are not built")
-            cls.session.start_game(game_binary(), pieces)
+            cls.start_game(pieces)
             artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
                                      cls.__name__)
             cls.player = Player(cls.session, artefacts)
@@ -45,6 +45,11 @@ class GameCase(unittest.TestCase):
         except BaseException:
             cls.session.close()
             raise
+
+    @classmethod
+    def start_game(cls, pieces):
+        """Starts the game in the session's data folder; a test class may start it elsewhere."""
+        cls.session.start_game(game_binary(), pieces)
 
     @classmethod
     def tearDownClass(cls):
