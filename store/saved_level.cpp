@@ -101,12 +101,4 @@ LevelReading ReadLevel(const QString& path)
     return ParseLevel(std::string_view(prefix.constData(), parsed), moreFollows);
 }
 
-std::optional<float> LoadLevel(const QString& path)
-{
-    const LevelReading reading = ReadLevel(path);
-    if (!reading)
-        return std::nullopt;
-    return reading.count;
-}
-
 } // namespace veskor

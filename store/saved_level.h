@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "store/level_reading.h"
 #include "store/save_result.h"
@@ -19,8 +18,5 @@ SaveResult SaveLevel(const QString& path, const QString& caption);
 // regular file, never through a link, and never waits: a file another program holds is refused.
 // Reads at most kLevelPrefixBytes (store/level_text.h) of it.
 LevelReading ReadLevel(const QString& path);
-
-// ReadLevel without the reason: the count, or nothing if the file cannot serve as a level.
-std::optional<float> LoadLevel(const QString& path);
 
 } // namespace veskor

@@ -128,7 +128,9 @@ TEST_F(DataFolderTest, aPathJustShortEnoughIsTheDataFolderAndTakesASave)
     ASSERT_EQ(data.fault, FolderFault::None);
     const QString save = data.path + QStringLiteral("/save.txt");
     ASSERT_TRUE(SaveLevel(save, QStringLiteral("30")));
-    EXPECT_EQ(LoadLevel(save), 30.f);
+    const LevelReading back = ReadLevel(save);
+    EXPECT_EQ(back.fault, LevelFault::None);
+    EXPECT_EQ(back.count, 30.f);
     unlink("save.txt");
 }
 
@@ -148,8 +150,9 @@ TEST_P(NonUtf8Folder, isFoundAgainByItsOwnBytesAndTakesASave)
     EXPECT_EQ(test::ReadBytes(QStringLiteral("save.txt")), "35\r\n");
     // Qt's own name for the folder has lost the bytes, and finds nothing there.
     EXPECT_NE(QFile::encodeName(QDir::currentPath()), sub);
-    EXPECT_EQ(ReadLevel(save).fault, LevelFault::None);
-    EXPECT_EQ(LoadLevel(save), 35.f);
+    const LevelReading back = ReadLevel(save);
+    EXPECT_EQ(back.fault, LevelFault::None);
+    EXPECT_EQ(back.count, 35.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NonUtf8Folder,
