@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <random>
 
 namespace veskor {
@@ -21,12 +22,16 @@ bool IsLetterOrDigit(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// A save takes its lock just after it creates its file: a file younger than this may be another
+// game's save between the two, and is left for a later save to judge.
+constexpr time_t kSettleSeconds = 10;
+
 // Whether the entry is a file of ours that no save is writing now.
 bool IsLeftOver(int folderFd, const char* entry)
 {
     struct stat named;
     if (fstatat(folderFd, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
-        named.st_uid != geteuid())
+        named.st_uid != geteuid() || named.st_mtime > time(nullptr) - kSettleSeconds)
         return false;
     const int fd = openat(folderFd, entry, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)

@@ -14,9 +14,9 @@ QByteArray TemporaryName(const QByteArray& name);
 bool IsTemporaryName(const QByteArray& entry, const QByteArray& name);
 
 // Removes from the folder open as folderFd every temporary file of name that a save of ours left:
-// a regular file (never a link, a pipe or a device) owned by this user and not locked by a save
-// still writing it (each save holds an flock on its file until the rename). Nothing else is
-// touched, whatever its name.
+// a regular file (never a link, a pipe or a device) owned by this user, unchanged for ten seconds
+// and not locked by a save still writing it (each save holds an flock on its file from just after
+// its creation until the rename). Nothing else is touched, whatever its name.
 void RemoveLeftovers(int folderFd, const QByteArray& name);
 
 } // namespace veskor

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 
 #include "store/save_leftovers.h"
 #include "store/saved_level.h"
@@ -24,6 +26,14 @@ namespace {
 using test::TempFolder;
 
 QString SaveTxt(const TempFolder& folder) { return folder.File(QStringLiteral("save.txt")); }
+
+// Last changed an hour ago, as a crashed save's file is by the next save.
+void Age(const QString& path)
+{
+    const timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    if (utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("cannot set the file's time");
+}
 
 // Killed at the write, as a crash stops a save between creating its temporary file and the
 // rename (SIGXFSZ at its default action, with room for one byte).
@@ -49,6 +59,7 @@ TEST(SaveLeftoversDeathTest, aCrashedSavesTemporaryFileGoesAtTheNextSave)
     ASSERT_EQ(left.size(), 2) << "the crash left no temporary file: "
                               << left.join(' ').toStdString();
     EXPECT_TRUE(IsTemporaryName(QFile::encodeName(left[1]), "save.txt"));
+    Age(folder.File(left[1]));
     ASSERT_TRUE(SaveLevel(SaveTxt(folder), QStringLiteral("60")));
     EXPECT_EQ(test::Entries(folder.Path()), QStringList{QStringLiteral("save.txt")});
     EXPECT_EQ(test::ReadBytes(SaveTxt(folder)), "60\r\n");
@@ -79,7 +90,11 @@ struct Planted {
 
 void PrintTo(const Planted& c, std::ostream* out) { *out << c.what; }
 
-void PlainFile(const QString& path, int&) { test::WriteBytes(path, "5"); }
+void PlainFile(const QString& path, int&)
+{
+    test::WriteBytes(path, "5");
+    Age(path);
+}
 
 class PlantedLeftover : public ::testing::TestWithParam<Planted> {};
 
@@ -106,6 +121,9 @@ TEST_P(PlantedLeftover, goesOnlyIfItIsOneOfOurs)
 INSTANTIATE_TEST_SUITE_P(
     Entries, PlantedLeftover,
     ::testing::Values(Planted{"a crashed save's file", "save.txt.k2P9qZ", PlainFile, true},
+                      Planted{"a file made a moment ago (a save between its creation and its lock)",
+                              "save.txt.k2P9qZ",
+                              [](const QString& path, int&) { test::WriteBytes(path, ""); }, false},
                       Planted{"the file of a save still writing (locked)", "save.txt.k2P9qZ",
                               [](const QString& path, int& keepOpen) {
                                   PlainFile(path, keepOpen);
