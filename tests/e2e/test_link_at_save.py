@@ -24,6 +24,7 @@ class LinkAtSaveTxtTest(GameCase):
             p.click(SAVE)
             box, text = self.wait_for_box()
             self.assertIn("символьная ссылка", text)
+            p.screenshot("save-refused-link")
             self.close_box()
             p.click(LOAD)
             box, text = self.wait_for_box()
