@@ -4,7 +4,7 @@ have): the folder is found again, the music is heard and the level is saved and 
 import os
 import unittest
 
-from game_case import GameCase, game_binary
+from game_case import GameCase
 from player import SAVE, wait_for
 
 AUDIBLE = 300
@@ -15,12 +15,11 @@ class NonUtf8FolderTest(GameCase):
     with_music = True
 
     @classmethod
-    def start_game(cls, pieces):
+    def prepare_session(cls, session):
         # The session's data folder, moved to a name whose bytes are not UTF-8.
-        folder = os.path.join(cls.session.base, KOI8_NAME)
-        os.rename(cls.session.data, folder)
-        cls.session.data = folder
-        cls.session.start_game(game_binary(), pieces)
+        folder = os.path.join(session.base, KOI8_NAME)
+        os.rename(session.data, folder)
+        session.data = folder
 
     def test_1_the_music_plays_from_the_folder(self):
         peaks = []

@@ -13,12 +13,12 @@ class RemovedFolderTest(GameCase):
     def start_game(cls, pieces):
         # The shell enters the folder, removes it and becomes the game: it starts in a folder
         # that no longer has a name.
-        folder = cls.session.data
-        env = dict(cls.session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         cls.root_had_save = os.path.lexists("/save.txt")
-        cls.session.game = cls.session._spawn(
-            "game", ["/bin/sh", "-c", 'cd "$1" && rmdir "$1" && exec "$2"', "sh", folder,
-                     os.path.abspath(game_binary())], env=env)
+        folder = cls.session.data
+        cls.session.start_game(
+            game_binary(), pieces, extra_env=cls.game_env,
+            argv=["/bin/sh", "-c", 'cd "$1" && rmdir "$1" && exec "$2"', "sh", folder,
+                  os.path.abspath(game_binary())])
 
     def test_1_save_and_load_say_why_and_nothing_is_written_anywhere(self):
         p = self.player
