@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -47,6 +48,13 @@ void ShowGameMessage(QWidget* parent, const QString& text)
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
         buttons->setStyle(PlainButtons());
     box.setStandardButtons(QMessageBox::Ok);
+    // The game's messages of one sentence are kept on one line. The box wraps any text wider than
+    // 500 pixels, which left the last word of the trap message alone on a second line: a label as
+    // wide as its sentence keeps it whole. Longer texts (the saved level's refusals, a reason and
+    // what follows from it) wrap as the box wraps them.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        label && !text.contains(QStringLiteral(". ")))
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 2);
     box.exec();
     // Some window systems leave no window active when a modal box closes; the game must go on
     // taking arrow keys without a click.
