@@ -12,9 +12,11 @@ packages=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils libpulse-dev libasound2-dev sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   appstream desktop-file-utils
+  # benchmarks: every core busy while the music plays
+  stress-ng
 )
 
 missing=()
