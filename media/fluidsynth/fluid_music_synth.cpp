@@ -3,9 +3,10 @@
 //
 // Every piece plays on the same synth into the same stream, so a hand-off opens no new stream and
 // the last notes of a piece that ended by itself ring out under the first notes of the next. The
-// stream renders through our own callback under a lock, because FluidSynth's players may only be
-// made and deleted while the synth is not rendering; the lock is held for one period's render or
-// for a player's making and deleting, never for decoding samples.
+// stream (PulseOutput, or FluidSynth's ALSA driver where there is no sound server) renders through
+// our own callback under a lock, because FluidSynth's players may only be made and deleted while
+// the synth is not rendering; the lock is held for one period's render or for a player's making
+// and deleting, never for decoding samples.
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -18,17 +19,18 @@
 #include <utility>
 #include <vector>
 
+#include "media/fluidsynth/pulse_output.h"
 #include "media/fluidsynth/quiet_sound_libraries.h"
 #include "media/music_synth.h"
 
 namespace veskor {
 namespace {
 
-// Background music needs no low latency: 1024 frames a period (23 ms at 44.1 kHz), four periods
-// of room in the server, so that a busy machine never starves the stream. FluidSynth's default,
-// 64 frames, keeps 1.5 ms queued and drops out whenever the audio thread waits a moment.
-constexpr int kPeriodFrames = 1024;
-constexpr int kPeriods = 4;
+// Background music needs no low latency: periods of 1024 frames (23 ms at 44.1 kHz), four of them
+// queued, so that a busy machine never starves the stream. FluidSynth's default, 64 frames, keeps
+// 1.5 ms queued and drops out whenever the audio thread or the sound server waits a moment.
+constexpr int kPeriodFrames = PulseOutput::kPeriodFrames;
+constexpr int kPeriods = PulseOutput::kPeriods;
 // The pieces sound a handful of notes at once; 64 voices instead of 256 keep 2 MB free.
 constexpr int kVoices = 64;
 constexpr int kChannels = 16;
@@ -50,13 +52,15 @@ private:
     void Silence();
     void PinInstruments(const std::set<std::pair<int, int>>& instruments);
     bool OpenAudio();
-    static int Render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+    void Render(int frames, float* left, float* right);
+    static int RenderAlsa(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
     static int OnTick(void* data, int tick);
 
     std::function<void()> ended_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
+    std::unique_ptr<PulseOutput> pulse_;     // the stream on the desktop's sound server, or
+    fluid_audio_driver_t* driver_ = nullptr; // FluidSynth's ALSA driver where there is none
     fluid_player_t* player_ = nullptr;
     int font_ = FLUID_FAILED;
     std::set<std::pair<int, int>> pinned_;
@@ -88,10 +92,6 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
     fluid_settings_setint(settings_, "synth.polyphony", kVoices);
     fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
     fluid_settings_setint(settings_, "audio.periods", kPeriods);
-    fluid_settings_setint(settings_, "audio.pulseaudio.adjust-latency", 0);
-    // The stream's role and names come from the game's PULSE_PROP_OVERRIDE; an empty role keeps
-    // FluidSynth from setting the process's environment from its audio thread's creator.
-    fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "");
     std::string bank = soundBank;
     if (bank.empty()) {
         // FluidSynth knows its default bank but does not load it by itself.
@@ -113,7 +113,7 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
 
 bool FluidMusicSynth::Open(std::span<const std::uint8_t> bytes, const MidiPiece& info)
 {
-    if (player_ || (!driver_ && !OpenAudio()))
+    if (player_ || (!pulse_ && !driver_ && !OpenAudio()))
         return false;
     // Decoding takes a while: done here, outside the render lock, so the stream plays on.
     PinInstruments(info.instruments);
@@ -152,8 +152,11 @@ void FluidMusicSynth::Close(bool cut)
         delete_fluid_player(player_);
         player_ = nullptr;
     }
-    if (cut && synth_)
+    if (cut && synth_) {
         Silence();
+        if (pulse_)
+            pulse_->Drop();
+    }
 }
 
 // FluidSynth stops the voices at once, but its reverb and chorus ring on for about a second,
@@ -187,7 +190,8 @@ bool FluidMusicSynth::Finished()
 
 void FluidMusicSynth::Standby()
 {
-    // Not under the render lock: deleting the driver waits for its audio thread to finish.
+    // Not under the render lock: letting the stream go waits for its audio thread to finish.
+    pulse_.reset();
     if (driver_)
         delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
@@ -213,21 +217,34 @@ void FluidMusicSynth::PinInstruments(const std::set<std::pair<int, int>>& instru
 
 bool FluidMusicSynth::OpenAudio()
 {
-    for (const char* name : {"pulseaudio", "alsa"}) {
-        fluid_settings_setstr(settings_, "audio.driver", name);
-        driver_ = new_fluid_audio_driver2(settings_, Render, this);
-        if (driver_)
-            return true;
+    double rate = 44100.0;
+    fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    auto pulse = std::make_unique<PulseOutput>();
+    if (pulse->Open(int(rate), [this](int frames, float* left, float* right) {
+            Render(frames, left, right);
+        })) {
+        pulse_ = std::move(pulse);
+        return true;
     }
-    return false;
+    fluid_settings_setstr(settings_, "audio.driver", "alsa");
+    driver_ = new_fluid_audio_driver2(settings_, RenderAlsa, this);
+    return driver_ != nullptr;
 }
 
 // On the audio thread, one period at a time. The effects go into the same two buffers.
-int FluidMusicSynth::Render(void* data, int len, int, float*[], int nout, float* out[])
+void FluidMusicSynth::Render(int frames, float* left, float* right)
 {
-    auto* self = static_cast<FluidMusicSynth*>(data);
-    std::lock_guard lock(self->render_);
-    return fluid_synth_process(self->synth_, len, nout, out, nout, out);
+    float* out[2] = {left, right};
+    std::lock_guard lock(render_);
+    fluid_synth_process(synth_, frames, 2, out, 2, out);
+}
+
+int FluidMusicSynth::RenderAlsa(void* data, int len, int, float*[], int nout, float* out[])
+{
+    if (nout < 2)
+        return FLUID_FAILED;
+    static_cast<FluidMusicSynth*>(data)->Render(len, out[0], out[1]);
+    return FLUID_OK;
 }
 
 // On the audio thread, at every new tick of the player: the moment the last note has ended is the

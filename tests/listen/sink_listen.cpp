@@ -2,7 +2,7 @@
 // benchmarks, so that every figure about the sound comes from the same trustworthy recording.
 //   sink_listen record SOURCE SECONDS OUT     records SOURCE (mono float, 44.1 kHz) into OUT;
 //                                             fails when the recording did not keep time
-//   sink_listen report REC                    peak, length, dropouts
+//   sink_listen report REC [FROM TO]          peak, length, dropouts (of seconds FROM to TO)
 //   sink_listen pieces REC FIRST.mid FIRST.render LOOP.mid LOOP.render
 //       the game's order (FIRST once, then LOOP again and again) found in REC: for each pass the
 //       silence at its hand-off and how fast its last chord falls, against the piece's own render
@@ -63,11 +63,16 @@ int Record(const char* source, double seconds, const char* out)
     return file ? 0 : 1;
 }
 
-int Report(const char* path)
+int Report(const char* path, double from, double to)
 {
-    const auto sound = ReadSound(path, false);
+    auto sound = ReadSound(path, false);
     if (!sound)
         return 1;
+    if (to > from) {
+        const auto begin = std::min(sound->size(), std::size_t(from * kRate));
+        const auto end = std::min(sound->size(), std::size_t(to * kRate));
+        sound = Sound(sound->begin() + std::ptrdiff_t(begin), sound->begin() + std::ptrdiff_t(end));
+    }
     const auto dropouts = FindDropouts(*sound);
     double longest = 0.0;
     for (const Span& d : dropouts)
@@ -159,11 +164,12 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "record" && argc == 5)
         return Record(argv[2], std::atof(argv[3]), argv[4]);
-    if (mode == "report" && argc == 3)
-        return Report(argv[2]);
+    if (mode == "report" && (argc == 3 || argc == 5))
+        return Report(argv[2], argc == 5 ? std::atof(argv[3]) : 0.0,
+                      argc == 5 ? std::atof(argv[4]) : 0.0);
     if (mode == "pieces" && argc == 7)
         return Pieces(argv[2], argv[3], argv[4], argv[5], argv[6]);
-    std::fprintf(stderr, "usage: sink_listen record SOURCE SECONDS OUT | report REC | "
+    std::fprintf(stderr, "usage: sink_listen record SOURCE SECONDS OUT | report REC [FROM TO] | "
                          "pieces REC FIRST.mid FIRST.render LOOP.mid LOOP.render\n");
     return 2;
 }

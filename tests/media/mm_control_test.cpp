@@ -130,9 +130,9 @@ TEST_F(MusicTest, ClosingStopsTheSoundAtOnceAndThePieceGivesNoDone)
     const auto heard = FindSounding(samples, kSilence);
     ASSERT_FALSE(heard.empty());
     std::cout << "closed at " << closedAt << " s, last sound until " << heard.back().end << " s\n";
-    // Silent once the server has played what it held (the stream keeps under 0.1 s), reverb
-    // and chorus tails included.
-    EXPECT_LT(Peak(samples, closedAt + 0.12), kSilence);
+    // Silent within a period or two, reverb and chorus tails included: the stream keeps about
+    // 0.1 s queued in the server, and a cut drops it.
+    EXPECT_LT(Peak(samples, closedAt + 0.06), kSilence);
     EXPECT_TRUE(done_.seconds.empty());
 }
 
