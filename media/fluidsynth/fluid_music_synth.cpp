@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <utility>
 #include <vector>
 
+#include "media/fluidsynth/piece_bank.h"
 #include "media/fluidsynth/pulse_output.h"
 #include "media/fluidsynth/quiet_sound_libraries.h"
 #include "media/music_synth.h"
@@ -50,7 +50,6 @@ public:
 
 private:
     void Silence();
-    void PinInstruments(const std::set<std::pair<int, int>>& instruments);
     bool OpenAudio();
     void Render(int frames, float* left, float* right);
     static int RenderAlsa(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
@@ -62,8 +61,7 @@ private:
     std::unique_ptr<PulseOutput> pulse_;     // the stream on the desktop's sound server, or
     fluid_audio_driver_t* driver_ = nullptr; // FluidSynth's ALSA driver where there is none
     fluid_player_t* player_ = nullptr;
-    int font_ = FLUID_FAILED;
-    std::set<std::pair<int, int>> pinned_;
+    PieceBank bank_;
     std::mutex render_; // held while the synth renders, and while a player is made or deleted
     int endTick_ = 0;
     std::atomic<bool> endSeen_{false};
@@ -85,7 +83,7 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
     settings_ = new_fluid_settings();
     if (!settings_)
         return false;
-    // Only the instruments a piece uses are decoded, and we pin them on the music thread.
+    // Only the instruments a piece uses are decoded, and PieceBank pins them on the music thread.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     // A piece's player never resets the synth: that would cut the last piece's ringing notes.
     fluid_settings_setint(settings_, "player.reset-synth", 0);
@@ -107,21 +105,27 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
     synth_ = new_fluid_synth(settings_);
     if (!synth_)
         return false;
-    font_ = fluid_synth_sfload(synth_, bank.c_str(), 1);
-    return font_ != FLUID_FAILED;
+    return bank_.Start(synth_, settings_, bank);
 }
 
 bool FluidMusicSynth::Open(std::span<const std::uint8_t> bytes, const MidiPiece& info)
 {
     if (player_ || (!pulse_ && !driver_ && !OpenAudio()))
         return false;
+    bank_.Load(info.instruments, render_);
     // Decoding takes a while: done here, outside the render lock, so the stream plays on.
-    PinInstruments(info.instruments);
+    bank_.Pin(info.instruments);
     std::lock_guard lock(render_);
     // What the last piece left on its channels (a pitch bend, a held pedal) must not colour this
-    // one; the volumes and the instruments each piece sets itself.
-    for (int channel = 0; channel < kChannels; ++channel)
+    // one; the volumes and the instruments each piece sets itself. A channel that has found no
+    // instrument yet looks again, now that the piece's are in (and decoded).
+    for (int channel = 0; channel < kChannels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+        int font = 0, bank = 0, program = 0;
+        if (!fluid_synth_get_channel_preset(synth_, channel) &&
+            fluid_synth_get_program(synth_, channel, &font, &bank, &program) == FLUID_OK)
+            fluid_synth_program_change(synth_, channel, program);
+    }
     player_ = new_fluid_player(synth_);
     if (!player_)
         return false;
@@ -195,24 +199,6 @@ void FluidMusicSynth::Standby()
     if (driver_)
         delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
-}
-
-// Decodes the piece's instruments now; the ones only the last piece used are let go after the new
-// ones are in, so that a piece played again decodes nothing.
-void FluidMusicSynth::PinInstruments(const std::set<std::pair<int, int>>& instruments)
-{
-    for (const auto& [bank, program] : instruments)
-        if (!pinned_.count({bank, program}) &&
-            fluid_synth_pin_preset(synth_, font_, bank, program) == FLUID_OK)
-            pinned_.insert({bank, program});
-    for (auto it = pinned_.begin(); it != pinned_.end();) {
-        if (instruments.count(*it)) {
-            ++it;
-            continue;
-        }
-        fluid_synth_unpin_preset(synth_, font_, it->first, it->second);
-        it = pinned_.erase(it);
-    }
 }
 
 bool FluidMusicSynth::OpenAudio()
