@@ -115,6 +115,25 @@ std::uint64_t BankImage::Size() const
 
 std::unique_ptr<SoundBankFile> SoundBankFile::Read(const std::string& path)
 {
+    auto bank = ReadWithTable(path);
+    if (bank) // the table is read again for each subset: no need to keep its 200 kB meanwhile
+        for (auto* part : {&bank->phdr_, &bank->pbag_, &bank->pmod_, &bank->pgen_, &bank->inst_,
+                           &bank->ibag_, &bank->imod_, &bank->igen_, &bank->shdr_})
+            std::vector<char>().swap(*part);
+    return bank;
+}
+
+std::shared_ptr<const BankImage> SoundBankFile::Subset(const std::set<Instrument>& instruments,
+                                                       std::set<Instrument>* found) const
+{
+    const auto bank = ReadWithTable(path_);
+    if (!bank || bank->info_.offset != info_.offset || bank->samples_.offset != samples_.offset)
+        return nullptr;
+    return bank->Cut(instruments, found);
+}
+
+std::unique_ptr<SoundBankFile> SoundBankFile::ReadWithTable(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     char head[12];
     if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "sfbk", 4))
@@ -165,8 +184,8 @@ std::unique_ptr<SoundBankFile> SoundBankFile::Read(const std::string& path)
     return bank;
 }
 
-std::shared_ptr<const BankImage> SoundBankFile::Subset(const std::set<Instrument>& instruments,
-                                                       std::set<Instrument>* found) const
+std::shared_ptr<const BankImage> SoundBankFile::Cut(const std::set<Instrument>& instruments,
+                                                    std::set<Instrument>* found) const
 {
     const Level presets{phdr_, kPhdr, kPhdrBag, pbag_, pgen_, pmod_};
     const Level insts{inst_, kInst, kInstBag, ibag_, igen_, imod_};

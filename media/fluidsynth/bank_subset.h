@@ -42,12 +42,16 @@ public:
                                             std::set<Instrument>* found) const;
 
 private:
+    static std::unique_ptr<SoundBankFile> ReadWithTable(const std::string& path);
+    std::shared_ptr<const BankImage> Cut(const std::set<Instrument>& instruments,
+                                         std::set<Instrument>* found) const;
+
     struct Range {
         std::uint64_t offset = 0, length = 0;
     };
     std::string path_;
     Range info_, samples_; // the INFO and sdta lists, headers included
-    // The preset table's sub-chunks, in their order in the file.
+    // The preset table's sub-chunks, in their order in the file; empty but while cutting.
     std::vector<char> phdr_, pbag_, pmod_, pgen_, inst_, ibag_, imod_, igen_, shdr_;
 };
 
