@@ -28,7 +28,7 @@ bin="$root/$bindir"
 share="$root/$datadir"
 
 # Every file the desktop needs, where the XDG rules look for it.
-for f in "$bin/veskor" "$bin/veskor-launch" "$share/applications/$id.desktop" \
+for f in "$bin/veskor" "$bin/veskor-fluidsynth.so" "$bin/veskor-launch" "$share/applications/$id.desktop" \
     "$share/metainfo/$id.metainfo.xml" "$share/icons/hicolor/scalable/apps/$id.svg" \
     "$share/veskor/music.mid" "$share/veskor/opera.mid"; do
     [ -s "$f" ] && ok "installed ${f#"$root"/}" || fail "missing ${f#"$root"/}"
@@ -36,6 +36,8 @@ done
 for x in "$bin/veskor" "$bin/veskor-launch"; do
     [ -x "$x" ] || fail "${x#"$root"/} is not executable"
 done
+# The music's module, which the game loads from its own folder, finds FluidSynth and the rest.
+ldd "$bin/veskor-fluidsynth.so" 2>&1 | grep -q "not found" && fail "the music module misses a library"
 
 # The PNG icons: each one square at its folder's size.
 for size in 16 22 24 32 48 64 128 256; do
