@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils libpulse-dev libasound2-dev sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
-  appstream desktop-file-utils
+  appstream desktop-file-utils clang-format
   # benchmarks: every core busy while the music plays
   stress-ng
 )
