@@ -4,11 +4,12 @@
 // Three threads carry the music. The window thread owns this control: writing Command only puts
 // a command in the music thread's queue and returns, and Done is raised here. The music thread
 // (SynthWorker, started at the first "open") waits until the window's first frame is on the
-// screen, then loads the FluidSynth module, the synthesizer and the sound bank, reads and checks
-// each piece and carries out the commands in order; it sleeps while nothing plays. FluidSynth's
-// audio thread renders the synthesizer into the one audio stream of the run and, at the tick of
-// a piece's last note, puts an Ended command in the queue; the music thread turns it into Done
-// on the window thread.
+// screen, then loads the FluidSynth module and the synthesizer, reads and checks each piece,
+// loads and decodes the instruments it plays, and carries out the commands in order; it sleeps
+// while nothing plays. The audio thread (the module's PulseOutput; FluidSynth's ALSA driver where
+// there is no sound server) renders the synthesizer into the one audio stream of the run and, at
+// the tick of a piece's last note, puts an Ended command in the queue; the music thread turns it
+// into Done on the window thread.
 #pragma once
 
 #include <QObject>
