@@ -16,10 +16,11 @@ MakeMusicSynthFn LoadSynthModule(const QString& path)
                              : path;
     // Never unloaded: the audio thread, or a thread left behind in a dead sound server, may still
     // run the module's code while the process ends.
+    // The table itself is never destroyed either, so that what it holds stays reachable.
     static std::mutex mutex;
-    static std::map<QString, QLibrary*> loaded;
+    static auto* loaded = new std::map<QString, QLibrary*>;
     std::lock_guard lock(mutex);
-    QLibrary*& library = loaded[file];
+    QLibrary*& library = (*loaded)[file];
     if (!library) {
         library = new QLibrary(file);
         library->setLoadHints(QLibrary::PreventUnloadHint);

@@ -11,8 +11,9 @@ namespace {
 
 constexpr char kPrefix[] = "veskor-bank-subset:";
 
+// Never destroyed: a music thread left behind at exit may still read a subset.
 std::mutex registryMutex;
-std::map<std::string, std::shared_ptr<const BankImage>> registry;
+auto* registry = new std::map<std::string, std::shared_ptr<const BankImage>>;
 
 struct Reader {
     std::shared_ptr<const BankImage> image;
@@ -25,8 +26,8 @@ void* Open(const char* name)
     std::shared_ptr<const BankImage> image;
     {
         std::lock_guard lock(registryMutex);
-        auto it = registry.find(name);
-        if (it != registry.end())
+        auto it = registry->find(name);
+        if (it != registry->end())
             image = it->second;
     }
     std::FILE* file = std::fopen(image ? image->path.c_str() : name, "rb");
@@ -106,8 +107,8 @@ void AddSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings)
 std::string ShareSubset(std::shared_ptr<const BankImage> image)
 {
     std::lock_guard lock(registryMutex);
-    const std::string name = kPrefix + std::to_string(registry.size() + 1);
-    registry[name] = std::move(image);
+    const std::string name = kPrefix + std::to_string(registry->size() + 1);
+    (*registry)[name] = std::move(image);
     return name;
 }
 
