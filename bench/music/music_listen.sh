@@ -9,7 +9,8 @@
 # Usage: bench/music/music_listen.sh BUILD_DIR
 #   LOAD=0 leaves the cores idle; LOAD_SECONDS (default 60) is how long the load and the
 #   fluidsynth command's recording last; GAME_SECONDS (default: the opening piece, one pass of
-#   the loop and a little) is the length of the game's recording.
+#   the loop and a little) is the length of the game's recording; KEEP=FOLDER keeps the
+#   recordings there (mono float at 44.1 kHz: sox -t f32 -r 44100 -c 1 ...).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "${1:-}" != --inside ]; then
@@ -75,6 +76,7 @@ kill "$fluid" 2>/dev/null || true
 wait "$game_rec" || status=1
 kill "$game" 2>/dev/null || true
 
+[ -z "${KEEP:-}" ] || cp "$work/game.f32" "$work/fluid.f32" "$KEEP/"
 loaded=$((load_seconds - 1))
 echo "load: $load"
 echo "game, its first ${loaded} s (under the load): $("$listen" report "$work/game.f32" 0 "$loaded")"
