@@ -6,7 +6,6 @@
 #include <QFile>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,26 +34,12 @@ void Age(const QString& path)
         throw std::runtime_error("cannot set the file's time");
 }
 
-// Killed at the write, as a crash stops a save between creating its temporary file and the
-// rename (SIGXFSZ at its default action, with room for one byte).
-void DieWhileSaving(const QString& path)
-{
-    rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit tiny{};
-    getrlimit(RLIMIT_FSIZE, &tiny);
-    tiny.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    SaveLevel(path, QStringLiteral("50"));
-    std::_Exit(0);
-}
-
 TEST(SaveLeftoversDeathTest, aCrashedSavesTemporaryFileGoesAtTheNextSave)
 {
     const TempFolder folder;
     test::WriteBytes(SaveTxt(folder), "40\r\n");
-    EXPECT_EXIT(DieWhileSaving(SaveTxt(folder)), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(test::SaveAndDieAtTheWrite(SaveTxt(folder)), ::testing::KilledBySignal(SIGXFSZ),
+                "");
     const QStringList left = test::Entries(folder.Path());
     ASSERT_EQ(left.size(), 2) << "the crash left no temporary file: "
                               << left.join(' ').toStdString();

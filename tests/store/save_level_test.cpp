@@ -169,27 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    return SaveTxt(f);
                                }}));
 
-// Saves with room for one byte and SIGXFSZ at its default action: the process is killed at
-// the write, the way a crash or a power cut stops a save half-way.
-void SaveWithNoRoomToWrite(const QString& path)
-{
-    rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit tiny{};
-    getrlimit(RLIMIT_FSIZE, &tiny);
-    tiny.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    SaveLevel(path, QStringLiteral("50"));
-    std::_Exit(0);
-}
-
 TEST(SaveLevelDeathTest, keepsTheOldFileWholeWhenTheGameDiesWhileSaving)
 {
     // The fork-style death test: the child saves into this very folder.
     const TempFolder folder;
     const QString path = WithOldLevel(folder);
-    EXPECT_EXIT(SaveWithNoRoomToWrite(path), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(test::SaveAndDieAtTheWrite(path), ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(test::ReadBytes(path), "40\r\n");
     EXPECT_EQ(ReadLevel(path).count, 40.f);
 }
