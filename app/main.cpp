@@ -3,15 +3,22 @@
 
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
+#include "ui/startup_trace.h"
 
 int main(int argc, char** argv)
 {
+    veskor::StartupMark("main entered");
     QApplication app(argc, argv);
+    veskor::StartupMark("application made");
     QApplication::setApplicationName(QStringLiteral("veskor"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.veskor.Veskor"));
     veskor::InstallRussianTexts(app);
+    veskor::StartupMark("translations installed");
 
     veskor::Form1 form1;
+    veskor::StartupMark("main window made");
+    veskor::TraceFirstFrame(&form1);
     form1.show();
+    veskor::StartupMark("main window shown");
     return app.exec();
 }

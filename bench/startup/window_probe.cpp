@@ -46,6 +46,11 @@ pid_t Start(const Options& o)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The moment of exec on the clock the game's start-up marks read (steady_clock is
+        // CLOCK_MONOTONIC), so that a traced start counts from exec, not from main().
+        const auto now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
+        setenv("VESKOR_STARTUP_T0", std::to_string(now.count()).c_str(), 1);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);

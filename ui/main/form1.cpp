@@ -21,6 +21,7 @@
 #include "ui/main/token_box.h"
 #include "ui/picture.h"
 #include "ui/side/side_windows.h"
+#include "ui/startup_trace.h"
 #include "ui/twips.h"
 
 namespace veskor {
@@ -77,7 +78,10 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     setWindowTitle(QString::fromUtf8(kGameTitle));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
     InstallAccessibleFaces();
+    StartupMark("window named");
+    // The first accessibility event makes Qt look for an assistive technology on the bus.
     setAccessibleName(QString::fromUtf8(kGameTitle));
+    StartupMark("accessibility set up");
     setAccessibleDescription(QStringLiteral(
         "проведите фишку стрелками в левый верхний угол поля, обходя невидимые ловушки"));
     QPalette white = palette();
@@ -88,10 +92,13 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     setGeometry(TwipsRect(2505, 1140, 10620, 8535));
     setFixedSize(size());
 
+    StartupMark("window set up");
     BuildField();
     BuildPanel();
     SetTabOrder();
+    StartupMark("widgets built");
     Form1_Load();
+    StartupMark("window loaded");
 }
 
 Form1::~Form1() = default;
