@@ -1,6 +1,7 @@
 // The game's entry point: the application, Qt's own texts in Russian, and the main window.
 #include <QApplication>
 
+#include "app/font_warm_up.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
 #include "ui/startup_trace.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     veskor::StartupMark("main entered");
+    veskor::FontWarmUp fonts;
     QApplication app(argc, argv);
     veskor::StartupMark("application made");
     QApplication::setApplicationName(QStringLiteral("veskor"));
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
 
     veskor::Form1 form1;
     veskor::StartupMark("main window made");
+    fonts.Join(); // before the first frame looks up its first font
+    veskor::StartupMark("fonts read");
     veskor::TraceFirstFrame(&form1);
     form1.show();
     veskor::StartupMark("main window shown");

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librsvg2-bin abcmidi
   fonts-dejavu-core fonts-liberation2
