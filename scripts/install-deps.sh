@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian/Ubuntu package the game, its tests and its benchmarks need; does nothing when all are present.
+# With --peers it also installs the two minesweepers the benchmarks measure the game against.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,10 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   appstream desktop-file-utils
 )
+if [ "${1:-}" = --peers ]; then
+  # benchmarks only: the peers, GNOME Mines (GTK 4) and KMines (KDE Frameworks)
+  packages+=(gnome-mines kmines)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
