@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     veskor::StartupMark("main entered");
     veskor::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationMade();
     veskor::StartupMark("application made");
     QApplication::setApplicationName(QStringLiteral("veskor"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.veskor.Veskor"));
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
 
     veskor::Form1 form1;
     veskor::StartupMark("main window made");
-    fonts.Join(); // before the first frame looks up its first font
+    fonts.Join(); // before the first paint looks up its fonts
     veskor::StartupMark("fonts read");
     veskor::TraceFirstFrame(&form1);
     form1.show();

@@ -17,6 +17,7 @@
 #include "ui/main/accessible_reading_label.h"
 #include "ui/main/field_box.h"
 #include "ui/main/game_message.h"
+#include "ui/main/panel_font.h"
 #include "ui/main/start_button.h"
 #include "ui/main/token_box.h"
 #include "ui/picture.h"
@@ -27,16 +28,6 @@
 namespace veskor {
 
 namespace {
-
-QFont PanelFont(double points)
-{
-    // A sans-serif face with Cyrillic and the narrow widths the panel was laid out for.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
-}
 
 template <class Label = QLabel>
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, double points,
