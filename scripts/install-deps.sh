@@ -15,7 +15,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
-  appstream desktop-file-utils
+  appstream desktop-file-utils clang-format
 )
 if [ "${1:-}" = --peers ]; then
   # benchmarks only: the peers, GNOME Mines (GTK 4) and KMines (KDE Frameworks)

@@ -8,7 +8,8 @@ class QWidget;
 namespace veskor {
 
 // Installs the accessible faces of the main window's own widgets: the window, the field, the
-// token, the home marker and the reading labels. Safe to call more than once.
+// token, the home marker and the reading labels. Safe to call more than once; Form1 calls it before
+// it makes any of them, so that no widget's face is made without the factory.
 void InstallAccessibleFaces();
 
 // Sends the events that announce the label's present caption as its new text.

@@ -71,6 +71,10 @@ private:
     void Form1_Load();
 
     void TakeStartFromToken();
+    // Sweeps and lays trapCount traps, the token at its start, the drawing cleared: the start
+    // button's new game and a loaded level.
+    void LayNewLevel(float trapCount);
+    // Shows the count TrapField::ReadDetector gives: caption, announcement, field description.
     void ReadDetector();
     void ShowTrapCount();
     void PaintTrail(QPointF a, QPointF b);

@@ -51,15 +51,7 @@ void Form1::Command2_Click()
                                   QStringLiteral(" Игра продолжается как прежде."));
         return;
     }
-    kvorlik->Move(field.startx, field.starty);
-    pole->setFocus();
-    field.trapcount = reading.count;
-    ShowTrapCount();
-    field.SweepTraps();
-    field.ScatterTraps(*random_);
-    TakeStartFromToken();
-    ReadDetector();
-    pole->ClearDrawing();
+    LayNewLevel(reading.count);
 }
 
 } // namespace veskor

@@ -8,19 +8,7 @@
 
 namespace veskor {
 
-void Form1::start_Click()
-{
-    pole->setFocus();
-    field.trapcount = 30;
-    field.SweepTraps();
-    field.ScatterTraps(*random_);
-    kvorlik->Move(field.startx, field.starty);
-    field.tokenx = kvorlik->Left();
-    field.tokeny = kvorlik->Top();
-    ShowTrapCount();
-    pole->ClearDrawing();
-    ReadDetector();
-}
+void Form1::start_Click() { LayNewLevel(30); }
 
 void Form1::start_KeyDown(int keyCode, int)
 {
