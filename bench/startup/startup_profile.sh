@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Where the time from exec to the first complete frame goes: starts the traced empty window and the
-# game (silent, and with its music when PULSE_SERVER or a sound server is there) under the window
-# probe with VESKOR_STARTUP_TRACE set, and prints the medians of each stretch between two marks.
+# game (silent, and with its music when MUSIC_DIR is given) under the window probe with
+# VESKOR_STARTUP_TRACE set, and prints the medians of each stretch between two marks; the last
+# column is what the music adds to each stretch (its thread starts in the window's load).
 # Usage: startup_profile.sh BUILD_DIR [RUNS]; DISPLAY must name the X server to measure on, and
-# MUSIC_DIR a folder holding the two pieces (the game is started in it for the music column).
+# MUSIC_DIR a folder holding the two pieces (the game is started in it for the music column,
+# with a sound server such as scripts/with-pulse.sh starts).
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-10}
@@ -36,7 +38,7 @@ widgets (pictures included)|window set up|widgets built
 window load: traps, readings, music start|widgets built|window loaded
 waiting for the fonts read ahead|main window made|fonts read
 QApplication made to main window made, in all|application made|main window made
-show(): native window, mapping|fonts read/main window made|main window shown
+show(): native window, mapping (empty: + a11y)|fonts read/main window made|main window shown
 event loop to the first paint|main window shown|first paint begins
 first paint and its flush|first paint begins|first frame flushed
 exec to first frame flushed (traced)|exec|first frame flushed'
@@ -46,7 +48,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (!NR) print "-"; else if (NR %
 # run; a start of "a/b" is mark a where the run has it, else mark b.
 values() { # trace, from, to
     awk -v from="$2" -v to="$3" '
-        function flush(   n, alt, i, f) {
+        function flush(   n, alt, i) {
             if (!runs || !(to in t)) return
             n = split(from, alt, "/")
             for (i = 1; i <= n; i++)
@@ -65,23 +67,32 @@ pictures() { # trace → per-run picture totals at "widgets built"
 }
 
 echo "== start-up profile ($runs runs each, medians in ms; marks under VESKOR_STARTUP_TRACE) =="
+added() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || a == "" || b == "") print "-"; else printf "%+.2f", a - b }'; }
 printf '%-48s' "stretch"
 for c in "${columns[@]}"; do printf '%14s' "$c"; done
+[ ${#columns[@]} -eq 3 ] && printf '%14s' "music adds"
 echo
-while IFS='|' read -r name from to; do
+row() { # name, then one figure a column
+    local name=$1
+    shift
     printf '%-48s' "$name"
+    printf '%14s' "$@"
+    [ $# -eq 3 ] && printf '%14s' "$(added "$3" "$2")"
+    echo
+}
+while IFS='|' read -r name from to; do
+    figures=()
     for c in "${columns[@]}"; do
         if [ "$from" = pictures ]; then
-            v=$(pictures "$work/$c.trace" | median)
+            figures+=("$(pictures "$work/$c.trace" | median)")
         else
-            v=$(values "$work/$c.trace" "$from" "$to" | median)
+            figures+=("$(values "$work/$c.trace" "$from" "$to" | median)")
         fi
-        printf '%14s' "$v"
     done
-    echo
+    row "$name" "${figures[@]}"
 done <<<"$stretches"
-printf '%-48s' "first complete frame seen by the probe"
+figures=()
 for c in "${columns[@]}"; do
-    printf '%14s' "$(sed -n 's/^median.* frame_ms=\([^ ]*\).*/\1/p' "$work/$c.probe")"
+    figures+=("$(sed -n 's/^median.* frame_ms=\([^ ]*\).*/\1/p' "$work/$c.probe")")
 done
-echo
+row "first complete frame seen by the probe" "${figures[@]}"
