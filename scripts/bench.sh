@@ -15,6 +15,9 @@ if [ -z "${VESKOR_BENCH_DESKTOP:-}" ]; then
 fi
 build=$root/build-bench
 runs=${RUNS:-10}
+# A freshly linked program's pages stay dirty in the page cache until they are written back, and
+# /proc counts the ones it maps as its private dirty memory: write them out before measuring.
+sync
 settle=3000 # memory is read 3 s after the window appears, once start-up work has settled
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/veskor-bench.XXXXXX")
