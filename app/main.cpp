@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     veskor::StartupMark("main entered");
+    // The first thread beside the main one: whatever sets the environment comes before it.
     veskor::FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.ApplicationMade();
