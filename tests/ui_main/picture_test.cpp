@@ -14,8 +14,8 @@
 namespace veskor::testing {
 namespace {
 
-const char* const kRawPictures[] = {"pole", "home", "kvorlik",   "start",
-                                    "save", "load", "backstory", "icon"};
+const char* const kRawPictures[] = {"pole", "home",      "kvorlik", "start", "save",
+                                    "load", "backstory", "icon",    "icon16"};
 
 QImage Rendering(const QString& file)
 {

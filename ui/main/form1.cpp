@@ -74,7 +74,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
       sides_(std::make_unique<SideWindows>(this))
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
-    setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
+    setWindowIcon(GameIcon());
     InstallAccessibleFaces();
     StartupMark("window named");
     // The first accessibility event makes Qt look for an assistive technology on the bus.
