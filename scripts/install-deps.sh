@@ -15,12 +15,14 @@ packages=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils libpulse-dev libasound2-dev sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   appstream appstream-compose desktop-file-utils groff-base clang-format
   # the Debian package and its test, and the desktops the game is tried on
   debhelper dpkg-dev lintian xdg-utils
   adwaita-qt6 qt6-gtk-platformtheme qt6-wayland mutter xwayland
+  # benchmarks: every core busy while the music plays
+  stress-ng
 )
 if [ "${1:-}" = --peers ]; then
   # benchmarks only: the peers, GNOME Mines (GTK 4) and KMines (KDE Frameworks)
