@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/font_warm_up.h"
 #include "app/quiet_glib.h"
 #include "app/window_platform.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
+#include "ui/startup_trace.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr char kAppId[] = "io.github.veskor.Veskor";
 
 int main(int argc, char** argv)
 {
+    veskor::StartupMark("main entered");
     // The volume mixer shows the music under the game's name and installed icon. libpulse's
     // simple API takes no stream properties, so the names go in through the variable libpulse
     // reads for exactly this; set here, before any thread starts, since setting the environment
@@ -28,15 +31,25 @@ int main(int argc, char** argv)
     setenv("PULSE_PROP_OVERRIDE", names.c_str(), 0);
     if (!veskor::PrepareWindowPlatform())
         return 1;
+    // The first thread beside the main one: whatever sets the environment comes before it.
+    veskor::FontWarmUp fonts;
     veskor::PlatformFailureGuard guard;
     QApplication app(argc, argv);
     guard.Done();
     veskor::QuietGlibMessages();
+    fonts.ApplicationMade();
+    veskor::StartupMark("application made");
     QApplication::setApplicationName(QStringLiteral("veskor"));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     veskor::InstallRussianTexts(app);
+    veskor::StartupMark("translations installed");
 
     veskor::Form1 form1;
+    veskor::StartupMark("main window made");
+    fonts.Join(); // before the first paint looks up its fonts
+    veskor::StartupMark("fonts read");
+    veskor::TraceFirstFrame(&form1);
     form1.show();
+    veskor::StartupMark("main window shown");
     return app.exec();
 }

@@ -2,6 +2,8 @@
 # Builds the game in Release and prints every benchmark figure beside its budget, as figures and
 # ratios to an empty Qt 6 window built and measured in the same run. Nothing here passes or fails:
 # a figure over its budget is marked "over" and the script still ends with 0.
+# GNOME Mines and KMines are measured beside them with the same probe on the same X server, and
+# installed first where they are missing (PEERS=0 leaves them out).
 # Usage: scripts/bench.sh (builds the bench preset into build-bench); RUNS=10 sets the runs per figure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +15,10 @@ if [ -z "${VESKOR_BENCH_DESKTOP:-}" ]; then
 fi
 build=$root/build-bench
 runs=${RUNS:-10}
+# A freshly linked program's pages stay dirty in the page cache until they are written back, and
+# /proc counts the ones it maps as its private dirty memory: write them out before measuring.
+sync
+settle=3000 # memory is read 3 s after the window appears, once start-up work has settled
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/veskor-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -32,19 +38,41 @@ rows=()
 row() { rows+=("$(printf '%-44s %14s %14s %7s %10s  %s' "$@")"); }
 
 echo "== window figures ($runs runs each, medians; X server $DISPLAY) =="
-(cd "$work/empty" && "$probe" --runs "$runs" -- "$reference") | tee "$work/reference.txt"
+measure() { # output name, program [args]
+    local name=$1
+    shift
+    (cd "$work/empty" && "$probe" --runs "$runs" --settle-ms "$settle" -- "$@") | tee "$work/$name.txt"
+}
+measure reference "$reference"
 # The same empty window linked with FluidSynth: what the synthesizer's libraries cost by themselves.
-(cd "$work/empty" && "$probe" --runs "$runs" -- "$reference"_fluidsynth) | tee "$work/reference-fs.txt"
-(cd "$work/empty" && "$probe" --runs "$runs" -- "$game") | tee "$work/game.txt"
+measure reference-fs "$reference"_fluidsynth
+measure game "$game"
 # With its music: the game in a folder holding both pieces, playing into a private null sink.
 (cd "$work/music" && "$root/scripts/with-pulse.sh" sh -c '
-    "$0" --runs "$1" --settle-ms 3000 -- "$2" &
+    "$0" --runs "$1" --settle-ms "$4" -- "$2" &
     probe=$!
     sleep 2.5
     pactl list short sink-inputs >"$3" 2>/dev/null
-    wait $probe' "$probe" "$runs" "$game" "$work/sink-inputs.txt") | tee "$work/music.txt"
+    wait $probe' "$probe" "$runs" "$game" "$work/sink-inputs.txt" "$settle") | tee "$work/music.txt"
 playing=no
 [ -s "$work/sink-inputs.txt" ] && playing=yes
+
+# The peers, each in a home folder of its own here so that neither reads nor writes the user's.
+peer_path() { command -v "$1" 2>/dev/null || { [ -x "/usr/games/$1" ] && echo "/usr/games/$1"; }; }
+peers=()
+if [ "${PEERS:-1}" != 0 ]; then
+    { peer_path gnome-mines && peer_path kmines; } >/dev/null ||
+        "$root/scripts/install-deps.sh" --peers >"$work/peers-install.log" 2>&1 ||
+        echo "(installing the peers failed: $(tail -1 "$work/peers-install.log"))"
+    for peer in gnome-mines kmines; do
+        path=$(peer_path "$peer") || continue
+        mkdir -p "$work/home-$peer"
+        HOME="$work/home-$peer" XDG_CONFIG_HOME="$work/home-$peer/.config" \
+            XDG_CACHE_HOME="$work/home-$peer/.cache" XDG_DATA_HOME="$work/home-$peer/.local/share" \
+            measure "$peer" "$path"
+        peers+=("$peer")
+    done
+fi
 echo "== idle CPU over 10 s, no music =="
 (cd "$work/empty" && "$probe" --runs 1 --idle-s 10 -- "$game") | tee "$work/idle.txt"
 (cd "$work/empty" && "$probe" --runs 1 --idle-s 10 -- "$reference") | tee "$work/idle-ref.txt"
@@ -52,6 +80,10 @@ echo "== idle CPU over 10 s, no music =="
 ref_frame=$(field frame_ms "$work/reference.txt")
 ref_rss=$(field rss_kb "$work/reference.txt")
 ref_close=$(field close_ms "$work/reference.txt")
+ref_pss=$(field pss_kb "$work/reference.txt")
+ref_dirty=$(field private_dirty_kb "$work/reference.txt")
+music_pss=$(field pss_kb "$work/music.txt")
+music_dirty=$(field private_dirty_kb "$work/music.txt")
 fs_frame=$(field frame_ms "$work/reference-fs.txt")
 fs_rss=$(field rss_kb "$work/reference-fs.txt")
 game_frame=$(field frame_ms "$work/game.txt")
@@ -73,6 +105,10 @@ row "RSS, no music (kB)" "$game_rss" "$ref_rss" "$(ratio "$game_rss" "$ref_rss")
 row "  empty window + FluidSynth linked (kB)" "$fs_rss" "$ref_rss" "$(ratio "$fs_rss" "$ref_rss")" "-" "-"
 row "RSS with music playing=$playing (kB)" "$music_rss" "$ref_rss" "$(ratio "$music_rss" "$ref_rss")" "1.5x" \
     "$(verdict "$(ratio "$music_rss" "$ref_rss")" 1.5)"
+row "  PSS with music playing=$playing (kB)" "$music_pss" "$ref_pss" "$(ratio "$music_pss" "$ref_pss")" "1.5x" \
+    "$(verdict "$(ratio "$music_pss" "$ref_pss")" 1.5)"
+row "  private dirty with music playing=$playing (kB)" "$music_dirty" "$ref_dirty" "$(ratio "$music_dirty" "$ref_dirty")" "1.5x" \
+    "$(verdict "$(ratio "$music_dirty" "$ref_dirty")" 1.5)"
 row "idle CPU in 10 s, no music (ticks)" "$idle" "$idle_ref" "-" "0" "$(verdict "$idle" 0)"
 row "close to process gone, no music (ms)" "$game_close" "$ref_close" "$(ratio "$game_close" "$ref_close")" "200" \
     "$(verdict "$game_close" 200)"
@@ -109,6 +145,26 @@ for script in "$root"/bench/music/*.sh; do
     "$script" "$build" || echo "($script ended with $?)"
 done
 
+# Where the time to the first frame goes, the game's stretches beside the empty window's.
+MUSIC_DIR="$work/music" "$root/scripts/with-pulse.sh" "$root/bench/startup/startup_profile.sh" "$build" "$runs" \
+    | tee "$work/profile.txt"
+
 echo
 echo "== summary =="
 printf '%s\n' "${rows[@]}"
+echo
+echo "== side by side (medians; memory $((settle / 1000)) s after the window appears; x = to the empty window) =="
+side() { # label, file
+    local f r p d
+    f=$(field frame_ms "$2") r=$(field rss_kb "$2") p=$(field pss_kb "$2") d=$(field private_dirty_kb "$2")
+    printf '%-34s %9s %6s %10s %6s %10s %6s %12s %6s\n' "$1" "$f" "$(ratio "$f" "$ref_frame")x" \
+        "$r" "$(ratio "$r" "$ref_rss")x" "$p" "$(ratio "$p" "$ref_pss")x" "$d" "$(ratio "$d" "$ref_dirty")x"
+}
+printf '%-34s %16s %17s %17s %19s\n' "program" "first frame ms" "RSS kB" "PSS kB" "private dirty kB"
+side "empty Qt 6 window" "$work/reference.txt"
+side "empty window + FluidSynth linked" "$work/reference-fs.txt"
+side "this game, no music" "$work/game.txt"
+side "this game, music playing=$playing" "$work/music.txt"
+for peer in "${peers[@]}"; do
+    side "$peer $(dpkg-query -W -f='${Version}' "$peer" 2>/dev/null)" "$work/$peer.txt"
+done

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian/Ubuntu package the game, its tests and its benchmarks need; does nothing when all are present.
+# With --peers it also installs the two minesweepers the benchmarks measure the game against.
 set -euo pipefail
 
 packages=(
   # build
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librsvg2-bin abcmidi
   fonts-dejavu-core fonts-liberation2
@@ -23,6 +24,10 @@ packages=(
   # benchmarks: every core busy while the music plays
   stress-ng
 )
+if [ "${1:-}" = --peers ]; then
+  # benchmarks only: the peers, GNOME Mines (GTK 4) and KMines (KDE Frameworks)
+  packages+=(gnome-mines kmines)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,4 @@
-// Reads /proc/<pid>/status and /proc/<pid>/stat.
+// Reads /proc/<pid>/status, /proc/<pid>/smaps_rollup and /proc/<pid>/stat.
 #include "bench/startup/process_stats.h"
 
 #include <fstream>
@@ -7,22 +7,40 @@
 
 namespace veskor::bench {
 
-Memory ReadMemory(pid_t pid)
+namespace {
+
+// Calls take(key, value) for every "Key: value kB" line of a /proc file.
+template <typename Take> void ReadKbLines(const std::string& path, Take take)
 {
-    Memory m;
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream in(path);
     std::string key;
     long value = 0;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        if (!(fields >> key >> value))
-            continue;
+        if (fields >> key >> value)
+            take(key, value);
+    }
+}
+
+} // namespace
+
+Memory ReadMemory(pid_t pid)
+{
+    Memory m;
+    const std::string dir = "/proc/" + std::to_string(pid);
+    ReadKbLines(dir + "/status", [&](const std::string& key, long value) {
         if (key == "VmRSS:")
             m.rssKb = value;
         else if (key == "VmHWM:")
             m.peakKb = value;
-    }
+    });
+    ReadKbLines(dir + "/smaps_rollup", [&](const std::string& key, long value) {
+        if (key == "Pss:")
+            m.pssKb = value;
+        else if (key == "Private_Dirty:")
+            m.privateDirtyKb = value;
+    });
     return m;
 }
 

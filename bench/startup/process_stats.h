@@ -1,5 +1,5 @@
-// What /proc tells about a running process: resident memory and CPU ticks used so far (the soak
-// run reads its own memory with it too).
+// What /proc tells about a running process: its memory and CPU ticks used so far (the soak run
+// reads its own memory with it too).
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +9,10 @@ namespace veskor::bench {
 struct Memory {
     long rssKb = -1;  // VmRSS
     long peakKb = -1; // VmHWM
+    // From smaps_rollup: the process's share of every page it maps (a page shared by n processes
+    // counts 1/n), and the pages it has written that no other process shares.
+    long pssKb = -1;
+    long privateDirtyKb = -1;
 };
 
 // The process's memory now; -1 fields when it is gone.

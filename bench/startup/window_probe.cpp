@@ -34,7 +34,7 @@ struct Options {
 
 struct Run {
     double mappedMs = -1, frameMs = -1, closeMs = -1;
-    long rssKb = -1, peakKb = -1, idleTicks = -1;
+    long rssKb = -1, peakKb = -1, pssKb = -1, privateDirtyKb = -1, idleTicks = -1;
 };
 
 double MsSince(Clock::time_point t0)
@@ -46,6 +46,11 @@ pid_t Start(const Options& o)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The moment of exec on the clock the game's start-up marks read (steady_clock is
+        // CLOCK_MONOTONIC), so that a traced start counts from exec, not from main().
+        const auto now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
+        setenv("VESKOR_STARTUP_T0", std::to_string(now.count()).c_str(), 1);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
@@ -106,6 +111,8 @@ Run Measure(Display* display, const Options& o)
     const Memory m = ReadMemory(pid);
     r.rssKb = m.rssKb;
     r.peakKb = m.peakKb;
+    r.pssKb = m.pssKb;
+    r.privateDirtyKb = m.privateDirtyKb;
     if (o.idleS > 0) {
         const long before = ReadCpuTicks(pid);
         std::this_thread::sleep_for(std::chrono::seconds(o.idleS));
@@ -134,8 +141,10 @@ template <typename T> T Median(std::vector<T> v)
 void Print(const char* label, const Run& r)
 {
     std::printf(
-        "%s mapped_ms=%.1f frame_ms=%.1f rss_kb=%ld peak_kb=%ld idle_ticks=%ld close_ms=%.1f\n",
-        label, r.mappedMs, r.frameMs, r.rssKb, r.peakKb, r.idleTicks, r.closeMs);
+        "%s mapped_ms=%.1f frame_ms=%.1f rss_kb=%ld peak_kb=%ld pss_kb=%ld private_dirty_kb=%ld "
+        "idle_ticks=%ld close_ms=%.1f\n",
+        label, r.mappedMs, r.frameMs, r.rssKb, r.peakKb, r.pssKb, r.privateDirtyKb, r.idleTicks,
+        r.closeMs);
     std::fflush(stdout);
 }
 
@@ -199,6 +208,8 @@ int main(int argc, char** argv)
     median.closeMs = pick(&Run::closeMs);
     median.rssKb = pick(&Run::rssKb);
     median.peakKb = pick(&Run::peakKb);
+    median.pssKb = pick(&Run::pssKb);
+    median.privateDirtyKb = pick(&Run::privateDirtyKb);
     median.idleTicks = pick(&Run::idleTicks);
     Print("median", median);
     XCloseDisplay(display);

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "ui/picture_pixels.h"
 #include "ui/side/form3.h"
 #include "ui/side/form4.h"
 #include "ui/side/form5.h"
@@ -49,7 +51,14 @@ TEST(SideWindowResources, EveryPictureAndTheBackstoryAreLinkedIn)
 {
     for (const char* name : {"gameover", "victory", "icon"}) {
         for (const char* scale : {"", "@2x"}) {
-            const QString path = QStringLiteral(":/pictures/%1%2.png").arg(name, scale);
+            // A PNG, or raw pixels for a picture the main window's first frame shows too.
+            const QString base = QStringLiteral(":/pictures/%1%2").arg(name, scale);
+            const QResource raw(base + QStringLiteral(".argb"));
+            if (raw.isValid()) {
+                EXPECT_FALSE(PixelsView(raw.data(), raw.size()).isNull()) << base.toStdString();
+                continue;
+            }
+            const QString path = base + QStringLiteral(".png");
             EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
             EXPECT_FALSE(QPixmap(path).isNull()) << path.toStdString();
         }
@@ -99,7 +108,8 @@ TEST(SideWindowFrames, EachWindowHasItsCaptionAndItsClientAreaAtItsPlace)
 
 TEST(SideWindowFrames, EachWindowHasAFixedSizeACloseBoxAndTheGamesIcon)
 {
-    const QSize iconSize = QPixmap(QStringLiteral(":/pictures/icon.png")).size();
+    const QResource iconFile(QStringLiteral(":/pictures/icon.argb"));
+    const QSize iconSize = PixelsView(iconFile.data(), iconFile.size()).size();
     ASSERT_FALSE(iconSize.isEmpty());
     QWidget mainWindow;
     SideWindows sides(&mainWindow);

@@ -18,26 +18,18 @@
 #include "ui/main/accessible_reading_label.h"
 #include "ui/main/field_box.h"
 #include "ui/main/game_message.h"
+#include "ui/main/panel_font.h"
 #include "ui/main/start_button.h"
 #include "ui/main/token_box.h"
 #include "ui/picture.h"
 #include "ui/side/screen_fit.h"
 #include "ui/side/side_windows.h"
+#include "ui/startup_trace.h"
 #include "ui/twips.h"
 
 namespace veskor {
 
 namespace {
-
-QFont PanelFont(double points)
-{
-    // A sans-serif face with Cyrillic and the narrow widths the panel was laid out for.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
-}
 
 template <class Label = QLabel>
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, double points,
@@ -84,7 +76,10 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     setWindowTitle(QString::fromUtf8(kGameTitle));
     setWindowIcon(GameIcon());
     InstallAccessibleFaces();
+    StartupMark("window named");
+    // The first accessibility event makes Qt look for an assistive technology on the bus.
     setAccessibleName(QString::fromUtf8(kGameTitle));
+    StartupMark("accessibility set up");
     setAccessibleDescription(QStringLiteral(
         "проведите фишку стрелками в левый верхний угол поля, обходя невидимые ловушки"));
     // The window is white whatever the theme, so its own drawing (the two lines) stays black.
@@ -98,10 +93,13 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     setFixedSize(size());
     KeepOnScreen(this);
 
+    StartupMark("window set up");
     BuildField();
     BuildPanel();
     SetTabOrder();
+    StartupMark("widgets built");
     Form1_Load();
+    StartupMark("window loaded");
 }
 
 Form1::~Form1() = default;

@@ -1,0 +1,140 @@
+// The picture loader: raw pictures show their renderings' pixels, and broken raw files are refused.
+#include <QByteArray>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QResource>
+#include <QSize>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ui/picture.h"
+#include "ui/picture_pixels.h"
+
+namespace veskor::testing {
+namespace {
+
+const char* const kRawPictures[] = {"pole", "home",      "kvorlik", "start",  "save",
+                                    "load", "backstory", "icon",    "icon16", "icon32"};
+
+QImage Rendering(const QString& file)
+{
+    return QImage(QStringLiteral(VESKOR_RENDERED_DIR "/rendered-") + file)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(PictureTest, EveryRawPictureShowsThePixelsOfItsRendering)
+{
+    for (const char* name : kRawPictures) {
+        const QImage loaded =
+            LoadPicture(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(loaded, Rendering(QStringLiteral("%1.png").arg(name))) << name;
+    }
+}
+
+TEST(PictureTest, TheHiDpiRawPicturesShowThePixelsOfTheirRenderings)
+{
+    for (const char* name : kRawPictures) {
+        QFile file(QStringLiteral(":/pictures/%1@2x.argb").arg(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = file.readAll();
+        const QImage view =
+            PixelsView(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        EXPECT_EQ(view, Rendering(QStringLiteral("%1@2x.png").arg(name))) << name;
+    }
+}
+
+TEST(PictureTest, TheRawPicturesAreShownStraightFromTheExecutable)
+{
+    for (const char* name : kRawPictures) {
+        const QResource resource(QStringLiteral(":/pictures/%1.argb").arg(name));
+        EXPECT_EQ(LoadPicture(name).toImage().constBits(), resource.data() + sizeof(PixelsHeader))
+            << name;
+    }
+}
+
+// A 3 x 2 raw picture with 16 bytes a line (4 of them padding), its pixels numbered.
+QByteArray SmallPicture()
+{
+    PixelsHeader header{};
+    std::memcpy(header.magic, kPixelsMagic, sizeof header.magic);
+    header.width = 3;
+    header.height = 2;
+    header.bytesPerLine = 16;
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    for (quint32 pixel = 0; pixel < 8; ++pixel) {
+        const quint32 opaque = 0xff000000u | pixel;
+        bytes.append(reinterpret_cast<const char*>(&opaque), sizeof opaque);
+    }
+    return bytes;
+}
+
+TEST(PictureTest, AnAlignedRawPictureIsShownInPlaceAndAnUnalignedOneAsACopy)
+{
+    const QByteArray aligned = SmallPicture(); // QByteArray data is at least 8-byte aligned
+    const auto* data = reinterpret_cast<const uchar*>(aligned.constData());
+    const QImage inPlace = PixelsView(data, aligned.size());
+    ASSERT_EQ(inPlace.size(), QSize(3, 2));
+    EXPECT_EQ(inPlace.constBits(), data + sizeof(PixelsHeader));
+    EXPECT_EQ(inPlace.pixel(2, 1), 0xff000006u);
+
+    const QByteArray unaligned = QByteArray(1, '\0') + aligned;
+    const auto* shifted = reinterpret_cast<const uchar*>(unaligned.constData()) + 1;
+    const QImage copy = PixelsView(shifted, aligned.size());
+    EXPECT_NE(copy.constBits(), shifted + sizeof(PixelsHeader));
+    EXPECT_EQ(copy, inPlace);
+}
+
+TEST(PictureTest, BrokenRawFilesAreRefused)
+{
+    struct Case {
+        const char* what;
+        int offset;    // of the header field to overwrite, -1 to cut the file instead
+        quint32 value; // the field's new value, or the bytes the cut file keeps
+    };
+    const Case cases[] = {
+        {"wrong magic", 0, 0x30585056u /* "VPX0" */},
+        {"no width", 4, 0},
+        {"no height", 8, 0},
+        {"huge width", 4, 1u << 20},
+        {"lines shorter than their pixels", 12, 8},
+        {"lines not 4-byte multiples", 12, 14},
+        {"more lines than the file holds", 8, 3},
+        {"cut inside the last line", -1, 44},
+        {"cut inside the header", -1, 12},
+    };
+    const QByteArray whole = SmallPicture();
+    ASSERT_FALSE(
+        PixelsView(reinterpret_cast<const uchar*>(whole.constData()), whole.size()).isNull());
+    for (const Case& c : cases) {
+        QByteArray bytes = SmallPicture();
+        if (c.offset < 0)
+            bytes.truncate(int(c.value));
+        else
+            std::memcpy(bytes.data() + c.offset, &c.value, sizeof c.value);
+        EXPECT_TRUE(
+            PixelsView(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).isNull())
+            << c.what;
+    }
+}
+
+// Title bars ask the window system for the icon at 16 pixels (at 1x) or 32 (at 2x): each has a
+// drawing of its own at exactly that many pixels, beside the big picture, on every screen.
+TEST(GameIconTest, OffersTheSmallDrawingsAtTheirOwnPixelSizesOnEveryScreen)
+{
+    const QList<QSize> sizes = GameIcon().availableSizes();
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {44, 41}}));
+    for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
+        const QPixmap small = GameIcon().pixmap(size, 1.0);
+        EXPECT_EQ(small.size(), size);
+        // transparent in the corners, so no white square shows in a title bar
+        EXPECT_EQ(small.toImage().pixelColor(0, 0).alpha(), 0) << size.width();
+    }
+}
+
+} // namespace
+} // namespace veskor::testing
