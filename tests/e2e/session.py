@@ -169,10 +169,15 @@ class Session:
             raise SessionError("the PulseAudio server did not start")
 
     # The game, run in the session's data folder, as a player's desktop would start it.
-    def start_game(self, binary, pieces=()):
+    # always_on: the game's accessibility is on from the start; without it the game turns it on
+    # only when a screen reader says on the accessibility bus that it listens, as on a player's
+    # desktop.
+    def start_game(self, binary, pieces=(), always_on=True):
         for piece in pieces:
             shutil.copy(piece, self.data)
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        if always_on:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.game = self._spawn("game", [binary], cwd=self.data, env=env)
         return self.game
 

@@ -1,22 +1,18 @@
-// What a screen reader is told when the detector reading or the trap count changes.
+// The accessible faces of the main window's widgets, and the text events of the panel numbers.
 #pragma once
 
 class QLabel;
-class QString;
-class QWidget;
 
 namespace veskor {
 
 // Installs the accessible faces of the main window's own widgets: the window, the field, the
-// token, the home marker and the reading labels. Safe to call more than once.
+// token, the home marker, the reading labels and the note that carries spoken messages. Safe to
+// call more than once.
 void InstallAccessibleFaces();
 
-// Sends the events that announce the label's present caption as its new text.
+// Sends the text event of the label's present caption as its new text, for a tool that follows
+// the label. Orca 43 does not speak text changes of a label that lacks the focus ("not
+// presented due to role"); what it speaks after a step is the Announcer's message.
 void AnnounceReading(QLabel* label);
-
-// The field's accessible description with the detector reading in it: the field holds the
-// focus while the player steps, and a screen reader speaks a change of the focused control's
-// description, so the reading is heard after every step that changes it.
-QString FieldDescription(const QString& reading);
 
 } // namespace veskor

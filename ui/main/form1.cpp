@@ -15,6 +15,7 @@
 #include "media/form2.h"
 #include "ui/main/accessible_announce.h"
 #include "ui/main/accessible_reading_label.h"
+#include "ui/main/announcer.h"
 #include "ui/main/field_box.h"
 #include "ui/main/game_message.h"
 #include "ui/main/start_button.h"
@@ -72,7 +73,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       random_(random ? std::move(random) : std::make_unique<FixedStateSource>()),
-      sides_(std::make_unique<SideWindows>(this))
+      sides_(std::make_unique<SideWindows>(this)), announcer_(std::make_unique<Announcer>(this))
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
@@ -101,8 +102,6 @@ void Form1::BuildField()
     pole = new FieldBox(this, LoadPicture(QStringLiteral("pole")));
     pole->setGeometry(TwipsRect(0, 0, 8504, 8504));
     pole->setAccessibleName(QStringLiteral("поле с ловушками"));
-    // The description carries the detector reading from the first reading on.
-    pole->setAccessibleDescription(FieldDescription(QStringLiteral("0")));
 
     kvorlik = new TokenBox(pole, LoadPicture(QStringLiteral("kvorlik")), 3912, 8220);
     QPalette menuText = kvorlik->palette();
@@ -211,7 +210,16 @@ void Form1::ReadDetector()
 {
     minrad->setText(QString::number(field.ReadDetector()));
     AnnounceReading(minrad);
-    pole->setAccessibleDescription(FieldDescription(minrad->text()));
+    pole->SetDescriptionWords(FieldWords(minrad->text().toInt(), TokenColumn(), TokenRow()));
+}
+
+int Form1::TokenColumn() const { return static_cast<int>(field.tokenx / kCellMm); }
+
+int Form1::TokenRow() const { return static_cast<int>(field.tokeny / kCellMm); }
+
+void Form1::SayReading(StepOutcome outcome)
+{
+    announcer_->Say(StepWords(minrad->text().toInt(), outcome, TokenColumn(), TokenRow()));
 }
 
 void Form1::paintEvent(QPaintEvent*)

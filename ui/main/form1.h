@@ -6,6 +6,7 @@
 
 #include "game/random_source.h"
 #include "game/trap_field.h"
+#include "ui/main/spoken_step.h"
 
 class QLabel;
 class QPushButton;
@@ -14,6 +15,7 @@ class QToolButton;
 
 namespace veskor {
 
+class Announcer;
 class FieldBox;
 class PictureBox;
 class SideWindows;
@@ -72,6 +74,10 @@ private:
 
     void TakeStartFromToken();
     void ReadDetector();
+    // Tells a screen reader the reading in minrad, what the step did and where the token stands.
+    void SayReading(StepOutcome outcome);
+    int TokenColumn() const;
+    int TokenRow() const;
     void ShowTrapCount();
     void PaintTrail(QPointF a, QPointF b);
     void TrapHit();
@@ -79,6 +85,7 @@ private:
 
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SideWindows> sides_;
+    std::unique_ptr<Announcer> announcer_;
 };
 
 } // namespace veskor

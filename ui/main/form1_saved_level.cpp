@@ -60,6 +60,7 @@ void Form1::Command2_Click()
     TakeStartFromToken();
     ReadDetector();
     pole->ClearDrawing();
+    SayReading(StepOutcome::LoadedLevel);
 }
 
 } // namespace veskor

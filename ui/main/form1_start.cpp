@@ -20,15 +20,22 @@ void Form1::start_Click()
     ShowTrapCount();
     pole->ClearDrawing();
     ReadDetector();
+    SayReading(StepOutcome::NewGame);
 }
 
 void Form1::start_KeyDown(int keyCode, int)
 {
     // No trail, no trap test and no home test here: those wait for the next key in the field.
     // The right arrow moves the token too, so that all four arrows work alike on the button.
+    const float wasx = field.tokenx;
+    const float wasy = field.tokeny;
     field.MoveToken(keyCode);
     kvorlik->Move(field.tokenx, field.tokeny);
     ReadDetector();
+    if (field.tokenx != wasx || field.tokeny != wasy)
+        SayReading(StepOutcome::Moved);
+    else
+        SayReading(IsArrowKey(keyCode) ? StepOutcome::Edge : StepOutcome::Stayed);
 }
 
 } // namespace veskor

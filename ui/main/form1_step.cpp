@@ -5,6 +5,7 @@
 #include "game/number_text.h"
 #include "ui/main/field_box.h"
 #include "ui/main/form1.h"
+#include "ui/main/announcer.h"
 #include "ui/main/game_message.h"
 #include "ui/main/key_codes.h"
 #include "ui/main/token_box.h"
@@ -13,8 +14,17 @@
 namespace veskor {
 
 namespace {
+
 const QColor kTrailColour(0, 128, 0);
 const QColor kTrapColour(128, 0, 0);
+
+StepOutcome Outcome(int keyCode, const TrapField& f)
+{
+    if (f.tokenx != f.prevx || f.tokeny != f.prevy)
+        return StepOutcome::Moved;
+    return IsArrowKey(keyCode) ? StepOutcome::Edge : StepOutcome::Stayed;
+}
+
 } // namespace
 
 void Form1::PaintTrail(QPointF a, QPointF b) { pole->PaintBox(a, b, kTrailColour); }
@@ -33,11 +43,15 @@ void Form1::pole_KeyDown(int keyCode, int)
     PaintTrail({f.prevx, f.prevy}, {f.tokenx + 5, f.tokeny + 5});
 
     // The trap test comes first, so a trap on the home cell costs the level.
-    if (f.TokenOnTrap())
+    const bool trapped = f.TokenOnTrap();
+    if (trapped)
         TrapHit();
     ReadDetector();
-    if (f.TokenAtHome())
+    if (f.TokenAtHome()) {
         LevelWon();
+        return;
+    }
+    SayReading(trapped ? StepOutcome::TrapHit : Outcome(keyCode, f));
 }
 
 void Form1::RevealTraps()
@@ -85,6 +99,10 @@ void Form1::LevelWon()
     ShowTrapCount();
     field.ScatterTraps(*random_);
     pole->ClearDrawing();
+    // No reading is taken for the new level until the next key: the field's words say so
+    // rather than repeat the home corner's reading as if it were the start's.
+    pole->SetDescriptionWords(NewLevelFieldWords(TokenColumn(), TokenRow()));
+    announcer_->Say(NewLevelWords(kolmin->text(), TokenColumn(), TokenRow()));
 }
 
 } // namespace veskor

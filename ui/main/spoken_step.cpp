@@ -1,0 +1,55 @@
+// The words a screen reader says after a step.
+#include "ui/main/spoken_step.h"
+
+namespace veskor {
+
+namespace {
+
+QString OutcomeWords(StepOutcome outcome)
+{
+    switch (outcome) {
+    case StepOutcome::Moved:
+        return {};
+    case StepOutcome::Edge:
+        return QStringLiteral("край поля, ");
+    case StepOutcome::Stayed:
+        return QStringLiteral("на месте, ");
+    case StepOutcome::TrapHit:
+        return QStringLiteral("снова в начале, ");
+    case StepOutcome::NewGame:
+        return QStringLiteral("новая игра, ");
+    case StepOutcome::LoadedLevel:
+        return QStringLiteral("уровень из файла, ");
+    }
+    return {};
+}
+
+} // namespace
+
+QString PlaceWords(int column, int row)
+{
+    return QStringLiteral("столбец %1, ряд %2").arg(column + 1).arg(row + 1);
+}
+
+QString StepWords(int reading, StepOutcome outcome, int column, int row)
+{
+    return QString::number(reading) + QStringLiteral(", ") + OutcomeWords(outcome) +
+           PlaceWords(column, row);
+}
+
+QString NewLevelWords(const QString& trapCount, int column, int row)
+{
+    return QStringLiteral("новый уровень, ловушек %1, ").arg(trapCount) + PlaceWords(column, row);
+}
+
+QString FieldWords(int reading, int column, int row)
+{
+    return QStringLiteral("рядом ловушек: %1, фишка: ").arg(reading) + PlaceWords(column, row);
+}
+
+QString NewLevelFieldWords(int column, int row)
+{
+    return QStringLiteral("новый уровень, фишка: ") + PlaceWords(column, row);
+}
+
+} // namespace veskor
