@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   appstream desktop-file-utils
 )
 

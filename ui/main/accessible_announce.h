@@ -11,8 +11,9 @@ namespace veskor {
 void InstallAccessibleFaces();
 
 // Sends the text event of the label's present caption as its new text, for a tool that follows
-// the label. Orca 43 does not speak text changes of a label that lacks the focus ("not
-// presented due to role"); what it speaks after a step is the Announcer's message.
+// the label. Orca 43 does not speak it: its debug output drops text changes of a label that
+// lacks the focus ("not presented due to role"). What Orca speaks after a step is the
+// Announcer's message (ui/main/announcer.h).
 void AnnounceReading(QLabel* label);
 
 } // namespace veskor

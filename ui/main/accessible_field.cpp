@@ -5,9 +5,7 @@
 
 namespace veskor {
 
-AccessibleField::AccessibleField(FieldBox* field) : QAccessibleWidget(field, QAccessible::Canvas)
-{
-}
+AccessibleField::AccessibleField(FieldBox* field) : QAccessibleWidget(field, QAccessible::Canvas) {}
 
 QString AccessibleField::text(QAccessible::Text t) const
 {

@@ -73,7 +73,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       random_(random ? std::move(random) : std::make_unique<FixedStateSource>()),
-      sides_(std::make_unique<SideWindows>(this)), announcer_(std::make_unique<Announcer>(this))
+      sides_(std::make_unique<SideWindows>(this)), announcer_(new Announcer(this))
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));

@@ -85,7 +85,7 @@ private:
 
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SideWindows> sides_;
-    std::unique_ptr<Announcer> announcer_;
+    Announcer* announcer_; // a child of the window
 };
 
 } // namespace veskor

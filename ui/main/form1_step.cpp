@@ -5,7 +5,6 @@
 #include "game/number_text.h"
 #include "ui/main/field_box.h"
 #include "ui/main/form1.h"
-#include "ui/main/announcer.h"
 #include "ui/main/game_message.h"
 #include "ui/main/key_codes.h"
 #include "ui/main/token_box.h"
@@ -43,15 +42,16 @@ void Form1::pole_KeyDown(int keyCode, int)
     PaintTrail({f.prevx, f.prevy}, {f.tokenx + 5, f.tokeny + 5});
 
     // The trap test comes first, so a trap on the home cell costs the level.
+    // After a box (a trap, a win) nothing is announced: when the box closes, Orca reads the
+    // window and the focused field with its description, which carries the words.
     const bool trapped = f.TokenOnTrap();
     if (trapped)
         TrapHit();
     ReadDetector();
-    if (f.TokenAtHome()) {
+    if (f.TokenAtHome())
         LevelWon();
-        return;
-    }
-    SayReading(trapped ? StepOutcome::TrapHit : Outcome(keyCode, f));
+    else if (!trapped)
+        SayReading(Outcome(keyCode, f));
 }
 
 void Form1::RevealTraps()
@@ -99,10 +99,7 @@ void Form1::LevelWon()
     ShowTrapCount();
     field.ScatterTraps(*random_);
     pole->ClearDrawing();
-    // No reading is taken for the new level until the next key: the field's words say so
-    // rather than repeat the home corner's reading as if it were the start's.
-    pole->SetDescriptionWords(NewLevelFieldWords(TokenColumn(), TokenRow()));
-    announcer_->Say(NewLevelWords(kolmin->text(), TokenColumn(), TokenRow()));
+    pole->SetDescriptionWords(NewLevelFieldWords(kolmin->text(), TokenColumn(), TokenRow()));
 }
 
 } // namespace veskor

@@ -14,8 +14,6 @@ QString OutcomeWords(StepOutcome outcome)
         return QStringLiteral("край поля, ");
     case StepOutcome::Stayed:
         return QStringLiteral("на месте, ");
-    case StepOutcome::TrapHit:
-        return QStringLiteral("снова в начале, ");
     case StepOutcome::NewGame:
         return QStringLiteral("новая игра, ");
     case StepOutcome::LoadedLevel:
@@ -37,19 +35,14 @@ QString StepWords(int reading, StepOutcome outcome, int column, int row)
            PlaceWords(column, row);
 }
 
-QString NewLevelWords(const QString& trapCount, int column, int row)
-{
-    return QStringLiteral("новый уровень, ловушек %1, ").arg(trapCount) + PlaceWords(column, row);
-}
-
 QString FieldWords(int reading, int column, int row)
 {
     return QStringLiteral("рядом ловушек: %1, фишка: ").arg(reading) + PlaceWords(column, row);
 }
 
-QString NewLevelFieldWords(int column, int row)
+QString NewLevelFieldWords(const QString& trapCount, int column, int row)
 {
-    return QStringLiteral("новый уровень, фишка: ") + PlaceWords(column, row);
+    return QStringLiteral("ловушек на уровне: %1, фишка: ").arg(trapCount) + PlaceWords(column, row);
 }
 
 } // namespace veskor

@@ -11,7 +11,6 @@ enum class StepOutcome {
     Moved,       // the token went one cell
     Edge,        // an arrow key that the field's edge stopped
     Stayed,      // a key that is not an arrow
-    TrapHit,     // a trap sent the token back to its start on a new layout
     NewGame,     // the start button laid level one anew
     LoadedLevel, // the saved level was laid
 };
@@ -23,13 +22,11 @@ QString PlaceWords(int column, int row);
 // After a step: "3, столбец 14, ряд 29"; a step that did not move the token says why.
 QString StepWords(int reading, StepOutcome outcome, int column, int row);
 
-// After a won level: the new level's trap count and the token back at its start. The reading is
-// not renewed by a win, so no reading is said.
-QString NewLevelWords(const QString& trapCount, int column, int row);
-
-// The field's description: the reading and the token's place as they stand.
+// The field's description: the reading and the token's place as they stand. Orca reads it when
+// the field takes the focus, and so also when a trap's box closes.
 QString FieldWords(int reading, int column, int row);
-// The field's description after a won level, before the new level's first reading.
-QString NewLevelFieldWords(int column, int row);
+// The field's description after a won level, until the new level's first reading: a win takes
+// no reading, so the words give the new trap count instead of the home corner's reading.
+QString NewLevelFieldWords(const QString& trapCount, int column, int row);
 
 } // namespace veskor
