@@ -12,6 +12,7 @@ import json
 import os
 import re
 import shutil
+import sys
 import threading
 import time
 
@@ -97,8 +98,8 @@ class ScreenReader:
         terminal = os.ttyname(self._slave)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
-        self.session._spawn("orca", ["orca", "-u", prefs, "--debug-file", terminal],
-                            env=self.env)
+        start = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_start.py")
+        self.session._spawn("orca", [sys.executable, start, prefs, terminal], env=self.env)
 
     def _read(self):
         log = open(os.path.join(self.session.logs, "orca-debug.log"), "wb")

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }(),
                                  "рядом ловушек: 0, фишка: столбец 1, ряд 29"}));
 
-TEST_F(SpokenTest, TheStartButtonsKeysAndClickAreSpoken)
+TEST_F(SpokenTest, TheStartButtonsArrowsAreSpokenAndItsSpaceLeavesTheWordsToTheField)
 {
     LayTraps({});
     Press(Qt::Key_Tab);
@@ -113,10 +113,29 @@ TEST_F(SpokenTest, TheStartButtonsKeysAndClickAreSpoken)
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
-    form->start->click();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    // The focus comes back to the field, and Orca reads its description: the new game is told
+    // there, not announced on top.
+    EXPECT_TRUE(form->pole->hasFocus());
     EXPECT_EQ(said, QStringList({"0, столбец 14, ряд 28", "0, столбец 15, ряд 28",
                                  "0, столбец 15, ряд 29", "0, край поля, столбец 15, ряд 29",
-                                 "0, новая игра, столбец 14, ряд 29"}));
+                                 "0, на месте, столбец 15, ряд 29"}));
+    EXPECT_EQ(FieldDescription(), "новая игра, рядом ловушек: 0, фишка: столбец 14, ряд 29");
+    // The next step's words replace it.
+    Press(Qt::Key_Up);
+    EXPECT_EQ(FieldDescription(), "рядом ловушек: 0, фишка: столбец 14, ряд 28");
+}
+
+TEST_F(SpokenTest, ANewGameWhileTheFieldKeepsTheFocusIsAnnounced)
+{
+    LayTraps({});
+    Press(Qt::Key_Up);
+    said.clear();
+    ASSERT_TRUE(form->pole->hasFocus());
+    form->start->click(); // as an assistive tool's press action does, without the focus
+    EXPECT_EQ(said, QStringList({"0, новая игра, столбец 14, ряд 29"}));
+    EXPECT_EQ(FieldDescription(), "рядом ловушек: 0, фишка: столбец 14, ряд 29");
 }
 
 // After a box nothing is announced: Orca reads the focused field's description when the box

@@ -222,6 +222,15 @@ void Form1::SayReading(StepOutcome outcome)
     announcer_->Say(StepWords(minrad->text().toInt(), outcome, TokenColumn(), TokenRow()));
 }
 
+void Form1::SayAfterButton(StepOutcome outcome, bool focusCameBack)
+{
+    if (focusCameBack)
+        pole->SetDescriptionWords(
+            FieldWords(minrad->text().toInt(), TokenColumn(), TokenRow(), outcome));
+    else
+        SayReading(outcome);
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
     // The two lines lie on the window's background, beneath the buttons.

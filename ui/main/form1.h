@@ -76,6 +76,9 @@ private:
     void ReadDetector();
     // Tells a screen reader the reading in minrad, what the step did and where the token stands.
     void SayReading(StepOutcome outcome);
+    // The same after a button's click that gave the focus back to the field (focusCameBack):
+    // Orca then reads the field's description, so the words go there and nothing is announced.
+    void SayAfterButton(StepOutcome outcome, bool focusCameBack);
     int TokenColumn() const;
     int TokenRow() const;
     void ShowTrapCount();

@@ -52,6 +52,7 @@ void Form1::Command2_Click()
         return;
     }
     kvorlik->Move(field.startx, field.starty);
+    const bool focusComesBack = !pole->hasFocus();
     pole->setFocus();
     field.trapcount = reading.count;
     ShowTrapCount();
@@ -60,7 +61,7 @@ void Form1::Command2_Click()
     TakeStartFromToken();
     ReadDetector();
     pole->ClearDrawing();
-    SayReading(StepOutcome::LoadedLevel);
+    SayAfterButton(StepOutcome::LoadedLevel, focusComesBack);
 }
 
 } // namespace veskor

@@ -10,6 +10,7 @@ namespace veskor {
 
 void Form1::start_Click()
 {
+    const bool focusComesBack = !pole->hasFocus();
     pole->setFocus();
     field.trapcount = 30;
     field.SweepTraps();
@@ -20,7 +21,7 @@ void Form1::start_Click()
     ShowTrapCount();
     pole->ClearDrawing();
     ReadDetector();
-    SayReading(StepOutcome::NewGame);
+    SayAfterButton(StepOutcome::NewGame, focusComesBack);
 }
 
 void Form1::start_KeyDown(int keyCode, int)
@@ -32,9 +33,11 @@ void Form1::start_KeyDown(int keyCode, int)
     field.MoveToken(keyCode);
     kvorlik->Move(field.tokenx, field.tokeny);
     ReadDetector();
+    // Space presses the button: the new game that follows is what a screen reader tells.
+    constexpr int kSpace = 32;
     if (field.tokenx != wasx || field.tokeny != wasy)
         SayReading(StepOutcome::Moved);
-    else
+    else if (keyCode != kSpace)
         SayReading(IsArrowKey(keyCode) ? StepOutcome::Edge : StepOutcome::Stayed);
 }
 

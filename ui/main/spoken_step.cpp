@@ -35,9 +35,13 @@ QString StepWords(int reading, StepOutcome outcome, int column, int row)
            PlaceWords(column, row);
 }
 
-QString FieldWords(int reading, int column, int row)
+QString FieldWords(int reading, int column, int row, StepOutcome outcome)
 {
-    return QStringLiteral("рядом ловушек: %1, фишка: ").arg(reading) + PlaceWords(column, row);
+    const QString before = outcome == StepOutcome::NewGame || outcome == StepOutcome::LoadedLevel
+                               ? OutcomeWords(outcome)
+                               : QString();
+    return before + QStringLiteral("рядом ловушек: %1, фишка: ").arg(reading) +
+           PlaceWords(column, row);
 }
 
 QString NewLevelFieldWords(const QString& trapCount, int column, int row)

@@ -22,9 +22,10 @@ QString PlaceWords(int column, int row);
 // After a step: "3, столбец 14, ряд 29"; a step that did not move the token says why.
 QString StepWords(int reading, StepOutcome outcome, int column, int row);
 
-// The field's description: the reading and the token's place as they stand. Orca reads it when
-// the field takes the focus, and so also when a trap's box closes.
-QString FieldWords(int reading, int column, int row);
+// The field's description: the reading and the token's place as they stand, after what a button
+// did (a new game, a loaded level) when it brought the focus back. Orca reads it when the field
+// takes the focus, and so also when a trap's box closes.
+QString FieldWords(int reading, int column, int row, StepOutcome outcome = StepOutcome::Moved);
 // The field's description after a won level, until the new level's first reading: a win takes
 // no reading, so the words give the new trap count instead of the home corner's reading.
 QString NewLevelFieldWords(const QString& trapCount, int column, int row);
