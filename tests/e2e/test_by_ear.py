@@ -14,6 +14,7 @@ import collections
 import os
 import re
 import sys
+import threading
 import time
 import unittest
 
@@ -101,9 +102,10 @@ class EarPlayer:
 class ByEarTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # scripts/install-deps.sh installs them: a missing one is a fault, not a reason to skip.
         missing = installed()
         if missing:
-            raise unittest.SkipTest("not installed: %s" % ", ".join(missing))
+            raise AssertionError("not installed: %s" % ", ".join(missing))
         cls.started = time.monotonic()
         cls.session = Session("byear").__enter__()
         cls.steps = 0
@@ -201,6 +203,20 @@ class ByEarTest(unittest.TestCase):
         found = self.field_words(self.settle(0))
         self.assertEqual(found.group(2), self.player.reading())
         self.assertEqual((int(found.group(4)), int(found.group(5))), START)
+
+    def test_1b_the_words_are_heard_in_the_sound_server(self):
+        # espeak-ng really speaks them: once the sink has fallen silent (the window's reading
+        # sounds for seconds after Orca has sent it), a step's words sound in it.
+        self.assertTrue(wait_for(lambda: self.player.record(0.3)[0] == 0, 20, 0),
+                        "the sound server never fell silent")
+        peaks = []
+        recorder = threading.Thread(target=lambda: peaks.append(self.player.record(2.0)[0]))
+        recorder.start()
+        time.sleep(0.3)
+        heard = self.press("Down")
+        recorder.join(10)
+        self.assertEqual((heard.outcome, heard.place), ("край поля", START))
+        self.assertGreater(peaks[0], 1000, "Orca's words did not reach the sound server")
 
     def test_2_a_level_is_played_by_ear_to_home(self):
         reading = int(self.player.reading())
