@@ -46,7 +46,8 @@ QString FieldWords(int reading, int column, int row, StepOutcome outcome)
 
 QString NewLevelFieldWords(const QString& trapCount, int column, int row)
 {
-    return QStringLiteral("ловушек на уровне: %1, фишка: ").arg(trapCount) + PlaceWords(column, row);
+    return QStringLiteral("ловушек на уровне: %1, фишка: ").arg(trapCount) +
+           PlaceWords(column, row);
 }
 
 } // namespace veskor
