@@ -3,7 +3,8 @@ Orca said, read line by line from its debug output.
 
 speech-dispatcher runs in the foreground for this desktop alone (its socket lies in the session's
 runtime folder, and SPEECHD_CMD points nowhere, so no client spawns a second one); it speaks
-through espeak-ng in Russian into the session's null sink. Orca writes its debug output to a
+through espeak-ng in Russian into the session's null sink. Orca is started by orca_start.py, so
+that another Orca elsewhere on the machine does not stop it. Orca writes its debug output to a
 pseudo-terminal: to a plain file it writes in blocks, to a terminal a line at a time, so every
 "SPEECH OUTPUT" line is here as soon as Orca has spoken it.
 """
@@ -15,6 +16,8 @@ import shutil
 import sys
 import threading
 import time
+
+from player import wait_for
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?\s*$")
 
@@ -35,7 +38,6 @@ class ScreenReader:
         self.env = dict(session.env, SPEECHD_CMD="/bin/false",
                         # Orca's own words (role names, "Screen reader on") in Russian.
                         LANGUAGE="ru")
-        self.lines = []
         self.spoken = []  # (monotonic time, text) of every utterance, in order
         self._lock = threading.Lock()
         self._reader = None
@@ -47,7 +49,7 @@ class ScreenReader:
         self._start_speech_dispatcher()
         self._start_orca()
         # Orca greets the player once it listens to the desktop.
-        if not self.wait_for(lambda: self.spoken, timeout):
+        if not wait_for(lambda: self.spoken, timeout):
             raise AssertionError("Orca said nothing after its start")
         return self
 
@@ -67,7 +69,7 @@ class ScreenReader:
         self.session._spawn("speechd", ["speech-dispatcher", "-s", "-t", "0", "-C", config],
                             env=self.env)
         socket = os.path.join(self.session.runtime, "speech-dispatcher", "speechd.sock")
-        if not self.wait_for(lambda: os.path.exists(socket), 10):
+        if not wait_for(lambda: os.path.exists(socket), 10):
             raise AssertionError("speech-dispatcher did not open its socket")
 
     def _write_settings(self, prefs):
@@ -120,7 +122,6 @@ class ScreenReader:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     found = SPOKEN.search(line)
                     with self._lock:
-                        self.lines.append(line)
                         if found:
                             self.spoken.append((now, found.group(1)))
         finally:
@@ -156,23 +157,6 @@ class ScreenReader:
     def mark(self):
         with self._lock:
             return len(self.spoken)
-
-    def debug_lines(self, since=0):
-        with self._lock:
-            return list(self.lines[since:])
-
-    def line_mark(self):
-        with self._lock:
-            return len(self.lines)
-
-    @staticmethod
-    def wait_for(predicate, timeout, step=0.05):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = predicate()
-            if value or time.monotonic() >= deadline:
-                return value
-            time.sleep(step)
 
     def quiet(self, seconds, timeout):
         """Waits until Orca has said nothing for the given seconds; False on timeout."""

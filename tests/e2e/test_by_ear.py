@@ -154,7 +154,7 @@ class ByEarTest(unittest.TestCase):
         type(self).steps += 1
         def heard():
             return [t for t in self.reader.said(since) if STEP.match(t) or t in (TRAPPED, WON)]
-        said = self.reader.wait_for(heard, SPEAKS_WITHIN)
+        said = wait_for(heard, SPEAKS_WITHIN)
         self.assertTrue(said, "the step %s went unspoken; Orca said %r" %
                         (key, self.reader.said(since)))
         self.last_step = since
