@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QStringList>
+#include <ostream>
 #include <vector>
 
 #include "form1_fixture.h"
@@ -49,6 +50,8 @@ struct SpokenCase {
     QStringList words; // one message per key, in order
     QString description;
 };
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.what; }
 
 class SpokenTable : public SpokenTest, public ::testing::WithParamInterface<SpokenCase> {};
 
