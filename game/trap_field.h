@@ -40,7 +40,7 @@ struct TrapField {
     void WalkCells(const std::function<void(TrapField&)>& body);
     // Clears every trap.
     void SweepTraps();
-    // The detector: how many traps lie in the eight cells around the token.
+    // The detector: counts the traps in the eight cells around the token (Form1 shows the count).
     int ReadDetector();
     // One cell in the arrow's direction, where the field's edge allows it; other keys stay.
     // The token stops on column 0 and 28 and on row 0 and 28.

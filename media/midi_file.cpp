@@ -222,6 +222,8 @@ std::optional<MidiPiece> ReadMidiPiece(std::span<const std::uint8_t> bytes)
         if (!ScanTrack(Reader(bytes, start, start + len), channels, tempos, scan, piece))
             return std::nullopt;
         lastNoteEnd = std::max(lastNoteEnd, scan.lastNoteEnd);
+        if (scan.lastNoteEnd >= 0 && scan.lastNoteEnd <= 0x7fffffff)
+            piece.voiceEndTicks.push_back(int(scan.lastNoteEnd));
         lastEvent = std::max(lastEvent, scan.endTick);
         hanging = hanging || scan.hanging;
     }

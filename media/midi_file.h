@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace veskor {
 
@@ -16,6 +17,8 @@ struct MidiPiece {
         0; // the tick at which the last note has ended (the last event if there are no notes)
     double endSeconds = 0.0; // the same moment in seconds, through the file's tempo changes
     bool hasNotes = false;
+    // Per track that ends a note, in file order: the tick its last note ends (a voice's end).
+    std::vector<int> voiceEndTicks;
     // (bank, program) of every instrument that sounds a note; bank 128 is the drum kit.
     std::set<std::pair<int, int>> instruments;
 };

@@ -16,7 +16,6 @@ public:
     explicit MMControl(QObject* parent = nullptr);
     ~MMControl() override;
 
-    QString FileName() const { return fileName_; }
     void SetFileName(const QString& name) { fileName_ = name; }
     // "open", "play" or "close", carried out at once; any other word does nothing. Each returns
     // without waiting for the synthesizer: the sound bank, the file and the device are handled on

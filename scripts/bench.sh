@@ -2,42 +2,28 @@
 # Builds the game in Release and prints every benchmark figure beside its budget, as figures and
 # ratios to an empty Qt 6 window built and measured in the same run. Nothing here passes or fails:
 # a figure over its budget is marked "over" and the script still ends with 0.
-# Usage: scripts/bench.sh [BUILD_DIR] (default build-bench); RUNS=10 sets the runs per figure.
+# Usage: scripts/bench.sh (builds the bench preset into build-bench); RUNS=10 sets the runs per figure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$root/build-bench}")
+# Everything measured runs on a private X server with a black root, so a window not yet painted
+# shows black: the script builds, then runs itself again inside the tests' private desktop.
+if [ -z "${VESKOR_BENCH_DESKTOP:-}" ]; then
+    "$root/scripts/build.sh" bench >/dev/null
+    VESKOR_BENCH_DESKTOP=1 exec /usr/bin/python3 "$root/tests/e2e/session.py" --only x --black-root -- "$0" "$@"
+fi
+build=$root/build-bench
 runs=${RUNS:-10}
 
-generator=()
-[ -f "$build/CMakeCache.txt" ] || { command -v ninja >/dev/null && generator=(-G Ninja); }
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DVESKOR_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
-
 work=$(mktemp -d "${TMPDIR:-/tmp}/veskor-bench.XXXXXX")
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private X server with a black root, so a window not yet painted shows black.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+trap 'rm -rf "$work"' EXIT
 # Both programs run with the same environment: no session bus, no desktop theme, Qt's defaults.
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
 
 probe="$build/bench/startup/bench_window_probe"
 game="$build/veskor"
 reference="$build/bench/reference/bench_empty_window"
 mkdir -p "$work/empty" "$work/music"
-cp "$build/data/music.mid" "$build/data/opera.mid" "$work/music/" 2>/dev/null || true
+cp "$build/data/music.mid" "$build/data/opera.mid" "$work/music/"
 
 field() { sed -n "s/^median.* $1=\([^ ]*\).*/\1/p" "$2"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a >= 0) printf "%.2f", a / b; else print "-" }'; }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the game in Release into build/ (or the folder given as BUILD_DIR).
+# Configures and builds one of the CMake presets (default: release, into build/).
+# Usage: scripts/build.sh [PRESET] [CMAKE ARGS...]   e.g. build.sh ci, build.sh sanitizers
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-generator=()
-[ -f "$build/CMakeCache.txt" ] || { command -v ninja >/dev/null && generator=(-G Ninja); }
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cd "$(dirname "$0")/.."
+preset=${1:-release}
+shift $(($# > 0 ? 1 : 0))
+cmake --preset "$preset" "$@"
+cmake --build --preset "$preset"

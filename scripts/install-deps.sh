@@ -15,7 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  appstream desktop-file-utils
+  appstream desktop-file-utils clang-format
 )
 
 missing=()

@@ -4,6 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DVESKOR_BENCH=OFF -DBUILD_TESTING=OFF
-cd "${BUILD_DIR:-$root/build}/data"
+"$root/scripts/build.sh" game
+cd "$root/build/data"
 exec ../veskor

@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test through CTest:
-# first in the Release build, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test through CTest presets: first the CI
+# build (Release, warnings as errors), then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Order and concurrency of the tests are CTest properties, so each preset's `ctest --preset` runs
+# the suite exactly as here. Usage: scripts/test.sh [PRESET [CTEST ARGS...]]
+#   e.g. test.sh ci -L game     only the model's tests of the CI build
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DVESKOR_WERROR=ON -DBUILD_TESTING=ON
-
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+presets=(ci sanitizers)
+[ $# -gt 0 ] && { presets=("$1"); shift; }
 status=0
-(
-    cd "$build"
-    # Tests that listen to real sound or drive real windows measure time as they go: they run
-    # after the rest, a few at a time, so that a loaded machine does not starve them.
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE "media|e2e" || exit 1
-    ctest --output-on-failure --parallel 4 --timeout 600 -L "media|e2e"
-) || status=1
-[ "${VESKOR_SKIP_SANITIZED:-}" = 1 ] || "$root/scripts/test-sanitized.sh" || status=1
+for preset in "${presets[@]}"; do
+    ./scripts/build.sh "$preset"
+    ctest --preset "$preset" "$@" || status=1
+done
 exit $status

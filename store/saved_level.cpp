@@ -54,12 +54,4 @@ LevelReading ReadLevel(const QString& path)
                       moreFollows);
 }
 
-std::optional<float> LoadLevel(const QString& path)
-{
-    const LevelReading reading = ReadLevel(path);
-    if (!reading)
-        return std::nullopt;
-    return reading.count;
-}
-
 } // namespace veskor

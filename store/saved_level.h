@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "store/level_reading.h"
 
@@ -15,8 +14,5 @@ bool SaveLevel(const QString& path, const QString& caption);
 // The trap count at the start of the file, or why the file cannot serve as a level.
 // Reads at most kLevelPrefixBytes (store/level_text.h) of it.
 LevelReading ReadLevel(const QString& path);
-
-// ReadLevel without the reason: the count, or nothing if the file cannot serve as a level.
-std::optional<float> LoadLevel(const QString& path);
 
 } // namespace veskor

@@ -3,6 +3,7 @@
 
 #include "game/random_source.h"
 #include "game/trap_field.h"
+#include "tests/support/field_places.h"
 
 namespace veskor {
 namespace {
@@ -39,8 +40,9 @@ void BM_ReadDetector(benchmark::State& state)
     TrapField field;
     field.trapcount = 300;
     field.ScatterTraps(random);
-    field.tokenx = 69.00333f;
-    field.tokeny = 144.99167f;
+    // The detector read at the token's start.
+    field.tokenx = testing::kStartX;
+    field.tokeny = testing::kStartY;
     for (auto _ : state)
         benchmark::DoNotOptimize(field.ReadDetector());
 }

@@ -1,4 +1,5 @@
-// What /proc tells about a running process: resident memory and CPU ticks used so far.
+// What /proc tells about a running process: resident memory and CPU ticks used so far (the soak
+// run reads its own memory with it too).
 #pragma once
 
 #include <sys/types.h>

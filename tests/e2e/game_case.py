@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from field_places import CELL_MM, CELL_PX, FIELD_FRAME_PX, TOKEN_IN_CELL_MM  # noqa: E402
 from player import FIELD, LOAD, MAIN_TITLE, Player, wait_for  # noqa: E402
 from session import Session  # noqa: E402
 
@@ -36,7 +37,8 @@ class GameCase(unittest.TestCase):
         try:
             pieces = music_pieces() if cls.with_music else []
             if cls.with_music and len(pieces) != 2:
-                raise unittest.SkipTest("the music pieces are not built")
+                raise AssertionError("the music pieces are missing from " +
+                                     os.environ.get("VESKOR_MUSIC_DIR", "(no VESKOR_MUSIC_DIR)"))
             cls.session.start_game(game_binary(), pieces)
             artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
                                      cls.__name__)
@@ -85,17 +87,12 @@ class GameCase(unittest.TestCase):
         """The token's cell, worked out from where it is drawn inside the field."""
         fx, fy, _, _ = self.player.extents(self.player.find(FIELD))
         tx, ty = self.player.token_place()
-        # The token's top-left corner stands 4.0033 mm, 4.9917 mm into its cell; the field's
-        # frame is 2 px wide.
-        frame = 2
-        return (round((tx - fx - frame) / CELL - 4.0033 / 5),
-                round((ty - fy - frame) / CELL - 4.9917 / 5))
+        dx, dy = TOKEN_IN_CELL_MM
+        return (round((tx - fx - FIELD_FRAME_PX) / CELL_PX - dx / CELL_MM),
+                round((ty - fy - FIELD_FRAME_PX) / CELL_PX - dy / CELL_MM))
 
     @staticmethod
     def timed(predicate, timeout):
         started = time.monotonic()
         ok = wait_for(predicate, timeout, 0.02)
         return ok, time.monotonic() - started
-
-
-CELL = 5 * 1440 / 25.4 / 15

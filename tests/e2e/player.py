@@ -24,9 +24,6 @@ COUNT_MEANS = "количество ловушек на уровне"
 TRAP_TEXT = "Ты наступил в хорошо замаскерованную ловушку и оказался в начале уровня."
 WIN_TEXT = "Ты победил! Следующий уровень"
 
-# One field cell is 5 mm: 5 * 1440 / 25.4 / 15 logical pixels.
-CELL_PX = 5 * 1440 / 25.4 / 15
-
 
 def wait_for(predicate, timeout=5.0, step=0.05):
     deadline = time.monotonic() + timeout

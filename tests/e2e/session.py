@@ -1,14 +1,20 @@
-"""A private desktop for one run of the game: Xvfb, openbox, a D-Bus session bus with the
-accessibility bus, a PulseAudio null sink, and the game itself in a fresh data folder.
+"""The one private desktop of the tests and benchmarks: Xvfb, openbox, a D-Bus session bus with
+the accessibility bus, a PulseAudio null sink, and the game itself in a fresh data folder. The
+end-to-end tests use all of it, the music tests only the sound server (scripts/with-pulse.sh),
+the benchmarks only the X server with a black root (scripts/bench.sh).
 
 Every process started here (and every process they start, such as the accessibility bus that
 D-Bus activates) carries the session's marker in its environment, so the teardown finds and ends
 exactly those processes by their ids and nothing else.
 
-Run as a script, it starts the desktop without the game and runs one command inside it:
-    session.py [--keep] -- CMD [ARGS...]
+Run as a script, it starts the desktop without the game and runs one command inside it, in the
+caller's environment with the session's own variables (DISPLAY, DBUS_SESSION_BUS_ADDRESS,
+PULSE_SERVER, VESKOR_TEST_SINK, HOME and the XDG folders) on top:
+    session.py [--only PART,...] [--black-root] -- CMD [ARGS...]
+PART is one of x, dbus, wm, pulse (default: all four).
 """
 
+import argparse
 import os
 import shutil
 import signal
@@ -19,6 +25,7 @@ import time
 
 MARKER = "VESKOR_E2E_SESSION"
 SINK = "veskor_sink"
+PARTS = ("x", "dbus", "wm", "pulse")
 
 
 def _wait_for(predicate, timeout, step=0.05):
@@ -38,9 +45,13 @@ class SessionError(RuntimeError):
 class Session:
     """Starts the desktop on enter, ends all of it on exit."""
 
-    def __init__(self, name="e2e", screen="1280x1024x24"):
+    # parts: which of PARTS to start; black_root: a black screen behind the windows, so that a
+    # window not yet painted shows black.
+    def __init__(self, name="e2e", screen="1280x1024x24", parts=PARTS, black_root=False):
         self.name = name
         self.screen = screen
+        self.parts = set(parts)
+        self.black_root = black_root
         self.base = tempfile.mkdtemp(prefix="veskor-e2e-%s." % name)
         self.runtime = os.path.join(self.base, "runtime")
         self.data = os.path.join(self.base, "data")
@@ -84,11 +95,15 @@ class Session:
 
     def __enter__(self):
         try:
-            self._start_x()
-            self._start_dbus()
-            self._start_accessibility_bus()
-            self._start_window_manager()
-            self._start_pulse()
+            if "x" in self.parts:
+                self._start_x()
+            if "dbus" in self.parts:
+                self._start_dbus()
+                self._start_accessibility_bus()
+            if "wm" in self.parts:
+                self._start_window_manager()
+            if "pulse" in self.parts:
+                self._start_pulse()
         except BaseException:
             self.close()
             raise
@@ -101,9 +116,11 @@ class Session:
     def _start_x(self):
         # -displayfd lets the server take the first free display number, so runs never clash.
         read_end, write_end = os.pipe()
-        self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                             "-nolisten", "tcp", "-noreset", "+extension", "RANDR"],
-                    pass_fds=(write_end,))
+        argv = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
+                "-nolisten", "tcp", "-noreset", "+extension", "RANDR"]
+        if self.black_root:
+            argv.append("-br")
+        self._spawn("xvfb", argv, pass_fds=(write_end,))
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 10
@@ -248,17 +265,25 @@ class Session:
 
 
 def main(argv):
-    if "--" not in argv:
-        print(__doc__, file=sys.stderr)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--only", default=",".join(PARTS),
+                        help="the parts to start, of " + ",".join(PARTS))
+    parser.add_argument("--black-root", action="store_true")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args(argv)
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    parts = [p for p in args.only.split(",") if p]
+    if not command or any(p not in PARTS for p in parts):
+        parser.print_usage(sys.stderr)
         return 2
-    command = argv[argv.index("--") + 1:]
-    with Session("shell") as session:
-        print("DISPLAY=%s DBUS_SESSION_BUS_ADDRESS=%s PULSE_SERVER=%s" % (
-            session.display, session.env["DBUS_SESSION_BUS_ADDRESS"],
-            session.env["PULSE_SERVER"]), file=sys.stderr)
-        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   VESKOR_TEST_SINK=SINK)
-        return subprocess.call(command, env=env)
+    # A stop from outside (CTest's timeout, ^C) still ends the whole desktop.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    with Session("shell", parts=parts, black_root=args.black_root) as session:
+        env = dict(os.environ, **session.env, VESKOR_TEST_SINK=SINK)
+        if "dbus" in parts:
+            env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        status = subprocess.call(command, env=env)
+    return 128 - status if status < 0 else status
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from field_places import START_CELL  # noqa: E402
 from game_case import game_binary  # noqa: E402
 from player import FIELD, Player, wait_for  # noqa: E402
 from screen_reader import ScreenReader, installed  # noqa: E402
@@ -36,8 +37,9 @@ WON = "Ты победил! Следующий уровень."
 TRAPPED = "Ты наступил в хорошо замаскерованную ловушку и оказался в начале уровня."
 FIELD_ROLE = FIELD + " канва."
 
+# The words count columns and rows from 1 at the home corner.
 HOME = (1, 1)
-START = (14, 29)
+START = (START_CELL[0] + 1, START_CELL[1] + 1)
 # The places the token can stand on, in the words' counting: columns and rows 1 to 29.
 LAST = 29
 MOVES = {"Left": (-1, 0), "Up": (0, -1), "Right": (1, 0), "Down": (0, 1)}

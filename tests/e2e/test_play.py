@@ -3,6 +3,7 @@ the steps of the token in the field, played with real keys on the real window.""
 
 import unittest
 
+from field_places import START_CELL
 from game_case import GameCase
 from player import FIELD, START, wait_for
 
@@ -16,7 +17,7 @@ class PlayTest(GameCase):
         self.assertEqual(p.count(), "30")
         self.assertIn(p.reading(), [str(n) for n in range(9)])
         self.assertTrue(p.focused(FIELD), "the field does not hold the focus at start-up")
-        self.assertEqual(self.token_cell(), (13, 28))
+        self.assertEqual(self.token_cell(), START_CELL)
         # The window's client area stands at its fixed place on the screen.
         x, y, w, h = p.extents(p.main_window())
         self.assertEqual((x, y, w, h), (167, 76, 708, 569))
@@ -60,7 +61,7 @@ class PlayTest(GameCase):
         p.click(START)
         self.wait_count("30")
         self.assertTrue(wait_for(lambda: p.focused(FIELD)))
-        self.assertEqual(self.token_cell(), (13, 28))
+        self.assertEqual(self.token_cell(), START_CELL)
 
     def test_4_arrow_keys_step_the_token_one_cell_and_paint_the_trail(self):
         p = self.player

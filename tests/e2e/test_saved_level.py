@@ -4,6 +4,7 @@ and a file that holds no count is refused with a message while the game goes on.
 import os
 import unittest
 
+from field_places import START_CELL
 from game_case import GameCase
 from player import FIELD, LOAD, MAIN_TITLE, SAVE, wait_for
 
@@ -41,7 +42,7 @@ class SavedLevelTest(GameCase):
                     self.close_box()
                 self.load_level(content)
                 self.wait_count(shown)
-                self.assertEqual(self.token_cell(), (13, 28))
+                self.assertEqual(self.token_cell(), START_CELL)
                 self.assertIsNone(p.message_box())
                 # The loaded level is saved back as the count it shows.
                 p.click(SAVE)

@@ -4,6 +4,7 @@ window, and a new game, each played with real keys and clicks."""
 import time
 import unittest
 
+from field_places import START_CELL
 from game_case import GameCase
 from player import BACKSTORY, FIELD, MAIN_TITLE, START, TRAP_TEXT, WIN_TEXT, wait_for
 
@@ -58,7 +59,7 @@ class SequencesTest(GameCase):
         self.assertTrue(shown, "the game-over window did not appear")
         self.check_picture_window("game over")
         # While the box is open: the token at its start, the reading 0, the count kept.
-        self.assertEqual(self.token_cell(), (13, 28))
+        self.assertEqual(self.token_cell(), START_CELL)
         self.assertEqual(p.reading(), "0")
         self.assertEqual(p.count(), "100000")
         # Solid dots on every cell of rows 0 to 28 cover most of the field.
@@ -114,19 +115,19 @@ class SequencesTest(GameCase):
         self.assertIsNotNone(p.message_box())
         self.close_box()
         self.wait_count("10")
-        self.assertTrue(wait_for(lambda: self.token_cell() == (13, 28)))
+        self.assertTrue(wait_for(lambda: self.token_cell() == START_CELL))
         self.assertEqual(self.field_share(GREEN, "level-won-after"), 0, "the trail outlived the win")
         self.assertTrue(wait_for(lambda: p.focused(FIELD)))
 
     def test_3_the_start_button_begins_a_new_game_at_thirty_traps(self):
         p = self.player
         p.key("Up", "Up")
-        self.assertTrue(wait_for(lambda: self.token_cell() != (13, 28)) or p.message_box())
+        self.assertTrue(wait_for(lambda: self.token_cell() != START_CELL) or p.message_box())
         if p.message_box():
             self.close_box()
         p.click(START)
         self.wait_count("30")
-        self.assertTrue(wait_for(lambda: self.token_cell() == (13, 28)))
+        self.assertTrue(wait_for(lambda: self.token_cell() == START_CELL))
         self.assertTrue(wait_for(lambda: p.focused(FIELD)))
         self.assertIn(p.reading(), [str(n) for n in range(9)])
         self.assertEqual(self.field_share(GREEN, "new-game"), 0)

@@ -1,5 +1,5 @@
 // Fuzzes the saved-level file: any bytes as save.txt through ReadLevel, and the save of any
-// count it accepts read back by LoadLevel.
+// count it accepts read back by ReadLevel.
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LevelReading expected =
         ParseLevel(std::string_view(reinterpret_cast<const char*>(data), shown), size > shown);
     FUZZ_CHECK(reading.fault == expected.fault && reading.count == expected.count);
-    FUZZ_CHECK(LoadLevel(path) == (reading ? std::optional<float>(reading.count) : std::nullopt));
     if (!reading)
         return 0;
 
@@ -57,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<float> shownCount = LeadingNumber(caption);
     const bool saved = SaveLevel(path, QString::fromStdString(caption));
     FUZZ_CHECK(saved == (*shownCount <= kMaxTrapCount));
+    const LevelReading back = ReadLevel(path);
     if (saved)
-        FUZZ_CHECK(LoadLevel(path) == shownCount);
+        FUZZ_CHECK(back && back.count == *shownCount);
     else
-        FUZZ_CHECK(LoadLevel(path) == reading.count); // the file is as it was
+        FUZZ_CHECK(back && back.count == reading.count); // the file is as it was
     return 0;
 }

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "game/trap_field.h"
+#include "tests/support/field_places.h"
 
 namespace veskor {
 namespace {
 
-constexpr float kStartX = 69.00333404541016f;
-constexpr float kStartY = 144.99166870117188f;
-constexpr float kColumn0X = 4.0033f;
-constexpr float kRow0Y = 4.9917f;
+using testing::kColumn0X;
+using testing::kRow0Y;
+using testing::kStartX;
+using testing::kStartY;
 
 struct DetectorCase {
     const char* where;

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "game/trap_field.h"
+#include "tests/support/field_places.h"
 
 namespace veskor {
 namespace {
 
-constexpr float kStartX = 69.00333404541016f;
-constexpr float kStartY = 144.99166870117188f;
+using testing::kStartX;
+using testing::kStartY;
 
 struct MoveCase {
     const char* what;
@@ -61,8 +62,8 @@ TEST(TokenMove, ThirteenLeftAndTwentyEightUpReachHomeOnlyAtTheLastKey)
         f.MoveToken(kKeyUp);
     }
     EXPECT_TRUE(f.TokenAtHome());
-    EXPECT_NEAR(f.tokenx, 4.0033, 1e-4);
-    EXPECT_NEAR(f.tokeny, 4.9917, 1e-4);
+    EXPECT_NEAR(f.tokenx, testing::kColumn0X, 1e-4);
+    EXPECT_NEAR(f.tokeny, testing::kRow0Y, 1e-4);
 }
 
 TEST(TokenMove, NeverEntersColumn29OrRow29)
@@ -74,8 +75,8 @@ TEST(TokenMove, NeverEntersColumn29OrRow29)
         f.MoveToken(kKeyRight);
         f.MoveToken(kKeyDown);
     }
-    EXPECT_NEAR(f.tokenx, 144.0033, 1e-4);
-    EXPECT_NEAR(f.tokeny, 144.9917, 1e-4);
+    EXPECT_NEAR(f.tokenx, testing::kColumn0X + 28 * testing::kCellMm, 1e-4);
+    EXPECT_NEAR(f.tokeny, testing::kRow0Y + 28 * testing::kCellMm, 1e-4);
     for (int k = 0; k < 40; ++k) {
         f.MoveToken(kKeyLeft);
         f.MoveToken(kKeyUp);

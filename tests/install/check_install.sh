@@ -59,9 +59,6 @@ grep -q "^Icon=$id\$" "$share/applications/$id.desktop" || fail "Icon is not $id
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "metainfo launches something else"
 
-for tool in desktop-file-validate appstreamcli; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
 desktop-file-validate "$share/applications/$id.desktop" && ok "desktop-file-validate" ||
     fail "desktop-file-validate"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" && ok "appstreamcli validate" ||

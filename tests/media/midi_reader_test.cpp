@@ -80,6 +80,18 @@ TEST(MidiReader, FindsTheTickAndTimeWhenTheLastNoteHasEnded)
     }
 }
 
+TEST(MidiReader, GivesEveryVoiceTheTickItsLastNoteEnds)
+{
+    FixtureTrack late{{{960, 480, 64}}, 0, 0};
+    FixtureTrack early{{{0, 960, 60}}, 0, 4800};
+    FixtureTrack silent{{}, 0, 2000};
+    const auto piece = ReadMidiPiece(WriteSmf({early, silent, late}));
+    ASSERT_TRUE(piece.has_value());
+    // A track without notes is no voice; the latest end is the piece's.
+    EXPECT_EQ(piece->voiceEndTicks, (std::vector<int>{960, 1440}));
+    EXPECT_EQ(piece->endTick, 1440);
+}
+
 TEST(MidiReader, ListsEveryInstrumentThatSoundsWithItsBankAndTheDrumKit)
 {
     // bank select 8 then program 5 on channel 0, a note; program 40 on channel 9 (drums), a note;

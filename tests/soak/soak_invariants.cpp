@@ -8,6 +8,7 @@
 
 #include "game/number_text.h"
 #include "game/trap_field.h"
+#include "tests/support/field_places.h"
 #include "ui/main/field_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/start_button.h"
@@ -18,10 +19,10 @@ namespace veskor::testing {
 
 namespace {
 
-// The token only ever stands at 4.0033 + 5 m (x) and 4.9917 + 5 n (y), m and n from 0 to 28.
+// The token only ever stands at kColumn0X + 5 m (x) and kRow0Y + 5 n (y), m and n from 0 to 28.
 bool OnGrid(float mm, float first)
 {
-    const float steps = (mm - first) / 5;
+    const float steps = (mm - first) / kCellMm;
     return std::fabs(steps - std::round(steps)) < 1e-3f && std::round(steps) >= 0 &&
            std::round(steps) <= 28;
 }
@@ -51,7 +52,7 @@ QString CheckInvariants(Form1& form, const Expected& expected)
     TrapField& f = form.field;
     if (QApplication::activeModalWidget())
         return "a modal box is still open";
-    if (!OnGrid(f.tokenx, 4.0033f) || !OnGrid(f.tokeny, 4.9917f))
+    if (!OnGrid(f.tokenx, kColumn0X) || !OnGrid(f.tokeny, kRow0Y))
         return QString("token off the grid at (%1, %2)").arg(f.tokenx).arg(f.tokeny);
     // The control keeps whole twips, so it stands where the state's millimetres round to.
     if (MmToTwips(f.tokenx) != form.kvorlik->LeftTwips() ||

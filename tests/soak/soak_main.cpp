@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <unistd.h>
 
-#include "tests/soak/process_memory.h"
+#include "bench/startup/process_stats.h"
 #include "tests/soak/soak_player.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/offscreen_platform.h"
 #include "ui/main/form1.h"
 
 namespace {
@@ -26,19 +28,6 @@ long Setting(int argc, char** argv, int index, const char* env, long fallback)
     if (const char* v = std::getenv(env))
         return std::stol(v);
     return fallback;
-}
-
-// The offscreen platform says on every picture window that it cannot raise it; that is noise here.
-QtMessageHandler g_qtHandler = nullptr;
-
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    if (g_qtHandler)
-        g_qtHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 // The leak bound holds only without AddressSanitizer, whose quarantine keeps freed memory
@@ -58,10 +47,8 @@ constexpr long kGrowthBoundKb = 20 * 1024;
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    veskor::testing::UseOffscreenPlatform();
     QApplication app(argc, argv);
-    g_qtHandler = qInstallMessageHandler(QuietPlatform);
     const long keys = Setting(argc, argv, 1, "VESKOR_SOAK_KEYS", 20000);
     const auto seed = static_cast<std::uint32_t>(
         Setting(argc, argv, 2, "VESKOR_SOAK_SEED", static_cast<long>(std::random_device{}())));
@@ -85,12 +72,12 @@ int main(int argc, char** argv)
             player.SawBox(box->text());
     });
 
-    const long atStart = veskor::testing::ResidentKb();
+    const long atStart = veskor::bench::ReadMemory(getpid()).rssKb;
     const long warmUpKeys = keys / 10;
     long afterWarmUp = -1;
     while (player.Counts().keys < keys) {
         if (afterWarmUp < 0 && player.Counts().keys >= warmUpKeys)
-            afterWarmUp = veskor::testing::ResidentKb();
+            afterWarmUp = veskor::bench::ReadMemory(getpid()).rssKb;
         const QString failure = player.Act();
         if (!failure.isEmpty()) {
             std::printf("FAIL after key %ld (seed %u): %s\n", player.Counts().keys, seed,
@@ -98,7 +85,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const long atEnd = veskor::testing::ResidentKb();
+    const long atEnd = veskor::bench::ReadMemory(getpid()).rssKb;
 
     const auto& t = player.Counts();
     std::printf("soak: %ld keys, %ld trap hits, %ld wins, %ld new games, %ld saves, %ld loads, "

@@ -52,9 +52,6 @@ TEST_P(SavedFileTable, givesTheFirstNumberOrRefusesTheFile)
     EXPECT_EQ(reading.fault, GetParam().fault);
     if (GetParam().fault == LevelFault::None) {
         EXPECT_EQ(reading.count, GetParam().count);
-        EXPECT_EQ(LoadLevel(path), GetParam().count);
-    } else {
-        EXPECT_EQ(LoadLevel(path), std::nullopt);
     }
 }
 

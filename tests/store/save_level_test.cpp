@@ -59,7 +59,9 @@ TEST_P(SaveLoadRoundTrip, loadsTheCountTheCaptionShowed)
     const TempFolder folder;
     const float count = GetParam();
     ASSERT_TRUE(SaveLevel(SaveTxt(folder), QString::fromStdString(NumberText(count))));
-    EXPECT_EQ(LoadLevel(SaveTxt(folder)), count);
+    const LevelReading back = ReadLevel(SaveTxt(folder));
+    EXPECT_TRUE(back);
+    EXPECT_EQ(back.count, count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SaveLoadRoundTrip,
@@ -177,7 +179,7 @@ TEST(SaveLevelDeathTest, keepsTheOldFileWholeWhenTheGameDiesWhileSaving)
     const QString path = WithOldLevel(folder);
     EXPECT_EXIT(SaveWithNoRoomToWrite(path), ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(test::ReadBytes(path), "40\r\n");
-    EXPECT_EQ(LoadLevel(path), 40.f);
+    EXPECT_EQ(ReadLevel(path).count, 40.f);
 }
 
 } // namespace

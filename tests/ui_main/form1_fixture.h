@@ -11,15 +11,13 @@
 #include <memory>
 #include <utility>
 
+#include "tests/support/field_places.h"
 #include "tests/support/scripted_source.h"
 #include "ui/main/field_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/token_box.h"
 
 namespace veskor::testing {
-
-inline constexpr float kStartX = 69.00333404541016f;
-inline constexpr float kStartY = 144.99166870117188f;
 
 class Form1Test : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 
 #include "form1_fixture.h"
 #include "tests/support/modal_answerer.h"
+#include "ui/side/form3.h"
+#include "ui/side/form4.h"
 #include "ui/side/side_windows.h"
 
 namespace veskor::testing {
@@ -34,7 +36,7 @@ TEST_F(Form1Test, TrapHitShowsTheTrapsAndStartsTheLevelAgain)
         open.dotOther = IsDot(DrawingAt(5 * 5 + 7.5, 5 * 5 + 7.5)) &&
                         IsDot(DrawingAt(5 * 5 + 7.5 + 2, 5 * 5 + 7.5 - 1));
         open.trail = DrawingAt(kStartX + 1, kStartY + 2) == kTrail;
-        open.gameOver = Shown(reinterpret_cast<QWidget*>(form->Sides().GameOver()));
+        open.gameOver = Shown(form->Sides().GameOver());
         open.vvvActive = form->vvv->isActive();
     });
     Press(Qt::Key_Up);
@@ -88,9 +90,9 @@ TEST_F(Form1Test, PictureWindowHidesItselfWhileTheBoxIsStillOpen)
     LayTraps({{13, 27}});
     bool shownFirst = false, hiddenLater = false, vvvStopped = false;
     ModalAnswerer answer([&] {
-        shownFirst = Shown(reinterpret_cast<QWidget*>(form->Sides().GameOver()));
+        shownFirst = Shown(form->Sides().GameOver());
         QTest::qWait(1300);
-        hiddenLater = !Shown(reinterpret_cast<QWidget*>(form->Sides().GameOver()));
+        hiddenLater = !Shown(form->Sides().GameOver());
         vvvStopped = !form->vvv->isActive();
     });
     Press(Qt::Key_Up);
@@ -132,10 +134,10 @@ TEST_F(Form1Test, ReachingHomeWinsAndStartsTheNextLevelWithTenMoreTraps)
         QString kolmin;
     } open;
     ModalAnswerer answer([&] {
-        open.tokenHome = std::abs(form->kvorlik->Left() - 4.0033f) < 0.01f &&
-                         std::abs(form->kvorlik->Top() - 4.9917f) < 0.01f;
+        open.tokenHome = std::abs(form->kvorlik->Left() - kColumn0X) < 0.01f &&
+                         std::abs(form->kvorlik->Top() - kRow0Y) < 0.01f;
         open.mapEmpty = form->field.trapmap[1][0] == 0;
-        open.victory = Shown(reinterpret_cast<QWidget*>(form->Sides().Victory()));
+        open.victory = Shown(form->Sides().Victory());
         open.kolmin = Kolmin();
     });
     WalkHome(*this, [&](Qt::Key k) { Press(k); });

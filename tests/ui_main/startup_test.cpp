@@ -26,8 +26,8 @@ TEST_F(Form1Test, OpensWithThirtyTrapsAndTheReadingAroundTheStart)
 
 TEST_F(Form1Test, StartPositionIsReadFromTheTokenAsExactSinglePrecisionMillimetres)
 {
-    EXPECT_EQ(form->field.startx, 69.00333404541016f);
-    EXPECT_EQ(form->field.starty, 144.99166870117188f);
+    EXPECT_EQ(form->field.startx, kStartX);
+    EXPECT_EQ(form->field.starty, kStartY);
     EXPECT_EQ(form->field.tokenx, form->field.startx);
     EXPECT_EQ(form->field.tokeny, form->field.starty);
     EXPECT_EQ(form->kvorlik->LeftTwips(), 3912);
@@ -40,7 +40,7 @@ TEST_F(Form1Test, WritingTheStartPositionAndReadingItBackGivesTheSameValues)
         form->kvorlik->Move(form->field.startx, form->field.starty);
         ASSERT_EQ(form->kvorlik->Left(), kStartX);
         ASSERT_EQ(form->kvorlik->Top(), kStartY);
-        form->kvorlik->Move(4.0033f + k, 10.0f + k); // anywhere else in between
+        form->kvorlik->Move(kColumn0X + k, 10.0f + k); // anywhere else in between
     }
 }
 
@@ -64,11 +64,6 @@ TEST_F(Form1Test, LabelsNeverTakeTheFocus)
     for (QLabel* label : {form->minrad, form->kolmin, form->Label3, form->Label4})
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
-
-struct Place {
-    const char* name;
-    QRect twips;
-};
 
 TEST_F(Form1Test, ControlsStandWhereTheLayoutPutsThem)
 {

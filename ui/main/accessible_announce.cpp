@@ -52,9 +52,6 @@ void InstallAccessibleFaces()
     (void)installed;
 }
 
-// Before any widget exists, so that no widget's face is made without the factory.
-Q_CONSTRUCTOR_FUNCTION(InstallAccessibleFaces)
-
 void AnnounceReading(QLabel* label)
 {
     const QString now = label->text();

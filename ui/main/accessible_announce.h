@@ -7,7 +7,8 @@ namespace veskor {
 
 // Installs the accessible faces of the main window's own widgets: the window, the field, the
 // token, the home marker, the reading labels and the note that carries spoken messages. Safe to
-// call more than once.
+// call more than once; Form1 calls it before it makes any of them, so that no widget's face is
+// made without the factory.
 void InstallAccessibleFaces();
 
 // Sends the text event of the label's present caption as its new text, for a tool that follows

@@ -195,9 +195,26 @@ void Form1::Form1_Load()
 
 void Form1::TakeStartFromToken()
 {
-    // Start-up and a loaded level are the only places where the start is read from the token.
+    // Only start-up reads the start from the token; afterwards the token is put back at it.
     field.tokenx = field.startx = kvorlik->Left();
     field.tokeny = field.starty = kvorlik->Top();
+}
+
+void Form1::LayNewLevel(float trapCount)
+{
+    // The field takes the focus first: Orca reads it with its description once this handler is
+    // done, so the description set after it is the one heard. The token's state is read back
+    // from its control, which keeps whole twips, after the traps are laid.
+    pole->setFocus();
+    kvorlik->Move(field.startx, field.starty);
+    field.trapcount = trapCount;
+    ShowTrapCount();
+    field.SweepTraps();
+    field.ScatterTraps(*random_);
+    field.tokenx = kvorlik->Left();
+    field.tokeny = kvorlik->Top();
+    pole->ClearDrawing();
+    ReadDetector();
 }
 
 void Form1::ShowTrapCount()

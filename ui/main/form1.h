@@ -73,6 +73,11 @@ private:
     void Form1_Load();
 
     void TakeStartFromToken();
+    // Sweeps and lays trapCount traps, the token at its start, the drawing cleared: the start
+    // button's new game and a loaded level.
+    void LayNewLevel(float trapCount);
+    // Shows the count TrapField::ReadDetector gives: caption, the label's text event, the field's
+    // description.
     void ReadDetector();
     // Tells a screen reader the reading in minrad, what the step did and where the token stands.
     void SayReading(StepOutcome outcome);

@@ -51,16 +51,8 @@ void Form1::Command2_Click()
                                   QStringLiteral(" Игра продолжается как прежде."));
         return;
     }
-    kvorlik->Move(field.startx, field.starty);
     const bool focusComesBack = !pole->hasFocus();
-    pole->setFocus();
-    field.trapcount = reading.count;
-    ShowTrapCount();
-    field.SweepTraps();
-    field.ScatterTraps(*random_);
-    TakeStartFromToken();
-    ReadDetector();
-    pole->ClearDrawing();
+    LayNewLevel(reading.count);
     SayAfterButton(StepOutcome::LoadedLevel, focusComesBack);
 }
 

@@ -11,16 +11,7 @@ namespace veskor {
 void Form1::start_Click()
 {
     const bool focusComesBack = !pole->hasFocus();
-    pole->setFocus();
-    field.trapcount = 30;
-    field.SweepTraps();
-    field.ScatterTraps(*random_);
-    kvorlik->Move(field.startx, field.starty);
-    field.tokenx = kvorlik->Left();
-    field.tokeny = kvorlik->Top();
-    ShowTrapCount();
-    pole->ClearDrawing();
-    ReadDetector();
+    LayNewLevel(30);
     SayAfterButton(StepOutcome::NewGame, focusComesBack);
 }
 

@@ -19,18 +19,6 @@ TokenBox::TokenBox(QWidget* field, const QPixmap& picture, int leftTwips, int to
 float TokenBox::Left() const { return TwipsToMm(leftTwips_); }
 float TokenBox::Top() const { return TwipsToMm(topTwips_); }
 
-void TokenBox::SetLeft(float mm)
-{
-    leftTwips_ = MmToTwips(mm);
-    Place();
-}
-
-void TokenBox::SetTop(float mm)
-{
-    topTwips_ = MmToTwips(mm);
-    Place();
-}
-
 void TokenBox::Move(float leftMm, float topMm)
 {
     leftTwips_ = MmToTwips(leftMm);

@@ -13,8 +13,6 @@ public:
 
     float Left() const; // field millimetres
     float Top() const;  // field millimetres
-    void SetLeft(float mm);
-    void SetTop(float mm);
     void Move(float leftMm, float topMm);
     int LeftTwips() const { return leftTwips_; }
     int TopTwips() const { return topTwips_; }

@@ -1,4 +1,11 @@
-import random, math
+"""Draws the field's picture, assets/pictures/pole.svg: a sunny meadow with a river and its
+branches, a footpath over a bridge from the token's start towards the home corner, trees, rocks,
+reeds and flowers, from a fixed random seed so that every run draws the same picture.
+Usage: python3 assets/pictures/src/gen_pole.py"""
+import math
+import os
+import random
+
 random.seed(7)
 W=570
 def bez(p0,p1,p2,p3,n=30):
@@ -207,4 +214,4 @@ for k in range(40):
 items.sort()
 o+=[t for _,t in items]
 o.append('</svg>')
-open('/work/main/assets/pictures/pole.svg','w').write('\n'.join(o)+'\n')
+open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'pole.svg'),'w').write('\n'.join(o)+'\n')

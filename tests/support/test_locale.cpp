@@ -1,7 +1,12 @@
-// The locale the store tests run under.
-#include "tests/store/test_locale.h"
+// The locale a test run uses; VESKOR_TEST_LOCALE=ru (set by CTest) asks for the Russian one.
+#include "tests/support/test_locale.h"
+
+#include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <locale>
 #include <stdexcept>
 
@@ -38,5 +43,24 @@ std::string UseRussianLocale()
 }
 
 bool RussianLocaleInUse() { return russian; }
+
+namespace {
+
+// Taken up as the run starts, after main has made its QApplication, whose constructor would set
+// the C locale back from the environment.
+class LocaleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const char* wanted = std::getenv("VESKOR_TEST_LOCALE");
+        if (wanted && std::strcmp(wanted, "ru") == 0)
+            std::printf("locale: %s\n", UseRussianLocale().c_str());
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new LocaleEnvironment);
+
+} // namespace
 
 } // namespace veskor::test

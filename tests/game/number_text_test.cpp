@@ -12,7 +12,7 @@
 
 #include "game/number_text.h"
 #include "game/trap_field.h"
-#include "tests/store/test_locale.h"
+#include "tests/support/test_locale.h"
 
 namespace veskor {
 namespace {
@@ -132,7 +132,7 @@ TEST(NumberTextLocale, runsUnderADecimalCommaWhenAsked)
     // Proof that the Russian run really changes how the C++ library writes numbers, so the
     // tables above passing under it mean something.
     if (!test::RussianLocaleInUse())
-        GTEST_SKIP() << "run with --russian-locale";
+        GTEST_SKIP() << "run with VESKOR_TEST_LOCALE=ru";
     std::ostringstream out;
     out << 35.5;
     EXPECT_EQ(out.str(), "35,5");

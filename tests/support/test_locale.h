@@ -1,4 +1,4 @@
-// The locale the store tests run under: the default one, or one that writes a decimal comma.
+// The locale a test run uses: the default one, or one that writes a decimal comma.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@ namespace veskor::test {
 // C.UTF-8 with a numpunct facet whose decimal point is ','. Returns which one it took.
 std::string UseRussianLocale();
 
-// Whether this run was asked for the Russian locale (--russian-locale).
+// Whether this run was asked for the Russian locale (VESKOR_TEST_LOCALE=ru).
 bool RussianLocaleInUse();
 
 } // namespace veskor::test
