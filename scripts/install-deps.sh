@@ -9,6 +9,8 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librsvg2-bin abcmidi
   fonts-dejavu-core fonts-liberation2
+  # the music's loudness, measured by scripts/listen-music.sh
+  ffmpeg
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev

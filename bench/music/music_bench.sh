@@ -3,7 +3,7 @@
 # sound bank, memory against an empty window, the cost of the music start, and where FluidSynth's player
 # itself calls a piece done. All into a private PulseAudio server. Figures only; nothing here passes or fails.
 # Usage: bench/music/music_bench.sh BUILD_DIR [SECONDS]
-#   WARM=seconds before measuring (default 8); ENDS=1 also plays both pieces to FluidSynth's own end (2.5 min).
+#   WARM=seconds before measuring (default 8); ENDS=1 also plays both pieces to FluidSynth's own end (5.5 min).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
