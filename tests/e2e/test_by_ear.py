@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from field_places import START_CELL  # noqa: E402
 from game_case import game_binary  # noqa: E402
-from player import FIELD, Player, wait_for  # noqa: E402
+from player import FIELD, LOAD, START as START_BUTTON, Player, wait_for  # noqa: E402
 from screen_reader import ScreenReader, installed  # noqa: E402
 from session import Session  # noqa: E402
 
@@ -196,6 +196,19 @@ class ByEarTest(unittest.TestCase):
         self.assertEqual(said[said.index(places[0]) - 1], FIELD_ROLE)
         return found
 
+    def tab_to(self, button, most=6):
+        """Presses Tab, a key at a time as a player who listens does, until Orca reads the
+        button. (Keys faster than Orca follows the focus leave it believing the focus never
+        left the field, and it does not read the field again when the focus comes back.)"""
+        for _ in range(most):
+            since = self.reader.mark()
+            self.player.key("Tab")
+            self.assertTrue(wait_for(lambda: self.reader.said(since), SPEAKS_WITHIN),
+                            "Tab went unspoken")
+            if self.settle(since)[0] == button + " нажимаемая кнопка.":
+                return
+        self.fail("Tab never reached %s" % button)
+
     # ---- the game --------------------------------------------------------------------------
 
     def test_1_the_window_is_read_with_the_field_its_reading_and_the_tokens_place(self):
@@ -270,11 +283,7 @@ class ByEarTest(unittest.TestCase):
 
     def test_3_a_new_game_from_the_start_button_is_told_as_the_focus_comes_back(self):
         p = self.player
-        since = self.reader.mark()
-        p.key("Tab")
-        self.assertTrue(wait_for(lambda: any("кнопка" in t for t in self.reader.said(since)),
-                                 SPEAKS_WITHIN), "the start button was not read")
-        self.settle(since)
+        self.tab_to(START_BUTTON)
         # On the button the arrows move the token, and they are spoken there too.
         heard = self.press("Up")
         self.assertEqual((heard.outcome, heard.place), ("", (START[0], START[1] - 1)))
@@ -294,9 +303,9 @@ class ByEarTest(unittest.TestCase):
         p = self.player
         with open(self.session.data_file("save.txt"), "w") as f:
             f.write("700\r\n")
+        self.tab_to(LOAD)
         since = self.reader.mark()
-        for key in ("Tab", "Tab", "Tab", "space"):
-            p.key(key)
+        p.key("space")
         self.assertTrue(wait_for(lambda: FIELD_ROLE in self.reader.said(since), SPEAKS_WITHIN),
                         "the field was not read after the load: %r" % self.reader.said(since))
         found = self.field_words(self.settle(since))
