@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   librsvg2-bin abcmidi
   fonts-dejavu-core fonts-liberation2
@@ -16,8 +16,12 @@ packages=(
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  # the screen reader that plays the game by ear in test_by_ear, and its speech
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  appstream desktop-file-utils clang-format
+  appstream appstream-compose desktop-file-utils groff-base clang-format
+  # the Debian package and its test, and the desktops the game is tried on
+  debhelper dpkg-dev lintian xdg-utils
+  adwaita-qt6 qt6-gtk-platformtheme qt6-wayland mutter xwayland
 )
 
 missing=()

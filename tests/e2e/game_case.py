@@ -30,16 +30,27 @@ def music_pieces():
 class GameCase(unittest.TestCase):
     # Whether the data folder holds the two music pieces.
     with_music = False
+    # Variables added to (or, with None, taken from) the game's environment.
+    game_env = {}
+    # The private X server's screen.
+    screen = "1280x1024x24"
+    # The private desktop: Session (Xvfb and openbox) or a subclass of it.
+    session_class = Session
+
+    @classmethod
+    def prepare_session(cls, session):
+        """Runs before the game starts: a test class may set up the desktop's settings here."""
 
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(cls.__name__.lower()).__enter__()
+        cls.session = cls.session_class(cls.__name__.lower(), cls.screen).__enter__()
         try:
+            cls.prepare_session(cls.session)
             pieces = music_pieces() if cls.with_music else []
             if cls.with_music and len(pieces) != 2:
                 raise AssertionError("the music pieces are missing from " +
                                      os.environ.get("VESKOR_MUSIC_DIR", "(no VESKOR_MUSIC_DIR)"))
-            cls.session.start_game(game_binary(), pieces)
+            cls.session.start_game(game_binary(), pieces, extra_env=cls.game_env)
             artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
                                      cls.__name__)
             cls.player = Player(cls.session, artefacts)

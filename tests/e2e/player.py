@@ -135,10 +135,15 @@ class Player:
     def message_box(self):
         """The open message box: (its accessible, its text) or None."""
         for w in self.windows():
-            if w.getRole() in (self.atspi.ROLE_DIALOG, self.atspi.ROLE_ALERT) and \
-                    self.atspi.STATE_SHOWING in self.states(w):
-                texts = [c.name for c in self._all(w) if c.getRole() == self.atspi.ROLE_LABEL]
-                return w, " ".join(t for t in texts if t)
+            try:
+                if w.getRole() in (self.atspi.ROLE_DIALOG, self.atspi.ROLE_ALERT) and \
+                        self.atspi.STATE_SHOWING in self.states(w):
+                    texts = [c.name for c in self._all(w) if c.getRole() == self.atspi.ROLE_LABEL]
+                    return w, " ".join(t for t in texts if t)
+            except (self.glib.GError, ValueError):
+                # A box that closed while it was being read is gone (its object path is, or its
+                # child count reads -1).
+                continue
         return None
 
     def _all(self, root):

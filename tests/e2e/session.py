@@ -186,16 +186,19 @@ class Session:
             raise SessionError("the PulseAudio server did not start")
 
     # The game, run in the session's data folder, as a player's desktop would start it.
-    # always_on: the game's accessibility is on from the start; without it the game turns it on
-    # only when a screen reader says on the accessibility bus that it listens, as on a player's
-    # desktop.
-    def start_game(self, binary, pieces=(), always_on=True):
+    # argv replaces the plain binary (a launcher's command line); extra_env adds variables to the
+    # game's environment, and a value of None removes one (QT_QPA_PLATFORM=None leaves the
+    # choice of platform to the game); cwd replaces the data folder as the folder it starts in.
+    def start_game(self, binary, pieces=(), argv=None, extra_env=None, cwd=None):
         for piece in pieces:
             shutil.copy(piece, self.data)
-        env = dict(self.env, QT_QPA_PLATFORM="xcb")
-        if always_on:
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        self.game = self._spawn("game", [binary], cwd=self.data, env=env)
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        for key, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        self.game = self._spawn("game", argv or [binary], cwd=cwd or self.data, env=env)
         return self.game
 
     def data_file(self, name):

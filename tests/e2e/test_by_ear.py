@@ -115,7 +115,8 @@ class ByEarTest(unittest.TestCase):
             cls.reader = ScreenReader(cls.session).start()
             # The game finds the screen reader on the accessibility bus as on a player's
             # desktop, without being told to make itself accessible.
-            cls.session.start_game(game_binary(), always_on=False)
+            cls.session.start_game(game_binary(),
+                                   extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None})
             artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
                                      cls.__name__)
             cls.player = Player(cls.session, artefacts)

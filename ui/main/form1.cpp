@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "ui/main/start_button.h"
 #include "ui/main/token_box.h"
 #include "ui/picture.h"
+#include "ui/side/screen_fit.h"
 #include "ui/side/side_windows.h"
 #include "ui/twips.h"
 
@@ -47,6 +49,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, double poin
     label->setFont(PanelFont(points));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Black on white in every theme: a dark theme's light text would vanish on the white panel.
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
     label->setAutoFillBackground(true);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAccessibleDescription(description);
@@ -81,13 +88,16 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     setAccessibleName(QString::fromUtf8(kGameTitle));
     setAccessibleDescription(QStringLiteral(
         "проведите фишку стрелками в левый верхний угол поля, обходя невидимые ловушки"));
+    // The window is white whatever the theme, so its own drawing (the two lines) stays black.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
     // The client area stands at a fixed place on the screen and has a fixed size.
     setGeometry(TwipsRect(2505, 1140, 10620, 8535));
     setFixedSize(size());
+    KeepOnScreen(this);
 
     BuildField();
     BuildPanel();

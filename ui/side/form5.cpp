@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
@@ -35,6 +36,24 @@ QFont BackstoryFont()
     return font;
 }
 
+// The author line has room for one line only: at a larger default font (11 pt, 16 pt) its text
+// is set smaller until it fits, instead of wrapping and losing its second line below the window.
+void KeepOnOneLine(QLabel* label)
+{
+    label->setWordWrap(false);
+    QFont font = label->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(label->text()) <= label->width() &&
+               metrics.height() <= label->height();
+    };
+    while (!fits() && font.pointSizeF() > 5.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
 } // namespace
 
 Form5::Form5(QWidget* mainWindow)
@@ -58,8 +77,8 @@ Form5::Form5(QWidget* mainWindow)
     Label1 = new QLabel(
         QStringLiteral("  Автор - команда разработчиков ВЕСКОРЬ, вопросы — в трекере задач"), this);
     Label1->setGeometry(TwipsRect(120, 5160, 7215, 375));
-    Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeepOnOneLine(Label1);
 
     // First in the tab order: the text box holds the focus when the window opens.
     Text1->setFocus();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "ui/picture.h"
+#include "ui/side/screen_fit.h"
 
 namespace veskor {
 
@@ -20,6 +21,7 @@ SideWindow::SideWindow(const QString& caption, QRect client, Qt::WindowType type
     // setGeometry places the client area, not the frame, so the title bar lies above it.
     setGeometry(client);
     setFixedSize(client.size());
+    KeepOnScreen(this);
 }
 
 } // namespace veskor

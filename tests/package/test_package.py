@@ -1,0 +1,174 @@
+"""The Debian package as a player meets it: built from a copy of the tree by dpkg-buildpackage,
+checked by lintian, installed with apt-get, started from its menu entry's command on a private
+desktop, played for a step and a save, and removed again without a trace.
+
+It changes the machine (it installs and removes the package veskor), so it runs only as root
+and never where a package veskor is installed already. Configured by CTest through the
+environment: VESKOR_SOURCE_DIR (the tree), VESKOR_E2E_ARTEFACTS (where its logs go).
+"""
+
+import glob
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from player import FIELD, SAVE, Player, wait_for  # noqa: E402
+from session import Session  # noqa: E402
+
+SOURCE = os.environ.get("VESKOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+ARTEFACTS = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", tempfile.gettempdir()), "package")
+ENTRY = "/usr/share/applications/io.github.veskor.Veskor.desktop"
+# Every folder the package owns alone; none may be left after its removal.
+OWN_FOLDERS = ["/usr/libexec/veskor", "/usr/share/games/veskor", "/usr/share/doc/veskor"]
+APT = ["apt-get", "-y", "-q", "-o", "DPkg::Lock::Timeout=300", "--no-install-recommends"]
+
+
+def run(argv, **kw):
+    return subprocess.run(argv, capture_output=True, text=True, **kw)
+
+
+def installed(package):
+    out = run(["dpkg-query", "-W", "-f=${Status}", package])
+    return out.returncode == 0 and "install ok installed" in out.stdout
+
+
+def entry_value(key, group="Desktop Entry"):
+    current = None
+    with open(ENTRY, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("["):
+                current = line.strip("[]")
+            elif current == group and line.startswith(key + "="):
+                return line.split("=", 1)[1]
+    return None
+
+
+class PackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if os.geteuid() != 0:
+            raise unittest.SkipTest("installing a package needs root")
+        if installed("veskor"):
+            raise unittest.SkipTest("a package veskor is installed already; it is left alone")
+        os.makedirs(ARTEFACTS, exist_ok=True)
+        cls.work = tempfile.mkdtemp(prefix="veskor-package.")
+        cls.tree = os.path.join(cls.work, "veskor")
+        # A copy without build folders: the package is built from the tree as a packager has it.
+        shutil.copytree(SOURCE, cls.tree, symlinks=True, ignore=shutil.ignore_patterns(
+            ".git", "build", "build-*", "obj-*"))
+        env = dict(os.environ, DEB_BUILD_OPTIONS="parallel=%d" % os.cpu_count())
+        build = run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=cls.tree, env=env)
+        with open(os.path.join(ARTEFACTS, "dpkg-buildpackage.log"), "w") as f:
+            f.write(build.stdout + build.stderr)
+        debs = glob.glob(os.path.join(cls.work, "veskor_*.deb"))
+        cls.deb = debs[0] if build.returncode == 0 and len(debs) == 1 else None
+        cls.build_error = build.stderr[-3000:]
+
+    @classmethod
+    def tearDownClass(cls):
+        if installed("veskor"):
+            run(APT + ["purge", "veskor"])
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def setUp(self):
+        self.assertIsNotNone(self.deb, "dpkg-buildpackage failed:\n" + self.build_error)
+
+    def test_1_lintian_finds_no_error_and_no_warning(self):
+        out = run(["lintian", "--fail-on", "error,warning", "--info", self.deb])
+        print(out.stdout + out.stderr)
+        self.assertEqual(out.returncode, 0, "lintian:\n" + out.stdout + out.stderr)
+        self.assertNotRegex(out.stdout, r"(?m)^[EW]: ")
+
+    def test_2_the_package_declares_what_the_game_needs_at_run_time(self):
+        depends = run(["dpkg-deb", "-f", self.deb, "Depends"]).stdout.strip()
+        print("Depends:", depends)
+        names = [alt.split()[0] for part in depends.split(",") for alt in part.split("|")]
+        for needed in ("libqt6widgets6", "libqt6gui6", "libfluidsynth3", "timgm6mb-soundfont",
+                       "sf3-soundfont-gm", "qt6-translations-l10n", "fonts-dejavu-core",
+                       "fonts-liberation2", "xdg-utils"):
+            self.assertIn(needed, names)
+        files = run(["dpkg-deb", "-c", self.deb]).stdout
+        if "/usr/libexec/veskor/veskor-fluidsynth.so" in files:
+            # The music module links FluidSynth: the package's scan of it names the library
+            # with the version it was built against.
+            self.assertRegex(depends, r"libfluidsynth3 \(>= [^)]+\)")
+        for path in ("./usr/games/veskor", "./usr/libexec/veskor/veskor",
+                     "./usr/share/games/veskor/music.mid", "./usr/share/games/veskor/rules.html",
+                     "./usr/share/man/man6/veskor.6.gz", "./usr/share/man/ru/man6/veskor.6.gz",
+                     "./usr/share/metainfo/io.github.veskor.Veskor.metainfo.xml"):
+            self.assertIn(" " + path + "\n", files)
+
+    def test_3_installed_it_starts_from_its_menu_entry_plays_a_step_and_saves(self):
+        out = run(APT + ["install", os.path.abspath(self.deb)])
+        self.assertEqual(out.returncode, 0, out.stdout + out.stderr)
+        self.assertTrue(installed("veskor"))
+        command = shlex.split(entry_value("Exec"))
+        self.assertEqual(command, ["/usr/games/veskor"])
+        rules = shlex.split(entry_value("Exec", "Desktop Action rules"))
+        self.assertEqual(rules[0], "xdg-open")
+        self.assertTrue(os.path.isfile(rules[1]), rules)
+
+        session = Session("package").__enter__()
+        try:
+            # The menu's command, started in the session's data folder as a desktop would.
+            session.start_game(command[0], argv=command)
+            player = Player(session, ARTEFACTS)
+            player.wait_for_game()
+            data = os.path.join(session.env["XDG_DATA_HOME"], "veskor")
+            self.assertEqual(os.readlink("/proc/%d/cwd" % session.game.pid), data)
+            for piece in ("music.mid", "opera.mid"):
+                self.assertTrue(os.path.isfile(os.path.join(data, piece)), piece)
+            before = player.token_place()
+            player.key("Left")
+            self.assertTrue(wait_for(lambda: player.token_place() != before),
+                            "the step did not move the token")
+            player.click(SAVE)
+            saved = os.path.join(data, "save.txt")
+            self.assertTrue(wait_for(lambda: os.path.exists(saved)), "nothing was saved")
+            with open(saved, "rb") as f:
+                self.assertEqual(f.read(), b"30\r\n")
+            self.assertTrue(wait_for(lambda: player.focused(FIELD)))
+            player.screenshot("installed-game")
+            self.typed_in_another_folder(session, data)
+        finally:
+            session.close(keep_logs=os.path.join(ARTEFACTS, "logs"))
+
+    def typed_in_another_folder(self, session, data):
+        """`veskor` typed in a terminal in some other folder: the same game in the same data
+        folder, nothing written where it was typed."""
+        session.game.terminate()
+        session.game.wait(10)
+        folder = tempfile.mkdtemp(prefix="typed.", dir=session.base)
+        env = {"PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"}
+        self.assertEqual(shutil.which("veskor", path=env["PATH"]), "/usr/games/veskor")
+        game = session.start_game("veskor", argv=["veskor"], extra_env=env, cwd=folder)
+        self.assertTrue(wait_for(lambda: session.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^ВЕСКОРЬ$"]).stdout.strip(), 20),
+            "the typed command showed no window")
+        # The launcher execs the game, which keeps the launcher's process.
+        self.assertEqual(os.readlink("/proc/%d/cwd" % game.pid), data)
+        session.game.terminate()
+        session.game.wait(10)
+        self.assertEqual(os.listdir(folder), [], "the typed command wrote where it was typed")
+        with open(os.path.join(data, "save.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"30\r\n", "the typed command lost the saved level")
+
+    def test_4_removed_it_leaves_nothing_behind(self):
+        if not installed("veskor"):
+            self.skipTest("the package was not installed")
+        out = run(APT + ["purge", "veskor"])
+        self.assertEqual(out.returncode, 0, out.stdout + out.stderr)
+        self.assertFalse(installed("veskor"))
+        for path in OWN_FOLDERS + ["/usr/games/veskor", ENTRY]:
+            self.assertFalse(os.path.exists(path), path + " outlived the package")
+
+
+if __name__ == "__main__":
+    unittest.main()
