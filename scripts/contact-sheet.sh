@@ -1,35 +1,12 @@
 #!/bin/sh
-# Contact sheet of the game's pictures: every assets/pictures/*.svg at 1x and 2x, labelled, in one PNG.
-# Usage: scripts/contact-sheet.sh OUTPUT.png
+# Contact sheets of the running game at 1x and 2x: the main window mid-level, a trap hit, a won
+# level and the backstory, each shot on a private desktop. Builds the game first if needed.
+# Usage: scripts/contact-sheet.sh [PREFIX]   (writes PREFIX-1x.png and PREFIX-2x.png;
+#        PREFIX defaults to ./contact-sheet)
 set -eu
-
-if [ $# -ne 1 ]; then
-  echo "usage: $0 OUTPUT.png" >&2
-  exit 2
-fi
-out=$1
 here=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-for svg in "$here"/assets/pictures/*.svg; do
-  name=$(basename "$svg" .svg)
-  set --
-  for zoom in 1 2; do
-    png="$work/$name-${zoom}x.png"
-    # The same zooms the build uses, so the sheet shows what the game shows.
-    rsvg-convert --zoom=$zoom -o "$png" "$svg"
-    size=$(identify -format '%wx%h' "$png")
-    # Small pictures get a margin, so their label has room beneath them.
-    w=${size%x*}
-    if [ "$w" -lt 160 ]; then
-      convert "$png" -background '#9a9a9a' -gravity center -extent "160x${size#*x}" "$png"
-    fi
-    set -- "$@" -label "$name ${zoom}x  $size" "$png"
-  done
-  # One row per picture, 1x beside 2x, on grey so both white and dark pictures show their edges.
-  montage "$@" -background '#9a9a9a' -fill black -pointsize 14 -tile 2x1 -geometry '+10+6' \
-    "$work/row-$name.miff"
-done
-convert "$work"/row-*.miff -background '#9a9a9a' -gravity west -append +repage -depth 8 "$out"
-echo "$out"
+build=${BUILD_DIR:-$here/build}
+prefix=${1:-contact-sheet}
+[ -x "$build/veskor" ] || "$here/scripts/build.sh"
+# The system's Python: the accessibility bindings are Debian packages.
+exec /usr/bin/python3 "$here/tests/e2e/contact_sheet.py" "$build/veskor" "$prefix"

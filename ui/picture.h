@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -20,6 +21,15 @@ inline QPixmap LoadPicture(const QString& name)
     if (hiDpi)
         picture.setDevicePixelRatio(2.0);
     return picture;
+}
+
+// The game's icon: the 44 x 41 picture, and beside it the same bush drawn again on 16 pixels for
+// title bars and task lists, where a shrunk copy of the big one blurs into a smudge.
+inline QIcon GameIcon()
+{
+    QIcon icon(LoadPicture(QStringLiteral("icon")));
+    icon.addPixmap(LoadPicture(QStringLiteral("icon16")));
+    return icon;
 }
 
 } // namespace veskor

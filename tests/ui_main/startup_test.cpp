@@ -92,8 +92,9 @@ TEST_F(Form1Test, ControlsStandWhereTheLayoutPutsThem)
 TEST(Pictures, EveryPictureOfTheMainWindowLoadsAtItsOwnSize)
 {
     const std::vector<std::pair<const char*, QSize>> pictures = {
-        {"pole", {570, 570}}, {"home", {49, 46}},  {"kvorlik", {20, 20}},    {"start", {139, 45}},
-        {"save", {139, 45}},  {"load", {139, 45}}, {"backstory", {109, 85}}, {"icon", {44, 41}}};
+        {"pole", {570, 570}},     {"home", {49, 46}},  {"kvorlik", {20, 20}},
+        {"start", {139, 45}},     {"save", {139, 45}}, {"load", {139, 45}},
+        {"backstory", {109, 85}}, {"icon", {44, 41}},  {"icon16", {16, 16}}};
     for (auto [name, size] : pictures)
         EXPECT_EQ(LoadPicture(name).size(), size) << name;
 }
@@ -131,6 +132,10 @@ TEST_F(Form1Test, ButtonsShowTheirPicturesAtTheirOwnSize)
     EXPECT_EQ(form->Command3->iconSize(), QSize(109, 85));
     EXPECT_FALSE(form->start->icon().isNull());
     EXPECT_FALSE(form->windowIcon().isNull());
+    // The icon's own 16 px drawing serves the title bar; the 44 x 41 picture every larger size.
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16))) << sizes.size();
+    EXPECT_TRUE(sizes.contains(QSize(44, 41))) << sizes.size();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,11 @@
 #include "ui/twips.h"
 
 namespace veskor {
+
+namespace {
+// The step between the radii of a trap's rings.
+constexpr double kRingStepMm = 0.1;
+} // namespace
 
 FieldBox::FieldBox(QWidget* parent, const QPixmap& picture) : PictureBox(parent, picture, true)
 {
@@ -68,12 +74,22 @@ const QImage& FieldBox::Ring(double radiusPx, const QColor& colour)
     QImage ring(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
     ring.fill(Qt::transparent);
     {
+        // A one-pixel outline, smoothed, and widened inwards by the step between a trap's rings
+        // (0.1 mm) and one pixel more. The traps' rings grow from the middle, so each ring's
+        // smoothed inner edge lands on the solid part of the rings drawn before it: together
+        // they make a solid dot with one smooth rim, with no seam between rings and no hole of
+        // background in the middle at any device pixel ratio.
+        const double outer = radiusPx * dpr + 0.5;
+        const double inner = radiusPx * dpr - kRingStepMm * kPixelsPerMm * dpr - 1.5;
+        QPainterPath band;
+        band.setFillRule(Qt::OddEvenFill);
+        const QPointF middle(half + 0.5, half + 0.5);
+        band.addEllipse(middle, outer, outer);
+        if (inner > 0)
+            band.addEllipse(middle, inner, inner);
         QPainter painter(&ring);
-        // Plain pixel rings: 26 of them side by side fill a trap's dot solidly, without the
-        // half-transparent seams that antialiased rings leave between them.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(colour, dpr));
-        painter.drawEllipse(QPointF(half + 0.5, half + 0.5), radiusPx * dpr, radiusPx * dpr);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(band, colour);
     }
     ring.setDevicePixelRatio(dpr);
     return *rings_.insert(key, ring);

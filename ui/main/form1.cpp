@@ -83,7 +83,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
       sides_(std::make_unique<SideWindows>(this)), announcer_(new Announcer(this))
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
-    setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
+    setWindowIcon(GameIcon());
     InstallAccessibleFaces();
     setAccessibleName(QString::fromUtf8(kGameTitle));
     setAccessibleDescription(QStringLiteral(

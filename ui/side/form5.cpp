@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextDocument>
 
 #include "ui/twips.h"
 
@@ -29,11 +30,25 @@ QString BackstoryText()
 QFont BackstoryFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    // The panel's face, so the two windows read as one game.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(13.5);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+// A margin that gives the text room to breathe and ends the view on a whole line: the lines that
+// fit fill the box's height but for one pixel, and what is left over is the margin. No caret
+// either: the box is read-only, and a blinking caret would offer typing that it refuses.
+void FitMargins(QPlainTextEdit* box)
+{
+    constexpr int kLeast = 6;
+    const int line = qMax(1, QFontMetrics(box->font()).lineSpacing());
+    const int height = box->height() - 2 * box->frameWidth();
+    const int lines = (height - 2 * kLeast) / line;
+    box->document()->setDocumentMargin(qMax(kLeast, height - lines * line - 1));
+    box->setCursorWidth(0);
 }
 
 // The author line has room for one line only: at a larger default font (11 pt, 16 pt) its text
@@ -73,6 +88,7 @@ Form5::Form5(QWidget* mainWindow)
     // Read-only alone would leave the keyboard unable to move through or select the text.
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text1->setAccessibleName(QStringLiteral("предыстория"));
+    FitMargins(Text1);
 
     Label1 = new QLabel(
         QStringLiteral("  Автор - команда разработчиков ВЕСКОРЬ, вопросы — в трекере задач"), this);

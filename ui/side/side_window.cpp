@@ -17,7 +17,7 @@ SideWindow::SideWindow(const QString& caption, QRect client, Qt::WindowType type
     // owner deletes what is left when the game ends.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(LoadPicture(QStringLiteral("icon"))));
+    setWindowIcon(GameIcon());
     // setGeometry places the client area, not the frame, so the title bar lies above it.
     setGeometry(client);
     setFixedSize(client.size());

@@ -1,6 +1,7 @@
-"""Draws the field's picture, assets/pictures/pole.svg: a sunny meadow with a river and its
-branches, a footpath over a bridge from the token's start towards the home corner, trees, rocks,
-reeds and flowers, from a fixed random seed so that every run draws the same picture.
+"""Draws the field's picture, assets/pictures/pole.svg: an open heath of dry grass with a river
+and its branches, a footpath over a bridge from the token's start towards the home corner, thin
+groves of green and autumn trees, low shrubs, rocks, reeds and flowers, from a fixed random seed
+so that every run draws the same picture.
 Usage: python3 assets/pictures/src/gen_pole.py"""
 import math
 import os
@@ -48,13 +49,13 @@ o=[]
 o.append('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="570" height="570" viewBox="0 0 570 570">')
 o.append('<!-- ВЕСКОРЬ: the trap field, open country seen from above, lit from the top left -->')
 o.append('''<defs>
-<radialGradient id="land" cx="0.45" cy="0.4" r="0.8"><stop offset="0" stop-color="#b5cf6e"/><stop offset="0.6" stop-color="#a2c25e"/><stop offset="1" stop-color="#8fb054"/></radialGradient>
+<radialGradient id="land" cx="0.45" cy="0.4" r="0.8"><stop offset="0" stop-color="#c4bf7a"/><stop offset="0.6" stop-color="#b0ad68"/><stop offset="1" stop-color="#989a58"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
-<feColorMatrix values="0 0 0 0 0.22  0 0 0 0 0.34  0 0 0 0 0.08  1.4 0 0 0 -0.55"/></filter>
+<feColorMatrix values="0 0 0 0 0.30  0 0 0 0 0.30  0 0 0 0 0.14  1.4 0 0 0 -0.55"/></filter>
 <filter id="patches" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="11"/>
-<feColorMatrix values="0 0 0 0 0.86  0 0 0 0 0.80  0 0 0 0 0.45  0 2.6 0 0 -1.15"/></filter>
+<feColorMatrix values="0 0 0 0 0.80  0 0 0 0 0.70  0 0 0 0 0.46  0 2.6 0 0 -1.1"/></filter>
 <filter id="lush" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.02" numOctaves="2" seed="5"/>
-<feColorMatrix values="0 0 0 0 0.36  0 0 0 0 0.56  0 0 0 0 0.18  2.4 0 0 0 -1.2"/></filter>
+<feColorMatrix values="0 0 0 0 0.45  0 0 0 0 0.54  0 0 0 0 0.26  2.4 0 0 0 -1.25"/></filter>
 <filter id="wobble" filterUnits="userSpaceOnUse" x="-30" y="-30" width="630" height="630"><feTurbulence type="fractalNoise" baseFrequency="0.035" numOctaves="2" seed="2" result="n"/>
 <feDisplacementMap in="SourceGraphic" in2="n" scale="9" xChannelSelector="R" yChannelSelector="G"/></filter>
 <filter id="ripple" x="0" y="0" width="1" height="1"><feTurbulence type="turbulence" baseFrequency="0.06 0.18" numOctaves="2" seed="9"/>
@@ -67,8 +68,8 @@ o.append('''<defs>
 <feColorMatrix values="0 0 0 0 0.25  0 0 0 0 0.15  0 0 0 0 0.05  1.2 0 0 0 -0.45"/></filter>
 <radialGradient id="shade"><stop offset="0" stop-color="#1a2a0c" stop-opacity="0.45"/><stop offset="0.6" stop-color="#1a2a0c" stop-opacity="0.3"/><stop offset="1" stop-color="#1a2a0c" stop-opacity="0"/></radialGradient>
 <radialGradient id="leafB" gradientUnits="userSpaceOnUse" cx="-2" cy="-3" r="8"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
-<radialGradient id="leafG" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
-<radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#cde68a"/><stop offset="0.55" stop-color="#86b445"/><stop offset="1" stop-color="#4f8029"/></radialGradient>
+<radialGradient id="leafG" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#b4c878"/><stop offset="0.55" stop-color="#6f8f3c"/><stop offset="1" stop-color="#3f5a24"/></radialGradient>
+<radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#c8cf86"/><stop offset="0.55" stop-color="#879a48"/><stop offset="1" stop-color="#52652a"/></radialGradient>
 <radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#ffe08a"/><stop offset="0.5" stop-color="#f39a2e"/><stop offset="1" stop-color="#b8561a"/></radialGradient>
 <radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#fff1a0"/><stop offset="0.5" stop-color="#f0c23a"/><stop offset="1" stop-color="#b67e1c"/></radialGradient>
 <linearGradient id="rockG" gradientUnits="userSpaceOnUse" x1="-6" y1="-6" x2="6" y2="6"><stop offset="0" stop-color="#eeeeea"/><stop offset="0.45" stop-color="#b4b6b4"/><stop offset="1" stop-color="#727678"/></linearGradient>
@@ -94,8 +95,8 @@ def crown(idn,grad,rim,v):
         elif lit<-0.1: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,rnd.uniform(1.3,2.2),min(0.22,-lit*0.3))
     return s+'</g>'
 crowns=''
-for v in (0,1):
-    crowns+=crown('tg','leafG','#2f5a1c',v)+crown('tl','leafG2','#3d6a1e',v)+crown('to','leafO','#8a3a10',v)+crown('ty','leafY','#8a5a12',v)
+for v in range(5):
+    crowns+=crown('tg','leafG','#2f4a1c',v)+crown('tl','leafG2','#3d521e',v)+crown('to','leafO','#8a3a10',v)+crown('ty','leafY','#8a5a12',v)
 o.append(crowns)
 # rocks: a few irregular shapes, lit from the top left, some with moss
 def rock(v,pts,moss):
@@ -111,9 +112,18 @@ def rock(v,pts,moss):
 o.append(rock(0,[(-7,2),(-6,-3.5),(-1.5,-6.5),(4,-5.5),(7.5,-1),(6,4.5),(0.5,6),(-4.5,5)],False))
 o.append(rock(1,[(-8,1),(-5.5,-4),(0,-5),(5.5,-3.5),(8,1.5),(4,5.5),(-2,5.5)],True))
 o.append(rock(2,[(-5.5,0),(-4,-5),(1,-7),(5,-3),(6,2.5),(2.5,6.5),(-3,5)],False))
-o.append('''<g id="bush"><circle cx="2" cy="2.5" r="7" fill="url(#shade)"/><circle cx="-2" cy="0" r="3.9" fill="#2f5a1c"/><circle cx="2" cy="-1" r="4.1" fill="#2f5a1c"/><circle cx="0" cy="2" r="3.7" fill="#2f5a1c"/><circle cx="-2" cy="0" r="3.2" fill="url(#leafB)"/><circle cx="2" cy="-1" r="3.4" fill="url(#leafB)"/><circle cx="0" cy="2" r="3" fill="url(#leafB)"/><circle cx="-1.5" cy="-1.5" r="1.4" fill="#fff" opacity="0.25"/></g>
-</defs>''')
-# ground: a sunny meadow, mottled by drier and lusher patches and a fine grain
+def bush(v):
+    # a low shrub of the heath: six to nine small clumps of leaves around no clear centre, lit
+    # from the top left, so that no two read as one shape
+    b='<g id="bush%d"><ellipse cx="2" cy="2.5" rx="8" ry="6.5" fill="url(#shade)"/>'%v
+    lumps=[(rnd.uniform(-4.5,4.5),rnd.uniform(-3.5,3.5),rnd.uniform(1.6,2.8)) for _ in range(rnd.randint(6,9))]
+    b+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#3a4d1e"/>'%(x,y,r+0.7) for x,y,r in lumps)
+    b+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,r,rnd.choice(['#6a7f33','#5d7430','#7a8a3a'])) for x,y,r in lumps)
+    b+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#b9c27a" opacity="0.55"/>'%(x-r*0.3,y-r*0.35,r*0.45) for x,y,r in lumps if x+y<1)
+    return b+'</g>'
+o.append(''.join(bush(v) for v in range(6)))
+o.append('</defs>')
+# ground: an open heath of dry grass, mottled by bare earth and a few greener hollows, with a fine grain
 o.append('<rect width="570" height="570" fill="url(#land)"/>')
 o.append('<rect width="570" height="570" filter="url(#lush)"/>')
 o.append('<rect width="570" height="570" filter="url(#patches)"/>')
@@ -124,10 +134,10 @@ tufts=[]
 for k in range(260):
     x=random.uniform(5,565); y=random.uniform(5,565)
     if not clear(x,y,0): continue
-    c=random.choice(['#6f9a38','#7ea843','#cfe08a','#5f8a30'])
-    tufts.append('M%.1f,%.1f l-1.5,-3.5 M%.1f,%.1f l0.3,-4 M%.1f,%.1f l1.8,-3.2'%(x,y,x+1,y,x+2,y))
-o.append('<path d="%s" stroke="#668f33" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.8"/>'%' '.join(tufts[:140]))
-o.append('<path d="%s" stroke="#d6e69a" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.7"/>'%' '.join(tufts[140:]))
+    # three to five blades of their own height and lean: no tuft is a copy of another
+    tufts.append(' '.join('M%.1f,%.1f l%.1f,%.1f'%(x+random.uniform(-1.5,1.5),y,random.uniform(-2,2),-random.uniform(2.5,4.5)) for _ in range(random.randint(3,5))))
+o.append('<path d="%s" stroke="#75773a" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.8"/>'%' '.join(tufts[:140]))
+o.append('<path d="%s" stroke="#e2d9a0" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.7"/>'%' '.join(tufts[140:]))
 # footpath of trodden earth
 
 # rivers: sandy bank, muddy edge, deep water, shallower middle, glints; banks wobble naturally
@@ -168,11 +178,18 @@ o.append('<path d="%s" stroke="#4d6b26" stroke-width="0.9" stroke-linecap="round
 # wooden bridge over the main river, on the footpath
 bx,by,ang=205,354,-22
 o.append('<g transform="translate(%d,%d) rotate(%d)">'%(bx,by,ang))
-o.append('<rect x="-9" y="-28" width="22" height="56" fill="#163a5c" opacity="0.35" transform="translate(4,4)" rx="2"/>')
+# its shadow on the water: the bridge's own outline, softened, cast to the bottom right
+o.append('<path d="M-12,-28 H14 V28 H-12 Z" fill="#163a5c" opacity="0.3" transform="translate(3,3)" filter="url(#soft)"/>')
 o.append('<rect x="-11" y="-27" width="3" height="54" fill="#6b4320"/><rect x="8" y="-27" width="3" height="54" fill="#6b4320"/>')
 for k in range(-25,25,5):
     o.append('<rect x="-10" y="%d" width="20" height="4.4" rx="0.8" fill="url(#plank)" stroke="#5e3a18" stroke-width="0.5"/>'%k)
-o.append('<rect x="-10" y="-25" width="20" height="50" filter="url(#bark)" opacity="0.6"/>')
+# grain along each plank, a few thin lines of its own
+grain=[]
+for k in range(-25,25,5):
+    for g in range(2):
+        y0=k+1.2+g*1.8+random.uniform(-0.3,0.3); x0=random.uniform(-9,-3); x1=random.uniform(2,9)
+        grain.append('M%.1f,%.1f L%.1f,%.1f'%(x0,y0,x1,y0+random.uniform(-0.3,0.3)))
+o.append('<path d="%s" stroke="#6e4520" stroke-width="0.45" opacity="0.55" fill="none"/>'%' '.join(grain))
 for sx in (-12.5,10.5):
     o.append('<rect x="%g" y="-28" width="2.5" height="56" rx="1" fill="#7a4c22" stroke="#4a2c10" stroke-width="0.5"/>'%sx)
     for py in (-27,-9,9,27):
@@ -181,8 +198,8 @@ o.append('<path d="M-10.5,-27 v54 M11.8,-27 v54" stroke="#e8c48a" stroke-width="
 o.append('</g>')
 # flowers
 fl=[]
-cols=['#ffffff','#fff27a','#e89ad8','#ffffff','#ffd24a','#9ab8ff']
-for k in range(220):
+cols=['#f2ecd0','#b48ab8','#9a7aa8','#e8d890']
+for k in range(110):
     x=random.uniform(5,565); y=random.uniform(5,565)
     if not clear(x,y,1): continue
     fl.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,random.choice([0.9,1.1,1.3]),random.choice(cols)))
@@ -201,16 +218,17 @@ for cx,cy in [(470,110),(95,300),(520,440),(330,520),(150,520),(460,360),(60,560
 # trees in groves, green with autumn ones among them
 groves=[(545,120,30,6),(555,380,25,5),(230,500,22,4),(330,80,22,4),(60,90,25,4),(480,60,50,10),(90,170,40,7),(520,200,35,6),(110,520,45,9),(420,430,40,6),(300,250,30,5),(40,380,35,6),(520,540,30,5),(210,60,40,6),(370,160,20,3),(170,460,25,4),(20,260,20,3)]
 for gx,gy,gr,n in groves:
+    n=max(2,round(n*0.7))  # an open heath: thin groves
     for k in range(n*3):
         if n<=0: break
         a=random.uniform(0,6.28); rr=gr*math.sqrt(random.random())
         x=gx+rr*math.cos(a); y=gy+rr*math.sin(a); s=random.uniform(0.9,1.5)
         if 8<x<562 and 8<y<562 and clear(x,y,10*s) and put(x,y,10*s):
             t=random.choices(['tg','tl','to','ty'],[4,3,3,1])[0]
-            items.append((y,'<use xlink:href="#%s%d" transform="translate(%.1f,%.1f) scale(%.2f)"/>'%(t,random.randrange(2),x,y,s))); n-=1
+            items.append((y,'<use xlink:href="#%s%d" transform="translate(%.1f,%.1f) scale(%.2f,%.2f)"/>'%(t,random.randrange(5),x,y,s*random.uniform(0.92,1.08),s*random.uniform(0.92,1.08)))); n-=1
 for k in range(40):
     x=random.uniform(10,560); y=random.uniform(10,560); s=random.uniform(0.8,1.2)
-    if clear(x,y,5*s) and put(x,y,5*s): items.append((y,'<use xlink:href="#bush" transform="translate(%.1f,%.1f) scale(%.2f)"/>'%(x,y,s)))
+    if clear(x,y,5*s) and put(x,y,5*s): items.append((y,'<use xlink:href="#bush%d" transform="translate(%.1f,%.1f) scale(%.2f)"/>'%(random.randrange(6),x,y,s)))
 items.sort()
 o+=[t for _,t in items]
 o.append('</svg>')
