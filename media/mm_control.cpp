@@ -1,17 +1,32 @@
-// The multimedia control: the window-thread side of the synthesizer thread.
+// The multimedia control: the window-thread side of the music thread.
 #include "media/mm_control.h"
 
 #include <QMetaObject>
 
 #include <chrono>
+#include <thread>
 
-#include "media/music_engine.h"
+#include "media/command_queue.h"
+#include "media/first_frame_watch.h"
+#include "media/synth_worker.h"
 
 namespace veskor {
+namespace {
+
+constexpr auto kLeaveWait = std::chrono::milliseconds(200);
+
+} // namespace
 
 MMControl::MMControl(QObject* parent) : QObject(parent) {}
 
-MMControl::~MMControl() = default;
+MMControl::~MMControl()
+{
+    if (!queue_)
+        return;
+    queue_->SetEnded(nullptr);
+    queue_->Push({MusicCommand::Quit, 0, {}});
+    queue_->WaitFinished(kLeaveWait);
+}
 
 void MMControl::SetCommand(const QString& command)
 {
@@ -26,22 +41,32 @@ void MMControl::SetCommand(const QString& command)
 
 bool MMControl::WaitIdle(int msec)
 {
-    return !engine_ || engine_->WaitIdle(std::chrono::milliseconds(msec));
+    return !queue_ || queue_->WaitIdle(std::chrono::milliseconds(msec));
+}
+
+void MMControl::StartMusicThread()
+{
+    queue_ = std::make_shared<CommandQueue>();
+    queue_->SetEnded([this](unsigned piece) {
+        // From the music thread onto the window thread. The destructor clears this callback
+        // first, and a call still queued for a deleted control is dropped by Qt.
+        QMetaObject::invokeMethod(
+            this, [this, piece] { PieceEnded(piece); }, Qt::QueuedConnection);
+    });
+    // The thread holds its own share of the queue, so leaving it behind is safe.
+    std::thread([queue = queue_, module = modulePath_, bank = soundBank_.toStdString()] {
+        SynthWorker(*queue, module, bank).Run();
+    }).detach();
+    new FirstFrameWatch(this, [queue = queue_] { queue->Release(); });
 }
 
 void MMControl::Open()
 {
-    if (!engine_) {
-        engine_ = std::make_unique<MusicEngine>(soundBank_.toStdString(), [this](unsigned piece) {
-            // From the synthesizer thread onto the window thread; dropped if the control is gone by
-            // then.
-            QMetaObject::invokeMethod(
-                this, [this, piece] { PieceEnded(piece); }, Qt::QueuedConnection);
-        });
-    }
+    if (!queue_)
+        StartMusicThread();
     ++piece_;
     state_ = State::Open;
-    engine_->Open(piece_, fileName_.toStdString());
+    queue_->Push({MusicCommand::Open, piece_, fileName_.toStdString()});
 }
 
 void MMControl::Play()
@@ -49,7 +74,7 @@ void MMControl::Play()
     if (state_ == State::Closed)
         return;
     state_ = State::Playing;
-    engine_->Play(piece_);
+    queue_->Push({MusicCommand::Play, piece_, {}});
 }
 
 void MMControl::Close()
@@ -57,7 +82,7 @@ void MMControl::Close()
     if (state_ == State::Closed)
         return;
     state_ = State::Closed;
-    engine_->Close();
+    queue_->Push({MusicCommand::Close, 0, {}});
 }
 
 void MMControl::PieceEnded(unsigned piece)

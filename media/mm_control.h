@@ -1,4 +1,15 @@
-// The multimedia control: plays one MIDI file, driven by its FileName and Command properties.
+// The multimedia control: plays one MIDI file at a time, driven by its FileName and Command
+// properties, and tells the window when a piece has played to its end.
+//
+// Three threads carry the music. The window thread owns this control: writing Command only puts
+// a command in the music thread's queue and returns, and Done is raised here. The music thread
+// (SynthWorker, started at the first "open") waits until the window's first frame is on the
+// screen, then loads the FluidSynth module and the synthesizer, reads and checks each piece,
+// loads and decodes the instruments it plays, and carries out the commands in order; it sleeps
+// while nothing plays. The audio thread (the module's PulseOutput; FluidSynth's ALSA driver where
+// there is no sound server) renders the synthesizer into the one audio stream of the run and, at
+// the tick of a piece's last note, puts an Ended command in the queue; the music thread turns it
+// into Done on the window thread.
 #pragma once
 
 #include <QObject>
@@ -8,23 +19,28 @@
 
 namespace veskor {
 
-class MusicEngine;
+class CommandQueue;
 
 class MMControl : public QObject {
     Q_OBJECT
 public:
     explicit MMControl(QObject* parent = nullptr);
+    // Gives the music thread a short while to let the stream go; a thread stuck in a dead sound
+    // server is left behind.
     ~MMControl() override;
 
     void SetFileName(const QString& name) { fileName_ = name; }
     // "open", "play" or "close", carried out at once; any other word does nothing. Each returns
     // without waiting for the synthesizer: the sound bank, the file and the device are handled on
-    // its own thread.
+    // the music thread.
     void SetCommand(const QString& command);
 
     // Plays with this sound bank instead of FluidSynth's configured one; only before the first
     // "open".
     void SetSoundBank(const QString& path) { soundBank_ = path; }
+    // Loads the FluidSynth module from this file instead of the one beside the executable; only
+    // before the first "open".
+    void SetSynthModule(const QString& path) { modulePath_ = path; }
     // Waits at most `msec` milliseconds until the commands written so far have been carried out.
     bool WaitIdle(int msec);
 
@@ -35,6 +51,7 @@ signals:
 
 private:
     enum class State { Closed, Open, Playing };
+    void StartMusicThread();
     void Open();
     void Play();
     void Close();
@@ -42,10 +59,12 @@ private:
 
     QString fileName_;
     QString soundBank_;
-    std::unique_ptr<MusicEngine> engine_; // made at the first "open": until then nothing is loaded
+    QString modulePath_;
+    // Shared with the music thread, which may outlive the control; made at the first "open".
+    std::shared_ptr<CommandQueue> queue_;
     State state_ = State::Closed;
-    unsigned piece_ =
-        0; // counts the "open"s, so that a late end of a closed piece is recognised and dropped
+    // Counts the "open"s, so that a late end of a closed piece is recognised and dropped.
+    unsigned piece_ = 0;
 };
 
 } // namespace veskor

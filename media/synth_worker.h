@@ -1,57 +1,62 @@
-// The synthesizer thread's work: FluidSynth's settings, synth and sound bank, the open piece, its
-// player and device.
+// The music thread's work: the module, the synthesizer and the sound bank, the open piece, and
+// the end of each piece reported back.
 #pragma once
 
+#include <QString>
+
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <fluidsynth/types.h>
-
+#include "media/command_queue.h"
 #include "media/midi_file.h"
-#include "media/music_shared.h"
 
 namespace veskor {
 
+class MusicSynth;
+
 class SynthWorker {
 public:
-    SynthWorker(MusicEngine::Shared& shared, std::string soundBank);
-    ~SynthWorker(); // tears down in the order device, player, synth, settings
+    SynthWorker(CommandQueue& queue, QString modulePath, std::string soundBank);
+    ~SynthWorker(); // silences and lets the synthesizer and its stream go
     void Run();     // until the Quit command
 
 private:
-    struct Piece;
-    using Clock = std::chrono::steady_clock;
+    using Clock = CommandQueue::Clock;
 
-    void Handle(const Command& command);
+    void Handle(const MusicCommand& command);
     void Open(unsigned id, const std::string& path);
     void Play(unsigned id);
+    void Close();
     void Ended(unsigned id);
-    void CheckPlayer();
+    void Look();
     bool EnsureSynth();
-    void PinInstruments(const std::set<std::pair<int, int>>& instruments);
-    bool StartDevice(Piece& piece);
-    void ReleaseDevice(Piece& piece);
-    fluid_audio_driver_t* OpenAudio();
-    void ClosePiece();
-    static int OnTick(void* data, int tick);
 
-    MusicEngine::Shared& shared_;
+    CommandQueue& queue_;
+    QString modulePath_;
     std::string soundBank_;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    int font_ = -1;
-    bool broken_ = false; // no synth or no sound bank: every piece stays silent
-    std::set<std::pair<int, int>> pinned_;
-    std::unique_ptr<Piece> piece_;
-    std::optional<Clock::time_point>
-        checkAt_; // a look at the player while a piece plays, should its end be missed
-    int checksLeft_ = 0;
+    std::unique_ptr<MusicSynth> synth_;
+    bool broken_ = false; // no module, no synth or no sound bank: every piece stays silent
+
+    struct Piece {
+        unsigned id = 0;
+        std::vector<std::uint8_t> bytes;
+        MidiPiece info;
+        bool playing = false;
+        bool ended = false; // played to its end: its last notes may ring on
+    };
+    std::optional<Piece> piece_;
+    std::atomic<unsigned> playingPiece_{0}; // read by the audio thread when a piece ends
+
+    // The one timed look while music plays or has just stopped: at the expected end a check on
+    // the player should its end have gone unseen; some seconds after the last piece closed, the
+    // stream is let go. Nothing wakes this thread while nothing plays.
+    std::optional<Clock::time_point> lookAt_;
+    int looksLeft_ = 0;
 };
 
 } // namespace veskor

@@ -14,7 +14,7 @@ packages=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils libpulse-dev libasound2-dev sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   # the screen reader that plays the game by ear in test_by_ear, and its speech
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
@@ -22,6 +22,8 @@ packages=(
   # the Debian package and its test, and the desktops the game is tried on
   debhelper dpkg-dev lintian xdg-utils
   adwaita-qt6 qt6-gtk-platformtheme qt6-wayland mutter xwayland
+  # benchmarks: every core busy while the music plays
+  stress-ng
 )
 
 missing=()

@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "media/fluid_library.h"
 #include "media/form2.h"
 #include "media/midi_file.h"
 #include "media/mm_control.h"
@@ -46,8 +45,7 @@ int Ends(const char* path)
     const QByteArray bytes = file.readAll();
     const auto piece = veskor::ReadMidiPiece(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-    // The game's own calls to FluidSynth go through its loader, so it must have loaded first.
-    if (!piece || !veskor::FluidSynthLoaded())
+    if (!piece)
         return 1;
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -92,6 +90,7 @@ int main(int argc, char** argv)
     if (mode == "music") {
         QElapsedTimer clock;
         clock.start();
+        veskor::Form2::Instance().MMControl1->SetSynthModule(VESKOR_SYNTH_MODULE);
         veskor::Form2::Instance().MusicStart();
         std::printf("music_start_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
         QObject::connect(veskor::Form2::Instance().MMControl1, &veskor::MMControl::Done, [&clock] {

@@ -8,7 +8,6 @@ focus bug in the game shows up as a key that does nothing.
 
 import os
 import subprocess
-import threading
 import time
 
 MAIN_TITLE = "ВЕСКОРЬ"
@@ -273,31 +272,29 @@ class Player:
 
     # ---- ears -------------------------------------------------------------------------------
 
-    def record(self, seconds, rate=22050):
-        """Peak level (0..32767) and number of samples the null sink played in the given time,
-        counted from the first data the recorder delivers."""
-        rec = subprocess.Popen(
-            ["parec", "--latency-msec=20", "-d", "veskor_sink.monitor", "--raw",
-             "--format=s16le", "--rate=%d" % rate, "--channels=1"],
-            env=self.session.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        chunks = []
-        reader = threading.Thread(target=lambda: chunks.extend(iter(
-            lambda: rec.stdout.read1(4096), b"")), daemon=True)
-        reader.start()
-        try:
-            if not wait_for(lambda: chunks, 5, 0.01):
-                return 0, 0
-            wanted = int(seconds * rate) * 2
-            wait_for(lambda: sum(len(c) for c in chunks) >= wanted, seconds + 5, 0.02)
-        finally:
-            rec.terminate()
-            rec.wait(5)
-            reader.join(5)
-            rec.stdout.close()
-        data = b"".join(chunks)
-        data = data[:len(data) // 2 * 2]
-        samples = memoryview(data).cast("h")
-        return max((abs(v) for v in samples), default=0), len(samples)
+    def listen(self, seconds):
+        """What the null sink played in the given time, recorded by sink_listen (the recorder the
+        music tests and the benchmarks share): a dict of its figures (peak 0..1, samples,
+        dropouts, ...). The recorder counts time from its first data and fails when the recording
+        did not keep wall-clock time; that fails the test here, loudly."""
+        tool = os.environ["VESKOR_SINK_LISTEN"]
+        out = os.path.join(self.session.base, "heard.f32")
+        rec = self.session.run([tool, "record", "veskor_sink.monitor", str(seconds), out],
+                               timeout=seconds + 30)
+        assert rec.returncode == 0, "the recording is not trustworthy: %s %s" % (
+            rec.stdout.decode(), rec.stderr.decode())
+        report = self.session.run([tool, "report", out], timeout=30)
+        assert report.returncode == 0, report.stderr.decode()
+        figures = {}
+        for line in (rec.stdout + b" " + report.stdout).decode().split():
+            key, _, value = line.partition("=")
+            figures[key] = float(value)
+        return figures
+
+    def record(self, seconds):
+        """Peak level (0..32767) and number of samples the null sink played in the given time."""
+        heard = self.listen(seconds)
+        return int(round(heard["peak"] * 32767)), int(heard["samples"])
 
 
 def parse_ppm(raw):

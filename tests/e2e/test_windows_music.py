@@ -25,6 +25,19 @@ class WindowsMusicTest(GameCase):
                 break
         print("peak levels of the recordings: %s" % peaks)
         self.assertGreaterEqual(max(peaks), AUDIBLE, "the recording is silent")
+        # Playing on: no crackle, that is no run of exact digital silence inside the sound.
+        heard = self.player.listen(4.0)
+        print("4 s of music: %d dropouts, peak %.3f, clock %.2f %% off" % (
+            heard["dropouts"], heard["peak"], heard["clock_error_pct"]))
+        self.assertGreaterEqual(heard["sounding_s"], 3.0, "the music stopped")
+        self.assertEqual(heard["dropouts"], 0, "the music drops out")
+
+    def test_1b_the_stream_shows_under_the_games_name_and_installed_icon(self):
+        out = self.session.run(["pactl", "list", "sink-inputs"]).stdout.decode()
+        print(out)
+        self.assertEqual(out.count("Sink Input #"), 1, "one stream plays the music")
+        self.assertIn('application.name = "ВЕСКОРЬ"', out)
+        self.assertIn('application.icon_name = "io.github.veskor.Veskor"', out)
 
     def test_2_the_backstory_opens_and_hands_the_focus_back_when_closed(self):
         p = self.player

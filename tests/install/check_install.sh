@@ -33,7 +33,7 @@ gamedata=$(below "$gamedatadir")
 man=$(below "$mandir")
 
 # Every file the desktop needs, where the XDG rules look for it; the program out of the PATH.
-for f in "$program" "$bin/veskor" "$share/applications/$id.desktop" \
+for f in "$program" "${program%/*}/veskor-fluidsynth.so" "$bin/veskor" "$share/applications/$id.desktop" \
     "$share/metainfo/$id.metainfo.xml" "$share/icons/hicolor/scalable/apps/$id.svg" \
     "$gamedata/music.mid" "$gamedata/opera.mid" "$gamedata/rules.html" \
     "$man/man6/veskor.6" "$man/ru/man6/veskor.6"; do
@@ -42,6 +42,8 @@ done
 for x in "$program" "$bin/veskor"; do
     [ -x "$x" ] || fail "${x#"$stage"} is not executable"
 done
+# The music's module, which the game loads from its own folder, finds FluidSynth and the rest.
+ldd "${program%/*}/veskor-fluidsynth.so" 2>&1 | grep -q "not found" && fail "the music module misses a library"
 # On the PATH is the launcher, a script, never the program that would run in any folder.
 head -c2 "$bin/veskor" | grep -q '^#!' && ok "bin/veskor is the launcher" ||
     fail "$bindir/veskor is not the launcher"

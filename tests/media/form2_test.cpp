@@ -46,7 +46,7 @@ protected:
 constexpr int kMusicKey = 60, kOperaKey = 66;
 constexpr double kMusicHertz = 261.63, kOperaHertz = 369.99;
 
-TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBetween)
+TEST_F(Form2Music, OperaFollowsMusicAndRepeatsOnOneStreamWithLessThanAThirdOfASecondOfSilence)
 {
     // Two seconds of nothing after each piece's last note: the next piece must not wait for them.
     Fixture("music.mid", OneNotePiece(kMusicSeconds, kMusicKey, 2.0));
@@ -54,7 +54,12 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBe
     Form2& form = StartMusic();
     EXPECT_EQ(form.Dir1Path(), QDir::currentPath());
     EXPECT_FALSE(form.isVisible());
+    ASSERT_TRUE(WaitForDone(1, 20000));
+    const QStringList streamAtFirstEnd = SinkInputs();
     ASSERT_TRUE(WaitForDone(4, 20000)); // music.mid and three passes of opera.mid
+    // Every hand-off on the same stream: no new one opened, none closed.
+    EXPECT_EQ(streamAtFirstEnd.size(), 1) << streamAtFirstEnd.join(",").toStdString();
+    EXPECT_EQ(SinkInputs(), streamAtFirstEnd);
     form.MusicClose();
     QTest::qWait(600);
     recorder_.Stop();
@@ -62,9 +67,9 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBe
     for (std::size_t i = 1; i < 4; ++i) {
         const double silence = done_.seconds[i] - done_.seconds[i - 1] - kOperaSeconds;
         std::cout << "Done to Done, less the piece: " << silence * 1000 << " ms\n";
-        EXPECT_LT(silence, 0.5) << "pass " << i;
+        EXPECT_LT(silence, 0.3) << "pass " << i;
     }
-    const auto& samples = recorder_.Samples();
+    const auto samples = recorder_.Samples();
     const auto heard = FindSounding(samples, kSilence);
     ASSERT_FALSE(heard.empty());
     const double first = heard.front().start, last = heard.back().end;
@@ -74,7 +79,7 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsWithLessThanHalfASecondOfSilenceBe
     std::cout << "sounding " << (last - first) * 1000 << " ms for "
               << (kMusicSeconds + 3 * kOperaSeconds) * 1000
               << " ms of notes; longest silence inside " << longestHole * 1000 << " ms\n";
-    EXPECT_LT(longestHole, 0.5);
+    EXPECT_LT(longestHole, 0.3);
     EXPECT_GT(last - first, kMusicSeconds + 3 * kOperaSeconds - 0.1); // every pass played in full
     EXPECT_LT(last - first, kMusicSeconds + 3 * kOperaSeconds + 3 * 0.5);
 
@@ -101,7 +106,9 @@ TEST_F(Form2Music, WithoutOperaTheOpeningPiecePlaysOnceThenAllIsSilent)
     EXPECT_EQ(done_.seconds.size(), 1u);
     const auto heard = FindSounding(recorder_.Samples(), kSilence);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_NEAR(heard[0].Length(), kMusicSeconds, 0.12);
+    // The note and its natural release.
+    EXPECT_GT(heard[0].Length(), kMusicSeconds - 0.05);
+    EXPECT_LT(heard[0].Length(), kMusicSeconds + 0.6);
     form.MusicClose();
 }
 

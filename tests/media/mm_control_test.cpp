@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "media/mm_control.h"
@@ -72,23 +73,45 @@ TEST_F(MusicTest, APieceIsHeardAndDoneComesOnceOnTheWindowThreadWhenItsLastNoteH
     // A second of silence before the end mark: the end is the last note, not the mark.
     OpenAndPlay(control, Fixture("note.mid", OneNotePiece(0.6, 60, 1.0)));
     ASSERT_TRUE(WaitForDone(1, kFirstSoundMsec));
-    const double doneAt = recorder_.Seconds(); // on the recording's clock, give or take its latency
+    const double doneAt = recorder_.Now();
     QTest::qWait(1500);
     EXPECT_EQ(done_.seconds.size(), 1u);
     EXPECT_TRUE(done_.allOnWindowThread);
 
-    const auto heard = FindSounding(recorder_.Samples(), kSilence);
+    const auto samples = recorder_.Samples();
+    const auto heard = FindSounding(samples, kSilence);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_NEAR(heard[0].Length(), 0.6, 0.12);
+    // The note, then its release: the organ lets go within a few tenths of a second.
+    EXPECT_GT(heard[0].Length(), 0.6 - 0.05);
+    EXPECT_LT(heard[0].Length(), 0.6 + 0.6);
     // Done comes with the last note, not with the end mark a second later.
-    EXPECT_LT(doneAt - heard[0].start, 0.6 + 0.3);
-    EXPECT_GT(Peak(recorder_.Samples()), kHeard);
-
-    // "play" on a piece that has ended plays it again from its beginning.
-    control.SetCommand("play");
+    const double start = FirstSound(samples, 0.0, kSilence);
+    EXPECT_LT(doneAt - start, 0.6 + 0.3);
+    EXPECT_GT(Peak(samples), kHeard);
+    control.SetCommand("play"); // again, from its beginning
     ASSERT_TRUE(WaitForDone(2, 5000));
     control.SetCommand("close");
     EXPECT_TRUE(control.WaitIdle(1000));
+}
+
+TEST_F(MusicTest, ThePiecesLastNoteRingsOutAfterItsEndAndAfterTheCloseThatFollows)
+{
+    MMControl control;
+    Watch(control);
+    // Done, then "close" at once, as Form2 does at every hand-off: the release must not be cut.
+    QObject::connect(&control, &MMControl::Done, &control,
+                     [&control] { control.SetCommand("close"); });
+    OpenAndPlay(control, Fixture("note.mid", OneNotePiece(0.6)));
+    ASSERT_TRUE(WaitForDone(1, kFirstSoundMsec));
+    QTest::qWait(1500);
+    const auto samples = recorder_.Samples();
+    const double end = FirstSound(samples, 0.0, kSilence) + 0.6;
+    const double held = LevelDb(samples, end - 0.1, end - 0.005);
+    const double after5ms = LevelDb(samples, end + 0.005, end + 0.010);
+    std::cout << "level before the end " << held << " dB, 5 ms after it " << after5ms << " dB\n";
+    // A cut note falls by tens of dB within 5 ms; a released organ pipe by a few.
+    EXPECT_GT(after5ms, held - 12.0);
+    EXPECT_GT(Peak(samples, end + 0.02, end + 0.04), kSilence); // still ringing 20 ms on
 }
 
 TEST_F(MusicTest, ClosingStopsTheSoundAtOnceAndThePieceGivesNoDone)
@@ -100,11 +123,16 @@ TEST_F(MusicTest, ClosingStopsTheSoundAtOnceAndThePieceGivesNoDone)
     QTest::qWait(300);
     control.SetCommand("close");
     EXPECT_TRUE(control.WaitIdle(1000));
-    const double closedAt = recorder_.Seconds();
+    const double closedAt = recorder_.Now();
     QTest::qWait(2500); // past the moment the note would have ended
-    const auto& samples = recorder_.Samples();
+    const auto samples = recorder_.Samples();
     EXPECT_GE(Peak(samples, 0.0, closedAt - 0.2), kHeard);
-    EXPECT_LT(Peak(samples, closedAt + 0.2), kSilence);
+    const auto heard = FindSounding(samples, kSilence);
+    ASSERT_FALSE(heard.empty());
+    std::cout << "closed at " << closedAt << " s, last sound until " << heard.back().end << " s\n";
+    // Silent within a period or two, reverb and chorus tails included: the stream keeps about
+    // 0.1 s queued in the server, and a cut drops it.
+    EXPECT_LT(Peak(samples, closedAt + 0.06), kSilence);
     EXPECT_TRUE(done_.seconds.empty());
 }
 
@@ -162,6 +190,20 @@ TEST_F(MusicTest, WithoutASoundBankNothingPlaysAndNoDoneComes)
         control->SetCommand("close");
         EXPECT_TRUE(control->WaitIdle(1000));
     }
+    EXPECT_TRUE(done_.seconds.empty());
+    EXPECT_LT(Peak(recorder_.Samples()), kSilence);
+}
+
+TEST_F(MusicTest, WithoutTheFluidSynthModuleNothingPlaysAndNoDoneComes)
+{
+    MMControl control;
+    Watch(control);
+    control.SetSynthModule(Path("veskor-fluidsynth.so")); // not there
+    OpenAndPlay(control, Fixture("note.mid", OneNotePiece(0.3)));
+    EXPECT_TRUE(control.WaitIdle(5000));
+    QTest::qWait(800);
+    control.SetCommand("close");
+    EXPECT_TRUE(control.WaitIdle(1000));
     EXPECT_TRUE(done_.seconds.empty());
     EXPECT_LT(Peak(recorder_.Samples()), kSilence);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -12,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/media/sink_recorder.h"
+#include "tests/listen/sink_recorder.h"
+#include "tests/listen/sound_analysis.h"
 
 namespace veskor {
 class MMControl;
@@ -20,10 +22,16 @@ class MMControl;
 
 namespace veskor::test {
 
-// Level below which a 5 ms window counts as silence (16-bit samples).
-constexpr int kSilence = 100;
+using listen::FindSounding;
+using listen::FirstSound;
+using listen::LevelDb;
+using listen::Peak;
+using listen::TonePower;
+
+// Level below which a 5 ms window counts as silence (full scale 1.0; about −50 dBFS).
+constexpr float kSilence = 0.003f;
 // Level every sounding test piece reaches (organ at full velocity, FluidSynth's default gain).
-constexpr int kHeard = 500;
+constexpr float kHeard = 0.015f;
 
 struct DoneLog {
     std::vector<double> seconds; // since the test's clock started
@@ -33,19 +41,23 @@ struct DoneLog {
 class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override { recorder_.Stop(); }
+    // The recording must have kept time, or every figure taken from it would mislead.
+    void TearDown() override;
 
     // Writes `bytes` as `name` in the fixture folder and returns its full name.
     QString Fixture(const QString& name, const std::vector<std::uint8_t>& bytes);
     QString Path(const QString& name) const { return dir_.filePath(name); }
+    // Logs the control's Done notifications, and points it at the FluidSynth module just built.
     void Watch(MMControl& control);
     // Runs the event loop until `count` notifications came or `msec` passed.
     bool WaitForDone(std::size_t count, int msec);
+    // The ids of the streams now playing into the test server.
+    static QStringList SinkInputs();
     // Runs the event loop until the recording's last 50 ms sound, or `msec` passed.
     bool WaitForSound(int msec);
 
     QTemporaryDir dir_;
-    SinkRecorder recorder_;
+    listen::SinkRecorder recorder_;
     QElapsedTimer clock_;
     DoneLog done_;
 };

@@ -1,0 +1,20 @@
+// FluidSynth's own SoundFont loader, reading subsets of a bank (bank_subset.h) through file
+// callbacks, by the names this hands out.
+#pragma once
+
+#include <fluidsynth.h>
+
+#include <memory>
+#include <string>
+
+#include "media/fluidsynth/bank_subset.h"
+
+namespace veskor {
+
+// Adds to `synth` a loader that also reads subsets; call before loading any bank.
+void AddSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings);
+// The name under which that loader reads `image`, for fluid_synth_sfload; it stays readable for
+// the rest of the process, since FluidSynth reads a bank's samples again whenever it needs them.
+std::string ShareSubset(std::shared_ptr<const BankImage> image);
+
+} // namespace veskor

@@ -1,0 +1,177 @@
+// Subsets of the system's General MIDI bank against the whole bank, in FluidSynth itself: the
+// presets a subset holds, and every one of them sounding sample for sample as in the whole bank.
+#include <fluidsynth.h>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "media/fluidsynth/bank_subset.h"
+#include "media/fluidsynth/subset_loader.h"
+
+namespace veskor::test {
+namespace {
+
+std::string DefaultBank()
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    char* path = nullptr;
+    fluid_settings_dupstr(settings, "synth.default-soundfont", &path);
+    std::string bank = path ? path : "";
+    fluid_free(path);
+    delete_fluid_settings(settings);
+    return bank;
+}
+
+// A synth with no audio device, rendering on demand; owns its settings.
+class OfflineSynth {
+public:
+    OfflineSynth()
+    {
+        settings_ = new_fluid_settings();
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+        synth_ = new_fluid_synth(settings_);
+        AddSubsetLoader(synth_, settings_);
+    }
+    ~OfflineSynth()
+    {
+        delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+    }
+    int Load(const std::string& name) { return fluid_synth_sfload(synth_, name.c_str(), 0); }
+
+    std::set<Instrument> Presets(int font) const
+    {
+        std::set<Instrument> presets;
+        fluid_sfont_t* sfont = fluid_synth_get_sfont_by_id(synth_, font);
+        fluid_sfont_iteration_start(sfont);
+        while (fluid_preset_t* p = fluid_sfont_iteration_next(sfont))
+            presets.insert({fluid_preset_get_banknum(p), fluid_preset_get_num(p)});
+        return presets;
+    }
+
+    // Half a second of a chord on `preset`, from its attack into its release.
+    std::vector<float> Play(int font, const Instrument& preset)
+    {
+        const int channel = preset.first == 128 ? 9 : 0;
+        EXPECT_EQ(fluid_synth_program_select(synth_, channel, font, preset.first, preset.second),
+                  FLUID_OK);
+        for (int key : {48, 60, 64, 67})
+            fluid_synth_noteon(synth_, channel, key, 100);
+        std::vector<float> sound(2 * 22050);
+        fluid_synth_write_float(synth_, 11025, sound.data(), 0, 2, sound.data(), 1, 2);
+        for (int key : {48, 60, 64, 67})
+            fluid_synth_noteoff(synth_, channel, key);
+        fluid_synth_write_float(synth_, 11025, sound.data() + 22050, 0, 2, sound.data() + 22050, 1,
+                                2);
+        return sound;
+    }
+
+private:
+    fluid_settings_t* settings_;
+    fluid_synth_t* synth_;
+};
+
+TEST(BankSubset, HoldsTheAskedInstrumentsAndTheirFallbacksAndSoundsAsTheWholeBank)
+{
+    const std::string path = DefaultBank();
+    auto file = SoundBankFile::Read(path);
+    ASSERT_TRUE(file) << path;
+    OfflineSynth whole;
+    const int all = whole.Load(path);
+    ASSERT_NE(all, FLUID_FAILED);
+    const std::set<Instrument> everything = whole.Presets(all);
+    // Each sound from a fresh synth, so that no reverb of an earlier one rings into it.
+    auto play = [](const std::string& bank, const Instrument& preset) {
+        OfflineSynth synth;
+        return synth.Play(synth.Load(bank), preset);
+    };
+
+    struct Case {
+        const char* name;
+        std::set<Instrument> asked;
+    };
+    const std::vector<Case> cases = {
+        {"one organ", {{0, 19}}},
+        {"strings, choir and a flute", {{0, 48}, {0, 52}, {0, 73}}},
+        {"the drum kit", {{128, 0}}},
+        {"a bank the file lacks: bank 0's program", {{5, 40}}},
+        {"a kit the file lacks: kit 0", {{128, 101}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<Instrument> expected;
+        for (const auto& [bank, program] : c.asked)
+            for (const Instrument& p : {Instrument{bank, program},
+                                        bank == 128 ? Instrument{128, 0} : Instrument{0, program}})
+                if (everything.count(p))
+                    expected.insert(p);
+        std::set<Instrument> held;
+        auto image = file->Subset(c.asked, &held);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(held, expected);
+        const std::string name = ShareSubset(image);
+        OfflineSynth part;
+        const int font = part.Load(name);
+        ASSERT_NE(font, FLUID_FAILED);
+        EXPECT_EQ(part.Presets(font), expected);
+        for (const Instrument& preset : expected) {
+            SCOPED_TRACE(preset.second);
+            const auto heard = play(name, preset);
+            EXPECT_EQ(heard, play(path, preset));
+            EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.01f); // not silence
+        }
+    }
+}
+
+TEST(BankSubset, WhatIsNoSoundBankIsRefusedAndABrokenPresetTableGivesNoSubset)
+{
+    const std::string path = DefaultBank();
+    QFile real(QString::fromStdString(path));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray bank = real.readAll();
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return dir.filePath(name).toStdString();
+    };
+    const std::vector<std::pair<const char*, QByteArray>> refused = {
+        {"empty", {}},
+        {"text", "no sounds here"},
+        {"a RIFF of something else", "RIFF\x04\0\0\0WAVE"},
+        {"the header alone", bank.left(12)},
+        {"cut before its preset table", bank.left(bank.size() / 2)},
+    };
+    for (const auto& [name, bytes] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SoundBankFile::Read(write(name, bytes)));
+    }
+    EXPECT_FALSE(SoundBankFile::Read(dir.filePath("missing.sf2").toStdString()));
+
+    // The piano's zones said to run far past the table's end: the next preset's first zone is
+    // where the piano's end.
+    QByteArray broken = bank;
+    const int phdr = broken.indexOf("phdr") + 8;
+    ASSERT_GT(phdr, 8);
+    int piano = 0;
+    while (broken[phdr + piano * 38 + 20] != 0 || broken[phdr + piano * 38 + 22] != 0)
+        ++piano;
+    broken[phdr + (piano + 1) * 38 + 24] = char(0xff);
+    broken[phdr + (piano + 1) * 38 + 25] = char(0x7f);
+    auto file = SoundBankFile::Read(write("broken.sf2", broken));
+    ASSERT_TRUE(file);
+    std::set<Instrument> held;
+    EXPECT_TRUE(SoundBankFile::Read(path)->Subset({{0, 0}}, &held)); // the same, unbroken
+    EXPECT_FALSE(file->Subset({{0, 0}}, &held));
+}
+
+} // namespace
+} // namespace veskor::test
