@@ -223,7 +223,8 @@ class ByEarTest(unittest.TestCase):
     def test_1b_the_words_are_heard_in_the_sound_server(self):
         # espeak-ng really speaks them: once the sink has fallen silent (the window's reading
         # sounds for seconds after Orca has sent it), a step's words sound in it.
-        self.assertTrue(wait_for(lambda: self.player.record(0.3)[0] == 0, 20, 0),
+        # (A second at a time: the recorder holds a recording to 1 % of the wall clock.)
+        self.assertTrue(wait_for(lambda: self.player.record(1.0)[0] == 0, 25, 0),
                         "the sound server never fell silent")
         peaks = []
         recorder = threading.Thread(target=lambda: peaks.append(self.player.record(2.0)[0]))
