@@ -1,10 +1,11 @@
 // The game's entry point: the sound server's names for the music, the window platform, the
-// application, Qt's own texts in Russian, and the main window.
+// application, quiet libraries, Qt's own texts in Russian, and the main window.
 #include <QApplication>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/quiet_glib.h"
 #include "app/window_platform.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     veskor::PlatformFailureGuard guard;
     QApplication app(argc, argv);
     guard.Done();
+    veskor::QuietGlibMessages();
     QApplication::setApplicationName(QStringLiteral("veskor"));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     veskor::InstallRussianTexts(app);

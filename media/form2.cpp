@@ -1,8 +1,6 @@
 // The hidden window Form2: the data directory and the background music.
 #include "media/form2.h"
 
-#include <QDir>
-
 #include "media/mm_control.h"
 
 namespace veskor {
@@ -13,7 +11,7 @@ Form2& Form2::Instance()
     return *form;
 }
 
-Form2::Form2() : dir1Path_(QDir::currentPath())
+Form2::Form2() : dir1_(CurrentDataFolder())
 {
     setWindowTitle("Form2");
     setFixedSize(312, 209); // 4680 x 3135 twips; never shown
@@ -23,6 +21,8 @@ Form2::Form2() : dir1Path_(QDir::currentPath())
 
 void Form2::MusicStart()
 {
+    if (!dir1_)
+        return; // no folder to find the pieces in: the game runs silent
     MMControl1->SetFileName(DataFile("music.mid"));
     MMControl1->SetCommand("open");
     MMControl1->SetCommand("play");
@@ -30,6 +30,8 @@ void Form2::MusicStart()
 
 void Form2::MMControl1_Done(int)
 {
+    if (!dir1_)
+        return;
     MMControl1->SetCommand("close");
     MMControl1->SetFileName(DataFile("opera.mid"));
     MMControl1->SetCommand("open");

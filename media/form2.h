@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "store/data_folder.h"
+
 namespace veskor {
 
 class MMControl;
@@ -14,10 +16,16 @@ public:
     // Created hidden on first use; the data directory is the current directory at that moment.
     static Form2& Instance();
 
-    // The data directory, the path of the directory list Dir1.
-    QString Dir1Path() const { return dir1Path_; }
-    // The full name of a file in the data directory.
-    QString DataFile(const QString& name) const { return dir1Path_ + "/" + name; }
+    // The data directory, the path of the directory list Dir1; empty if the folder the game was
+    // started in has no name the system can give (then Dir1Fault() says why).
+    QString Dir1Path() const { return dir1_.path; }
+    FolderFault Dir1Fault() const { return dir1_.fault; }
+    // The full name of a file in the data directory; empty without one, so that nothing is ever
+    // looked for in another folder (an empty path followed by "/save.txt" is the root folder's).
+    QString DataFile(const QString& name) const
+    {
+        return dir1_ ? dir1_.path + "/" + name : QString();
+    }
 
     // The first piece: music.mid, opened and played.
     void MusicStart();
@@ -31,7 +39,7 @@ private:
     Form2();
     void MMControl1_Done(int notifyCode);
 
-    QString dir1Path_;
+    DataFolder dir1_;
 };
 
 } // namespace veskor

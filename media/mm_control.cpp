@@ -9,6 +9,7 @@
 #include "media/command_queue.h"
 #include "media/first_frame_watch.h"
 #include "media/synth_worker.h"
+#include "store/file_name.h"
 
 namespace veskor {
 namespace {
@@ -66,7 +67,8 @@ void MMControl::Open()
         StartMusicThread();
     ++piece_;
     state_ = State::Open;
-    queue_->Push({MusicCommand::Open, piece_, fileName_.toStdString()});
+    // The name's own bytes: a folder name that is not UTF-8 is kept as it is (store/file_name.h).
+    queue_->Push({MusicCommand::Open, piece_, NativeName(fileName_).toStdString()});
 }
 
 void MMControl::Play()

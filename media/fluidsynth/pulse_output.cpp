@@ -27,7 +27,7 @@ PulseOutput::~PulseOutput()
 
 bool PulseOutput::Open(int rate, Render render)
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(rate), kChannels};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(rate), kChannels};
     constexpr std::uint32_t kFrameBytes = kChannels * sizeof(float);
     pa_buffer_attr attr{};
     attr.maxlength = std::uint32_t(-1);
@@ -36,8 +36,8 @@ bool PulseOutput::Open(int rate, Render render)
     attr.minreq = kPeriodFrames * kFrameBytes;
     attr.fragsize = std::uint32_t(-1);
     // The stream's names and role come from the game's PULSE_PROP_OVERRIDE.
-    stream_ = pa_simple_new(nullptr, "veskor", PA_STREAM_PLAYBACK, nullptr, "music", &spec, nullptr,
-                            &attr, nullptr);
+    stream_ = pa_simple_new(nullptr, "veskor", PA_STREAM_PLAYBACK, nullptr, "music", &format,
+                            nullptr, &attr, nullptr);
     if (!stream_)
         return false;
     render_ = std::move(render);

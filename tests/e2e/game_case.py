@@ -50,7 +50,7 @@ class GameCase(unittest.TestCase):
             if cls.with_music and len(pieces) != 2:
                 raise AssertionError("the music pieces are missing from " +
                                      os.environ.get("VESKOR_MUSIC_DIR", "(no VESKOR_MUSIC_DIR)"))
-            cls.session.start_game(game_binary(), pieces, extra_env=cls.game_env)
+            cls.start_game(pieces)
             artefacts = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", cls.session.base),
                                      cls.__name__)
             cls.player = Player(cls.session, artefacts)
@@ -58,6 +58,11 @@ class GameCase(unittest.TestCase):
         except BaseException:
             cls.session.close()
             raise
+
+    @classmethod
+    def start_game(cls, pieces):
+        """Starts the game in the session's data folder; a test class may start it otherwise."""
+        cls.session.start_game(game_binary(), pieces, extra_env=cls.game_env)
 
     @classmethod
     def tearDownClass(cls):

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // caption shown rounded past the largest count ("16777220") is not written at all.
     const std::string caption = NumberText(reading.count);
     const std::optional<float> shownCount = LeadingNumber(caption);
-    const bool saved = SaveLevel(path, QString::fromStdString(caption));
+    const bool saved = bool(SaveLevel(path, QString::fromStdString(caption)));
     FUZZ_CHECK(saved == (*shownCount <= kMaxTrapCount));
     const LevelReading back = ReadLevel(path);
     if (saved)

@@ -31,13 +31,17 @@ void CheckLevel(std::string_view text)
     const LevelReading whole = ParseLevel(text, false);
     const LevelReading cut = ParseLevel(text, true);
     for (const LevelReading& r : {whole, cut}) {
+        // Only the text's own faults: the file's are the loader's business.
         FUZZ_CHECK(r.fault == LevelFault::None || r.fault == LevelFault::NoNumber ||
-                   r.fault == LevelFault::OutOfRange);
+                   r.fault == LevelFault::TooLarge || r.fault == LevelFault::TooLong ||
+                   r.fault == LevelFault::TooSmall || r.fault == LevelFault::Negative);
         if (r)
-            FUZZ_CHECK(std::isfinite(r.count) && r.count <= kMaxTrapCount);
+            FUZZ_CHECK(std::isfinite(r.count) && r.count >= 0 && r.count <= kMaxTrapCount);
         else
             FUZZ_CHECK(r.count == 0);
     }
+    // Only a number that may go on past what was read is too long to read.
+    FUZZ_CHECK(whole.fault != LevelFault::TooLong);
     // Knowing that more follows can only refuse a number, never change it.
     if (cut)
         FUZZ_CHECK(whole && whole.count == cut.count);

@@ -31,13 +31,13 @@ SinkRecorder::~SinkRecorder() { Stop(); }
 
 bool SinkRecorder::Start(const std::string& source)
 {
-    pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 1};
+    pa_sample_spec format{PA_SAMPLE_FLOAT32LE, kRate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = std::uint32_t(-1);
     attr.fragsize = kBlockFrames * sizeof(float); // the server hands over every 5 ms
     int error = 0;
     stream_ = pa_simple_new(nullptr, "veskor recorder", PA_STREAM_RECORD, source.c_str(),
-                            "recording", &spec, nullptr, &attr, &error);
+                            "recording", &format, nullptr, &attr, &error);
     if (!stream_)
         return false;
     thread_ = std::thread(&SinkRecorder::Read, this);

@@ -112,6 +112,28 @@ TEST_F(Form2Music, WithoutOperaTheOpeningPiecePlaysOnceThenAllIsSilent)
     form.MusicClose();
 }
 
+TEST_F(Form2Music, AnOperaWithoutNotesIsNotPlayedAgainAndAgain)
+{
+    // Only its end mark, two seconds in: a piece that never sounds must not be restarted for ever.
+    FixtureTrack noteless;
+    noteless.endPaddingTicks = 2 * kTicksPerSecond;
+    Fixture("music.mid", OneNotePiece(kMusicSeconds));
+    Fixture("opera.mid", WriteSmf({noteless}));
+    Form2& form = StartMusic();
+    ASSERT_TRUE(WaitForDone(1, 20000));
+    const QStringList streamAfterMusic = SinkInputs();
+    // Two and a half of the noteless piece's lengths: no new stream opens in them.
+    for (int look = 0; look < 10; ++look) {
+        QTest::qWait(500);
+        for (const QString& stream : SinkInputs())
+            EXPECT_TRUE(streamAfterMusic.contains(stream))
+                << "a new stream " << stream.toStdString();
+    }
+    EXPECT_EQ(done_.seconds.size(), 1u);
+    EXPECT_EQ(FindSounding(recorder_.Samples(), kSilence).size(), 1u);
+    form.MusicClose();
+}
+
 TEST_F(Form2Music, WithoutMusicNothingPlaysNotEvenOpera)
 {
     Fixture("opera.mid", OneNotePiece(kOperaSeconds));

@@ -3,9 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
+
+#include "store/saved_level.h"
 
 namespace veskor::test {
 
@@ -42,5 +47,18 @@ QStringList Entries(const QString& folder)
 }
 
 bool RunningAsRoot() { return geteuid() == 0; }
+
+void SaveAndDieAtTheWrite(const QString& path)
+{
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit tiny{};
+    getrlimit(RLIMIT_FSIZE, &tiny);
+    tiny.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    SaveLevel(path, QStringLiteral("50"));
+    std::_Exit(0);
+}
 
 } // namespace veskor::test

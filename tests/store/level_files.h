@@ -28,5 +28,9 @@ std::string ReadBytes(const QString& path);
 QStringList Entries(const QString& folder);
 // Whether the tests run as root, who can read and write where the modes say no.
 bool RunningAsRoot();
+// Saves "50" to path with room for one byte and SIGXFSZ at its default action, so that the
+// process is killed at the write, the way a crash or a power cut stops a save half-way, between
+// creating its temporary file and the rename. Only for a death test's child: it never returns.
+[[noreturn]] void SaveAndDieAtTheWrite(const QString& path);
 
 } // namespace veskor::test

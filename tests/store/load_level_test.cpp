@@ -8,22 +8,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "store/level_text.h"
 #include "store/saved_level.h"
+#include "tests/store/file_kinds.h"
 #include "tests/store/level_files.h"
 
 namespace veskor {
 
 std::ostream& operator<<(std::ostream& out, LevelFault fault)
 {
-    static const char* const names[] = {"None",       "Missing",  "NotAFile",
-                                        "Unreadable", "NoNumber", "OutOfRange"};
+    static const char* const names[] = {
+        "None",       "NoFolder",   "Missing",  "Link",     "LinkLoop", "NotAFile", "Busy",
+        "NotAllowed", "Unreadable", "NoNumber", "TooLarge", "TooLong",  "TooSmall", "Negative"};
     return out << names[static_cast<int>(fault)];
 }
 
@@ -63,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"level one as saved", "30\r\n", LevelFault::None, 30},
         ContentCase{"35 without a line end", "35", LevelFault::None, 35},
         ContentCase{"0, a level without traps", "0\r\n", LevelFault::None, 0},
-        ContentCase{"-5, laid as no traps", "-5\r\n", LevelFault::None, -5},
+        ContentCase{"-0 is zero", "-0\r\n", LevelFault::None, 0},
         ContentCase{"35.5, used without rounding", "35.5\r\n", LevelFault::None, 35.5f},
         ContentCase{"blanks and a blank line first", "  \r\n 50", LevelFault::None, 50},
         ContentCase{"tabs and LF-only lines first", "\n\n\t40\n", LevelFault::None, 40},
@@ -95,21 +103,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "3\0"
                     "5\0"s,
                     LevelFault::NoNumber},
-        ContentCase{"too big for single precision", "1e50\r\n", LevelFault::NoNumber},
+        ContentCase{"the smallest count single precision holds, shown cut by no label here",
+                    "1e-45\r\n", LevelFault::None, 1e-45f},
         ContentCase{"blanks beyond what is read, then a number", kSpaces + "35\r\n",
                     LevelFault::NoNumber},
         ContentCase{"a number cut at the end of what is read", kSpaces.substr(3) + "123456\r\n",
-                    LevelFault::NoNumber},
-        ContentCase{"nan", "nan\r\n", LevelFault::OutOfRange},
-        ContentCase{"inf", "inf\r\n", LevelFault::OutOfRange},
-        ContentCase{"-infinity", "-infinity\r\n", LevelFault::OutOfRange},
+                    LevelFault::TooLong},
+        ContentCase{"5000 digits, more than is read", std::string(5000, '7'), LevelFault::TooLong},
+        ContentCase{"nan", "nan\r\n", LevelFault::NoNumber},
+        ContentCase{"inf", "inf\r\n", LevelFault::TooLarge},
+        ContentCase{"-5", "-5\r\n", LevelFault::Negative},
+        ContentCase{"-1e38, whose caption was cut in the label", "-1e38\r\n", LevelFault::Negative},
+        ContentCase{"-1e39, negative beyond single precision", "-1e39", LevelFault::Negative},
+        ContentCase{"-1e-50, negative below single precision", "-1e-50", LevelFault::Negative},
+        ContentCase{"-infinity", "-infinity\r\n", LevelFault::Negative},
+        ContentCase{"1e38", "1e38\r\n", LevelFault::TooLarge},
+        ContentCase{"1e39, beyond single precision", "1e39\r\n", LevelFault::TooLarge},
+        ContentCase{"1e308, beyond single precision", "1e308\r\n", LevelFault::TooLarge},
+        ContentCase{"too big for single precision", "1e50\r\n", LevelFault::TooLarge},
+        ContentCase{"1e50 with a plus sign", "+1e50\r\n", LevelFault::TooLarge},
+        ContentCase{"0.001e42, large by its exponent", "0.001e42", LevelFault::TooLarge},
+        ContentCase{"1000 digits", std::string(1000, '9') + "\r\n", LevelFault::TooLarge},
+        ContentCase{"a huge exponent", "1e99999999999999999999", LevelFault::TooLarge},
+        ContentCase{"1e-50, below single precision", "1e-50\r\n", LevelFault::TooSmall},
+        ContentCase{"0.00000000000000000000000000000000000000000000000001",
+                    "0." + std::string(49, '0') + "1", LevelFault::TooSmall},
+        ContentCase{"1000e-50, small by its exponent", "1000e-50", LevelFault::TooSmall},
         ContentCase{"16777216, where the laying loop never ends", "16777216\r\n",
-                    LevelFault::OutOfRange},
+                    LevelFault::TooLarge},
         ContentCase{"16777215.5, which is 16777216 in single precision", "16777215.5",
-                    LevelFault::OutOfRange},
+                    LevelFault::TooLarge},
         ContentCase{"what the save writes at a level of 16777215", "16777220\r\n",
-                    LevelFault::OutOfRange},
-        ContentCase{"1e10", "1e10\r\n", LevelFault::OutOfRange}));
+                    LevelFault::TooLarge},
+        ContentCase{"1e10", "1e10\r\n", LevelFault::TooLarge}));
 
 // Files that are not plain text files, or not plain to read.
 struct SpecialCase {
@@ -163,19 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelFault::NotAFile},
         SpecialCase{"a device", [](const TempFolder&) { return QStringLiteral("/dev/zero"); },
                     LevelFault::NotAFile},
-        SpecialCase{"a link to a saved file",
+        SpecialCase{"a link to a saved file", test::LinkToSavedFile, LevelFault::Link},
+        SpecialCase{"a dangling link", test::DanglingLink, LevelFault::Link},
+        SpecialCase{"a link loop", test::LinkLoop, LevelFault::LinkLoop},
+        SpecialCase{"a link to a device", test::LinkToDevice, LevelFault::Link},
+        SpecialCase{"a pipe", test::Fifo, LevelFault::NotAFile},
+        SpecialCase{"a socket", test::Socket, LevelFault::NotAFile},
+        SpecialCase{"a folder whose path loops",
                     [](const TempFolder& f) {
-                        test::WriteBytes(f.File(QStringLiteral("level.txt")), "50\r\n");
-                        QFile::link(f.File(QStringLiteral("level.txt")), SaveTxt(f));
-                        return SaveTxt(f);
+                        QFile::link(f.File(QStringLiteral("loop")), f.File(QStringLiteral("loop")));
+                        return f.File(QStringLiteral("loop/save.txt"));
                     },
-                    LevelFault::None, 50},
-        SpecialCase{"a dangling link",
-                    [](const TempFolder& f) {
-                        QFile::link(f.File(QStringLiteral("none.txt")), SaveTxt(f));
-                        return SaveTxt(f);
-                    },
-                    LevelFault::Missing},
+                    LevelFault::LinkLoop},
+        SpecialCase{"no data folder", [](const TempFolder&) { return QString(); },
+                    LevelFault::NoFolder},
         SpecialCase{"a file whose reading fails (EIO)",
                     [](const TempFolder&) { return QStringLiteral("/proc/self/mem"); },
                     LevelFault::Unreadable},
@@ -211,6 +238,89 @@ TEST(LoadLevel, refusesAPipeWithNoWriterWithoutWaiting)
         close(open(name.constData(), O_WRONLY | O_NONBLOCK));
     }
     EXPECT_EQ(reading.get().fault, LevelFault::NotAFile);
+}
+
+// A file lease, as a file server takes one: another process holds it, and an open for reading
+// makes the kernel ask that process to let go, which it may take lease-break-time (45 s) to do.
+TEST(LoadLevel, refusesAFileAnotherProcessHoldsALeaseOnWithoutWaiting)
+{
+    const TempFolder folder;
+    const QString path = SaveTxt(folder);
+    test::WriteBytes(path, "35\r\n");
+    const QByteArray name = QFile::encodeName(path);
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(done[1]); // else the child's own copy keeps its read below from ever ending
+        close(ready[0]);
+        std::signal(SIGIO, SIG_IGN); // the lease break is told by a signal
+        const int fd = open(name.constData(), O_RDONLY);
+        const char ok = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        (void)!write(ready[1], &ok, 1);
+        char end;
+        (void)!read(done[0], &end, 1); // until the test is over
+        _exit(0);
+    }
+    char ok = 'n';
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y') << "the child could not take a lease on " << name.constData();
+    const auto started = std::chrono::steady_clock::now();
+    auto reading = std::async(std::launch::async, [&] { return ReadLevel(path); });
+    const bool waited = reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    close(done[1]); // the holder ends, and its lease with it
+    EXPECT_FALSE(waited) << "the load waits for the lease to be broken";
+    EXPECT_EQ(reading.get().fault, LevelFault::Busy);
+    std::printf("the leased file was refused after %.3f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    close(done[0]);
+}
+
+// The name is looked at, then opened: in between it can become a pipe. Another thread swaps
+// save.txt between a file and a pipe as fast as it can while the loads go on; none may wait.
+TEST(LoadLevel, neverWaitsWhenTheNameTurnsIntoAPipeBetweenTheLookAndTheOpen)
+{
+    const TempFolder folder;
+    const QByteArray save = QFile::encodeName(SaveTxt(folder));
+    const QByteArray file = QFile::encodeName(folder.File(QStringLiteral("file")));
+    const QByteArray pipeName = QFile::encodeName(folder.File(QStringLiteral("pipe")));
+    test::WriteBytes(SaveTxt(folder), "35\r\n");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            test::WriteBytes(QFile::decodeName(file), "35\r\n");
+            rename(file.constData(), save.constData());
+            mkfifo(pipeName.constData(), 0600);
+            rename(pipeName.constData(), save.constData());
+        }
+    });
+    int loaded = 0, refused = 0;
+    auto loads = std::async(std::launch::async, [&] {
+        for (int k = 0; k < 3000; ++k) {
+            const LevelReading r = ReadLevel(SaveTxt(folder));
+            if (r.fault == LevelFault::None && r.count == 35)
+                ++loaded;
+            else if (r.fault == LevelFault::NotAFile)
+                ++refused;
+            else
+                ADD_FAILURE() << "load " << k << " gave " << r.fault;
+        }
+    });
+    if (loads.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // The loader is stuck in open() on a pipe that may no longer have a name: nothing can
+        // free it, so the test process ends here with the failure said.
+        std::fprintf(stderr, "FAILED: a load waited in open() on a pipe\n");
+        std::_Exit(1);
+    }
+    stop = true;
+    swapper.join();
+    std::printf("%d loads found the file, %d found the pipe\n", loaded, refused);
+    EXPECT_EQ(loaded + refused, 3000);
 }
 
 } // namespace

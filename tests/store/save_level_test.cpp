@@ -15,6 +15,7 @@
 
 #include "game/number_text.h"
 #include "store/saved_level.h"
+#include "tests/store/file_kinds.h"
 #include "tests/store/level_files.h"
 
 namespace veskor {
@@ -65,8 +66,19 @@ TEST_P(SaveLoadRoundTrip, loadsTheCountTheCaptionShowed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SaveLoadRoundTrip,
-                         ::testing::Values(30.f, 40.f, 50.f, 35.f, 35.5f, 0.f, -5.f, 1000.f,
-                                           9999990.f, 16777210.f));
+                         ::testing::Values(30.f, 40.f, 50.f, 35.f, 35.5f, 0.f, 1000.f, 9999990.f,
+                                           16777210.f));
+
+// A negative count was once taken as a level without traps; it is no count of anything, and the
+// load refuses it, so the save does not write it and the old save stays.
+TEST(SaveLevel, refusesANegativeCountAndKeepsTheOldSave)
+{
+    const TempFolder folder;
+    test::WriteBytes(SaveTxt(folder), "40\r\n");
+    EXPECT_EQ(SaveLevel(SaveTxt(folder), QString::fromStdString(NumberText(-5.f))).fault,
+              SaveFault::Unsavable);
+    EXPECT_EQ(test::ReadBytes(SaveTxt(folder)), "40\r\n");
+}
 
 // Makes writes that grow a file past one byte fail as on a full disk (EFBIG in place of
 // ENOSPC); root is held back by it too, unlike by file modes.
@@ -123,7 +135,7 @@ TEST_P(FailedSaveTable, reportsFailureAndLeavesTheFolderAsItWas)
         std::optional<FullDisk> full;
         if (GetParam().fullDisk)
             full.emplace();
-        saved = SaveLevel(path, QStringLiteral("50"));
+        saved = bool(SaveLevel(path, QStringLiteral("50")));
     }
     QFile::setPermissions(folder.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(saved);
@@ -157,27 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    return SaveTxt(f);
                                }}));
 
-// Saves with room for one byte and SIGXFSZ at its default action: the process is killed at
-// the write, the way a crash or a power cut stops a save half-way.
-void SaveWithNoRoomToWrite(const QString& path)
-{
-    rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit tiny{};
-    getrlimit(RLIMIT_FSIZE, &tiny);
-    tiny.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    SaveLevel(path, QStringLiteral("50"));
-    std::_Exit(0);
-}
-
 TEST(SaveLevelDeathTest, keepsTheOldFileWholeWhenTheGameDiesWhileSaving)
 {
     // The fork-style death test: the child saves into this very folder.
     const TempFolder folder;
     const QString path = WithOldLevel(folder);
-    EXPECT_EXIT(SaveWithNoRoomToWrite(path), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(test::SaveAndDieAtTheWrite(path), ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(test::ReadBytes(path), "40\r\n");
     EXPECT_EQ(ReadLevel(path).count, 40.f);
 }

@@ -1,10 +1,15 @@
 // The save and load buttons on the real window, with save.txt in the test's data folder.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <ostream>
 
 #include "form1_fixture.h"
 #include "media/form2.h"
 #include "tests/support/modal_answerer.h"
+#include "ui/main/saved_level_texts.h"
 
 namespace veskor::testing {
 namespace {
@@ -116,7 +121,10 @@ struct BadFile {
     const char* what;
     QByteArray bytes; // empty with missing = true: no file at all
     bool missing;
+    QString message; // what the box must say: the real reason
 };
+
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.what; }
 
 class RefusedLoad : public SavedLevelTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -132,6 +140,7 @@ TEST_P(RefusedLoad, LeavesTheGameAsItWasAndTellsThePlayer)
     ModalAnswerer answer;
     form->Command2->click();
     EXPECT_EQ(answer.Count(), 1) << GetParam().what;
+    EXPECT_EQ(answer.Seen().text, GetParam().message);
     EXPECT_EQ(answer.Seen().title, QString("ВЕСКОРЬ"));
     EXPECT_TRUE(answer.Seen().okOnly);
     EXPECT_EQ(Kolmin(), "30");
@@ -145,12 +154,70 @@ TEST_P(RefusedLoad, LeavesTheGameAsItWasAndTellsThePlayer)
     EXPECT_TRUE(form->pole->HasDrawing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedLoad,
-                         ::testing::Values(BadFile{"missing", {}, true},
-                                           BadFile{"empty", "", false},
-                                           BadFile{"words", "abc\r\n", false},
-                                           BadFile{"nan", "nan\r\n", false},
-                                           BadFile{"too many", "16777216\r\n", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLoad,
+    ::testing::Values(
+        BadFile{"missing", {}, true, WhyNotLoaded(LevelFault::Missing)},
+        BadFile{"empty", "", false, WhyNotLoaded(LevelFault::NoNumber)},
+        BadFile{"words", "abc\r\n", false, WhyNotLoaded(LevelFault::NoNumber)},
+        BadFile{"nan", "nan\r\n", false, WhyNotLoaded(LevelFault::NoNumber)},
+        BadFile{"too many", "16777216\r\n", false, WhyNotLoaded(LevelFault::TooLarge)},
+        BadFile{"beyond single precision", "1e39\r\n", false, WhyNotLoaded(LevelFault::TooLarge)},
+        BadFile{"a thousand digits", QByteArray(1000, '9'), false,
+                WhyNotLoaded(LevelFault::TooLarge)},
+        BadFile{"below single precision", "1e-50\r\n", false, WhyNotLoaded(LevelFault::TooSmall)},
+        BadFile{"negative, once shown cut", "-1e38\r\n", false, WhyNotLoaded(LevelFault::Negative)},
+        BadFile{"a count whose caption does not fit the label", "1e-45\r\n", false,
+                CaptionTooWide()}));
+
+// save.txt made a link by someone who can write into the data folder: neither button goes
+// through it, and each says so.
+TEST_F(SavedLevelTest, ALinkAtSaveTxtIsNeitherReadNorWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("victim.txt");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("35\r\n");
+    }
+    ASSERT_TRUE(QFile::link(target, SavePath()));
+    {
+        ModalAnswerer answer;
+        form->Command2->click();
+        EXPECT_EQ(answer.Seen().text, WhyNotLoaded(LevelFault::Link));
+    }
+    EXPECT_EQ(Kolmin(), "30");
+    {
+        ModalAnswerer answer;
+        form->Command1->click();
+        EXPECT_EQ(answer.Seen().text, WhyNotSaved(SaveFault::Link));
+    }
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("35\r\n"));
+    EXPECT_TRUE(QFileInfo(SavePath()).isSymLink());
+}
+
+// Every reason has words of its own, so the player is never told one thing for another.
+TEST(SavedLevelTexts, EachReasonIsToldInItsOwnWords)
+{
+    QSet<QString> load, save, folder;
+    for (int f = int(LevelFault::NoFolder); f <= int(LevelFault::Negative); ++f)
+        load.insert(WhyNotLoaded(LevelFault(f)));
+    load.insert(CaptionTooWide());
+    EXPECT_EQ(load.size(), int(LevelFault::Negative) + 1);
+    for (int f = int(SaveFault::NoFolder); f <= int(SaveFault::Failed); ++f)
+        save.insert(WhyNotSaved(SaveFault(f)));
+    EXPECT_EQ(save.size(), int(SaveFault::Failed));
+    for (FolderFault f : {FolderFault::Removed, FolderFault::TooLong, FolderFault::Unnamed})
+        folder.insert(WhyNoDataFolder(f));
+    EXPECT_EQ(folder.size(), 3);
+    for (const QString& text : load + save + folder)
+        EXPECT_TRUE(text.endsWith(" Игра продолжается как прежде.") ||
+                    text.endsWith(" Прежнее сохранение не изменилось."))
+            << text.toStdString();
+}
 
 TEST_F(SavedLevelTest, AFailedSaveKeepsTheOldFileAndTellsThePlayer)
 {

@@ -1,11 +1,13 @@
 // The save and load buttons: the level's trap count kept in save.txt.
 #include <QLabel>
 
+#include "game/number_text.h"
 #include "media/form2.h"
 #include "store/saved_level.h"
 #include "ui/main/field_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/game_message.h"
+#include "ui/main/saved_level_texts.h"
 #include "ui/main/token_box.h"
 
 namespace veskor {
@@ -14,21 +16,12 @@ namespace {
 
 QString SaveFilePath() { return Form2::Instance().DataFile(QStringLiteral("save.txt")); }
 
-QString WhyNotLoaded(LevelFault fault)
+// Whether the caption of count fits the trap-count label on one line: a label shows one word on
+// a line and cuts what is wider, and a cut number misleads more than a refused one.
+bool CaptionFits(const QLabel& label, float count)
 {
-    switch (fault) {
-    case LevelFault::Missing:
-        return QStringLiteral("Сохранённого уровня нет: файл save.txt не найден.");
-    case LevelFault::NotAFile:
-    case LevelFault::Unreadable:
-        return QStringLiteral("Не удалось прочитать файл save.txt.");
-    case LevelFault::NoNumber:
-        return QStringLiteral("В файле save.txt нет числа ловушек.");
-    case LevelFault::OutOfRange:
-    case LevelFault::None:
-        break;
-    }
-    return QStringLiteral("Число ловушек в файле save.txt слишком велико или не является числом.");
+    const QString caption = QString::fromStdString(NumberText(count));
+    return label.fontMetrics().horizontalAdvance(caption) <= label.contentsRect().width();
 }
 
 } // namespace
@@ -36,19 +29,29 @@ QString WhyNotLoaded(LevelFault fault)
 void Form1::Command1_Click()
 {
     pole->setFocus();
-    if (!SaveLevel(SaveFilePath(), kolmin->text()))
-        ShowGameMessage(this, QStringLiteral("Не удалось сохранить уровень в файл save.txt. "
-                                             "Прежнее сохранение не изменилось."));
+    const FolderFault folder = Form2::Instance().Dir1Fault();
+    if (folder != FolderFault::None) {
+        ShowGameMessage(this, WhyNoDataFolder(folder));
+        return;
+    }
+    const SaveResult saved = SaveLevel(SaveFilePath(), kolmin->text());
+    if (!saved)
+        ShowGameMessage(this, WhyNotSaved(saved.fault));
 }
 
 void Form1::Command2_Click()
 {
+    const FolderFault folder = Form2::Instance().Dir1Fault();
+    if (folder != FolderFault::None) {
+        pole->setFocus();
+        ShowGameMessage(this, WhyNoDataFolder(folder));
+        return;
+    }
     // The file is read before anything changes, so a refused file leaves the game as it was.
     const LevelReading reading = ReadLevel(SaveFilePath());
-    if (!reading) {
+    if (!reading || !CaptionFits(*kolmin, reading.count)) {
         pole->setFocus();
-        ShowGameMessage(this, WhyNotLoaded(reading.fault) +
-                                  QStringLiteral(" Игра продолжается как прежде."));
+        ShowGameMessage(this, reading ? CaptionTooWide() : WhyNotLoaded(reading.fault));
         return;
     }
     const bool focusComesBack = !pole->hasFocus();
