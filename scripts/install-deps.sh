@@ -17,6 +17,8 @@ packages=(
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
   pulseaudio pulseaudio-utils libpulse-dev libasound2-dev sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  # the screen reader that plays the game by ear in test_by_ear, and its speech
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   appstream appstream-compose desktop-file-utils groff-base clang-format
   # the Debian package and its test, and the desktops the game is tried on
   debhelper dpkg-dev lintian xdg-utils

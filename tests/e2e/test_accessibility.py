@@ -1,6 +1,7 @@
 """End-to-end through the accessibility bus, as a screen reader meets the game: every control
-says in Russian what it is, the two numbers announce their new values, and the message boxes
-are alerts whose text can be read out."""
+says in Russian what it is, the two numbers announce their new values, every step shows a
+notification with its reading and the token's place, and the message boxes are alerts whose text
+can be read out. What Orca itself makes of these is test_by_ear's matter."""
 
 import re
 import unittest
@@ -23,7 +24,7 @@ class AccessibilityTest(GameCase):
             try:
                 source = event.source
                 cls.events.append((event.type, source.name, source.description,
-                                   source.getRole(), event.any_data))
+                                   source.getRole(), event.any_data, event.detail1))
             except Exception:  # a box may be gone before its event is read
                 pass
         p.atspi.Registry.registerEventListener(
@@ -107,21 +108,38 @@ class AccessibilityTest(GameCase):
                 self.assertEqual(inserted, [reading])
                 self.assertEqual(names, [reading])
 
+    def notes_shown(self, events):
+        return [e[1] for e in events if e[0] == "object:state-changed:showing" and e[5] == 1 and
+                e[3] == self.player.atspi.ROLE_NOTIFICATION]
+
     def test_4_each_step_in_the_field_is_followed_by_its_reading(self):
         p = self.player
         self.load_level("0")
         self.wait_count("0")
         self.take_events()
-        for key in ("Up", "Left", "Up"):
-            with self.subTest(key=key):
+        # Columns and rows are counted from 1 at the home corner; the start is column 14, row 29.
+        table = [
+            ("Up", "0, столбец 14, ряд 28"),
+            ("Left", "0, столбец 13, ряд 28"),
+            ("Down", "0, столбец 13, ряд 29"),
+            ("Down", "0, край поля, столбец 13, ряд 29"),
+            ("Down", "0, край поля, столбец 13, ряд 29"),
+            ("space", "0, на месте, столбец 13, ряд 29"),
+        ]
+        for key, words in table:
+            with self.subTest(key=key, words=words):
                 p.key(key)
                 events = self.take_events()
                 _, inserted = self.readings_heard(events, READING_MEANS)
                 self.assertEqual(inserted, ["0"], "the reading was not announced after the step")
-                described = [e[2] for e in events if
-                             e[0] == "object:property-change:accessible-description" and
-                             e[1] == FIELD]
-                self.assertEqual(described, ["рядом ловушек: 0"])
+                # Shown once per step, also when the words are those of the step before.
+                self.assertEqual(self.notes_shown(events), [words])
+                # The field's description, read when asked, says the same; no event pushes it.
+                self.assertEqual(p.find(FIELD).description,
+                                 "рядом ловушек: 0, фишка: " + words.rsplit(", ", 2)[-2] +
+                                 ", " + words.rsplit(", ", 1)[-1])
+                self.assertFalse([e for e in events if
+                                  e[0] == "object:property-change:accessible-description"])
         self.assertTrue(p.focused(FIELD))
 
     def test_5_the_trap_box_is_an_alert_with_its_text_and_button(self):

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include "ui/main/accessible_field.h"
 #include "ui/main/accessible_reading.h"
+#include "ui/main/field_box.h"
 
 namespace veskor {
 
@@ -28,12 +30,14 @@ QAccessibleInterface* Faces(const QString& className, QObject* object)
     // The field takes the keys and shows the landscape; the boxes in it are pictures. As
     // QFrames they would all be announced as windows ("frame").
     if (className == QLatin1String("veskor::FieldBox"))
-        return new QAccessibleWidget(widget, QAccessible::Canvas);
+        return new AccessibleField(static_cast<FieldBox*>(widget));
     if (className == QLatin1String("veskor::TokenBox") ||
         className == QLatin1String("veskor::PictureBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("veskor::ReadingLabel"))
         return new AccessibleReading(static_cast<QLabel*>(widget));
+    if (className == QLatin1String("veskor::AnnouncementNote"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -58,11 +62,6 @@ void AnnounceReading(QLabel* label)
     // Sent after every reading, also an unchanged one: the step in between showed "0".
     QAccessibleTextUpdateEvent event(label, 0, before, now);
     QAccessible::updateAccessibility(&event);
-}
-
-QString FieldDescription(const QString& reading)
-{
-    return QStringLiteral("рядом ловушек: %1").arg(reading);
 }
 
 } // namespace veskor

@@ -1,23 +1,20 @@
-// What a screen reader is told when the detector reading or the trap count changes.
+// The accessible faces of the main window's widgets, and the text events of the panel numbers.
 #pragma once
 
 class QLabel;
-class QString;
-class QWidget;
 
 namespace veskor {
 
 // Installs the accessible faces of the main window's own widgets: the window, the field, the
-// token, the home marker and the reading labels. Safe to call more than once; Form1 calls it before
-// it makes any of them, so that no widget's face is made without the factory.
+// token, the home marker, the reading labels and the note that carries spoken messages. Safe to
+// call more than once; Form1 calls it before it makes any of them, so that no widget's face is
+// made without the factory.
 void InstallAccessibleFaces();
 
-// Sends the events that announce the label's present caption as its new text.
+// Sends the text event of the label's present caption as its new text, for a tool that follows
+// the label. Orca 43 does not speak it: its debug output drops text changes of a label that
+// lacks the focus ("not presented due to role"). What Orca speaks after a step is the
+// Announcer's message (ui/main/announcer.h).
 void AnnounceReading(QLabel* label);
-
-// The field's accessible description with the detector reading in it: the field holds the
-// focus while the player steps, and a screen reader speaks a change of the focused control's
-// description, so the reading is heard after every step that changes it.
-QString FieldDescription(const QString& reading);
 
 } // namespace veskor

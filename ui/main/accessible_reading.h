@@ -8,8 +8,8 @@ class QLabel;
 namespace veskor {
 
 // A screen reader reads the label's number as its name and can also read it as text, so the
-// text-changed events that announce a new reading reach it (Qt sends them only for objects
-// with a text interface).
+// text-changed events of a new reading reach the accessibility bus (Qt sends them only for
+// objects with a text interface); Orca 43 does not speak them for an unfocused label.
 class AccessibleReading : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleReading(QLabel* label);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QString>
 #include <memory>
 
 #include "ui/main/picture_box.h"
@@ -26,6 +27,9 @@ public:
     bool HasDrawing() const { return !layerEmpty_; }
     // The drawing layer, for tests and benchmarks.
     const QImage& Layer();
+    // What a screen reader reads as the field's description.
+    void SetDescriptionWords(const QString& words) { descriptionWords_ = words; }
+    const QString& DescriptionWords() const { return descriptionWords_; }
 
 signals:
     // A key pressed while the field holds the focus: its key code and shift state.
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     // Circle outlines by radius and colour, drawn once and then stamped.
     QHash<quint64, QImage> rings_;
+    QString descriptionWords_;
 };
 
 } // namespace veskor

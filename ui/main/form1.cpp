@@ -16,6 +16,7 @@
 #include "media/form2.h"
 #include "ui/main/accessible_announce.h"
 #include "ui/main/accessible_reading_label.h"
+#include "ui/main/announcer.h"
 #include "ui/main/field_box.h"
 #include "ui/main/game_message.h"
 #include "ui/main/panel_font.h"
@@ -71,7 +72,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       random_(random ? std::move(random) : std::make_unique<FixedStateSource>()),
-      sides_(std::make_unique<SideWindows>(this))
+      sides_(std::make_unique<SideWindows>(this)), announcer_(new Announcer(this))
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
     setWindowIcon(GameIcon());
@@ -109,8 +110,6 @@ void Form1::BuildField()
     pole = new FieldBox(this, LoadPicture(QStringLiteral("pole")));
     pole->setGeometry(TwipsRect(0, 0, 8504, 8504));
     pole->setAccessibleName(QStringLiteral("поле с ловушками"));
-    // The description carries the detector reading from the first reading on.
-    pole->setAccessibleDescription(FieldDescription(QStringLiteral("0")));
 
     kvorlik = new TokenBox(pole, LoadPicture(QStringLiteral("kvorlik")), 3912, 8220);
     QPalette menuText = kvorlik->palette();
@@ -211,9 +210,9 @@ void Form1::TakeStartFromToken()
 
 void Form1::LayNewLevel(float trapCount)
 {
-    // The field takes the focus first, so a screen reader then hears the new count and the new
-    // reading in that order. The token's state is read back from its control, which keeps whole
-    // twips, after the traps are laid.
+    // The field takes the focus first: Orca reads it with its description once this handler is
+    // done, so the description set after it is the one heard. The token's state is read back
+    // from its control, which keeps whole twips, after the traps are laid.
     pole->setFocus();
     kvorlik->Move(field.startx, field.starty);
     field.trapcount = trapCount;
@@ -236,7 +235,25 @@ void Form1::ReadDetector()
 {
     minrad->setText(QString::number(field.ReadDetector()));
     AnnounceReading(minrad);
-    pole->setAccessibleDescription(FieldDescription(minrad->text()));
+    pole->SetDescriptionWords(FieldWords(minrad->text().toInt(), TokenColumn(), TokenRow()));
+}
+
+int Form1::TokenColumn() const { return static_cast<int>(field.tokenx / kCellMm); }
+
+int Form1::TokenRow() const { return static_cast<int>(field.tokeny / kCellMm); }
+
+void Form1::SayReading(StepOutcome outcome)
+{
+    announcer_->Say(StepWords(minrad->text().toInt(), outcome, TokenColumn(), TokenRow()));
+}
+
+void Form1::SayAfterButton(StepOutcome outcome, bool focusCameBack)
+{
+    if (focusCameBack)
+        pole->SetDescriptionWords(
+            FieldWords(minrad->text().toInt(), TokenColumn(), TokenRow(), outcome));
+    else
+        SayReading(outcome);
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 
 #include "game/random_source.h"
 #include "game/trap_field.h"
+#include "ui/main/spoken_step.h"
 
 class QLabel;
 class QPushButton;
@@ -14,6 +15,7 @@ class QToolButton;
 
 namespace veskor {
 
+class Announcer;
 class FieldBox;
 class PictureBox;
 class SideWindows;
@@ -74,8 +76,16 @@ private:
     // Sweeps and lays trapCount traps, the token at its start, the drawing cleared: the start
     // button's new game and a loaded level.
     void LayNewLevel(float trapCount);
-    // Shows the count TrapField::ReadDetector gives: caption, announcement, field description.
+    // Shows the count TrapField::ReadDetector gives: caption, the label's text event, the field's
+    // description.
     void ReadDetector();
+    // Tells a screen reader the reading in minrad, what the step did and where the token stands.
+    void SayReading(StepOutcome outcome);
+    // The same after a button's click that gave the focus back to the field (focusCameBack):
+    // Orca then reads the field's description, so the words go there and nothing is announced.
+    void SayAfterButton(StepOutcome outcome, bool focusCameBack);
+    int TokenColumn() const;
+    int TokenRow() const;
     void ShowTrapCount();
     void PaintTrail(QPointF a, QPointF b);
     void TrapHit();
@@ -83,6 +93,7 @@ private:
 
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SideWindows> sides_;
+    Announcer* announcer_; // a child of the window
 };
 
 } // namespace veskor

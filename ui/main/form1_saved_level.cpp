@@ -54,7 +54,9 @@ void Form1::Command2_Click()
         ShowGameMessage(this, reading ? CaptionTooWide() : WhyNotLoaded(reading.fault));
         return;
     }
+    const bool focusComesBack = !pole->hasFocus();
     LayNewLevel(reading.count);
+    SayAfterButton(StepOutcome::LoadedLevel, focusComesBack);
 }
 
 } // namespace veskor

@@ -13,8 +13,17 @@
 namespace veskor {
 
 namespace {
+
 const QColor kTrailColour(0, 128, 0);
 const QColor kTrapColour(128, 0, 0);
+
+StepOutcome Outcome(int keyCode, const TrapField& f)
+{
+    if (f.tokenx != f.prevx || f.tokeny != f.prevy)
+        return StepOutcome::Moved;
+    return IsArrowKey(keyCode) ? StepOutcome::Edge : StepOutcome::Stayed;
+}
+
 } // namespace
 
 void Form1::PaintTrail(QPointF a, QPointF b) { pole->PaintBox(a, b, kTrailColour); }
@@ -33,11 +42,16 @@ void Form1::pole_KeyDown(int keyCode, int)
     PaintTrail({f.prevx, f.prevy}, {f.tokenx + 5, f.tokeny + 5});
 
     // The trap test comes first, so a trap on the home cell costs the level.
-    if (f.TokenOnTrap())
+    // After a box (a trap, a win) nothing is announced: when the box closes, Orca reads the
+    // window and the focused field with its description, which carries the words.
+    const bool trapped = f.TokenOnTrap();
+    if (trapped)
         TrapHit();
     ReadDetector();
     if (f.TokenAtHome())
         LevelWon();
+    else if (!trapped)
+        SayReading(Outcome(keyCode, f));
 }
 
 void Form1::RevealTraps()
@@ -85,6 +99,7 @@ void Form1::LevelWon()
     ShowTrapCount();
     field.ScatterTraps(*random_);
     pole->ClearDrawing();
+    pole->SetDescriptionWords(NewLevelFieldWords(kolmin->text(), TokenColumn(), TokenRow()));
 }
 
 } // namespace veskor
