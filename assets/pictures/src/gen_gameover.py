@@ -6,14 +6,13 @@ the ferns frame the corners. Run: python3 gen_gameover.py (writes ../gameover.sv
 import math
 import random
 
+from svg_number import f
+
 W, H = 800, 402
 rnd = random.Random(11)
 out = []
 o = out.append
 
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
 def pt(x, y):

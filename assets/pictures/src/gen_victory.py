@@ -7,6 +7,8 @@ Run: python3 gen_victory.py (writes ../victory.svg)
 import math
 import random
 
+from svg_number import f
+
 from gen_home import lion_rects
 
 W, H = 800, 403
@@ -14,9 +16,6 @@ rnd = random.Random(5)
 out = []
 o = out.append
 
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
 o('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H))
