@@ -28,7 +28,8 @@ fi
 user=$(./scripts/test-user.sh)
 as_user() {
     setpriv --reuid="$user" --regid="$user" --init-groups --reset-env \
-        env CI="${CI:-}" LANG=C.UTF-8 PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games "$@"
+        env CI="${CI:-}" LANG=C.UTF-8 XDG_RUNTIME_DIR="/run/user/$(id -u "$user")" \
+        PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games "$@"
 }
 
 # The ordinary user reads the tree where it is, or a copy of it when a folder on the way is

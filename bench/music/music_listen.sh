@@ -15,7 +15,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "${1:-}" != --inside ]; then
     [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
-    exec "$root/scripts/e2e-session.sh" bash "$0" --inside "$(cd "$1" && pwd)"
+    # As a player: an ordinary user, without the real-time rights root would have.
+    exec "$root/scripts/as-player.sh" "$root/scripts/e2e-session.sh" bash "$0" --inside "$(cd "$1" && pwd)"
 fi
 build=$2
 listen=$build/tests/listen/sink_listen
