@@ -48,7 +48,7 @@ game_seconds=${GAME_SECONDS:-$(echo "$(seconds_of "$work/music.render") + $(seco
 pactl load-module module-null-sink sink_name=fluid_sink rate=44100 channels=2 >/dev/null
 
 if [ "${LOAD:-1}" != 0 ] && command -v stress-ng >/dev/null; then
-    stress-ng --cpu 0 --timeout "${load_seconds}s" --quiet &
+    stress-ng --cpu 0 --temp-path "$work" --timeout "${load_seconds}s" --quiet &
     pids+=($!)
     load="every core busy for the first ${load_seconds} s (stress-ng --cpu 0 on $(nproc) cores)"
 else
