@@ -21,6 +21,7 @@ if [ "$(id -u)" -ne 0 ] || [ "${VESKOR_TEST_AS_ROOT:-0}" = 1 ]; then
     for preset in "${presets[@]}"; do
         ./scripts/build.sh "$preset"
         ctest --preset "$preset" -j "$jobs" "$@" || status=1
+        ./scripts/skip-reasons.py "$(./scripts/preset-dir.py "$preset")"
     done
     exit $status
 fi
@@ -55,9 +56,11 @@ for preset in "${presets[@]}"; do
     as_user "$tree/scripts/build.sh" "$preset"
     (cd "$tree" && as_user ctest --preset "$preset" -j "$jobs" -LE '^(root|package)$' "$@") ||
         status=1
+    "$tree/scripts/skip-reasons.py" "$dir"
     # The narrow root step, in the same build; its files go back to the user afterwards.
     (cd "$tree" && VESKOR_TEST_PLAYER=$user ctest --preset "$preset" -j "$jobs" \
         "${root_tests[@]}" "$@") || status=1
+    "$tree/scripts/skip-reasons.py" "$dir"
     chown -R "$user:" "$dir"
 done
 exit $status
