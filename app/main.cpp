@@ -1,10 +1,12 @@
-// The game's entry point: the sound server's names for the music, the window platform, the
-// application, quiet libraries, Qt's own texts in Russian, and the main window.
+// The game's entry point: the sound server's names for the music, a silent desktop bus left
+// alone, the window platform, the application, quiet libraries, Qt's own texts in Russian, and
+// the main window.
 #include <QApplication>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/desktop_bus.h"
 #include "app/font_warm_up.h"
 #include "app/quiet_glib.h"
 #include "app/window_platform.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
     const std::string names = std::string("application.name='ВЕСКОРЬ' application.icon_name='") +
                               kAppId + "' media.role='music'";
     setenv("PULSE_PROP_OVERRIDE", names.c_str(), 0);
+    veskor::LeaveASilentDesktopBus();
     if (!veskor::PrepareWindowPlatform())
         return 1;
     // The first thread beside the main one: whatever sets the environment comes before it.

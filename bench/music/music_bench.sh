@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "${1:-}" != --inside ]; then
     [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [SECONDS]" >&2; exit 2; }
-    exec "$root/scripts/with-pulse.sh" bash "$0" --inside "$(cd "$1" && pwd)" "${2:-20}"
+    # As a player: an ordinary user, without the real-time rights root would have.
+    exec "$root/scripts/as-player.sh" "$root/scripts/with-pulse.sh" bash "$0" --inside "$(cd "$1" && pwd)" "${2:-20}"
 fi
 build=$2 seconds=$3 warm=${WARM:-8}
 probe=$build/bench/music/music_probe

@@ -15,7 +15,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "${1:-}" != --inside ]; then
     [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
-    exec "$root/scripts/e2e-session.sh" bash "$0" --inside "$(cd "$1" && pwd)"
+    # As a player: an ordinary user, without the real-time rights root would have.
+    exec "$root/scripts/as-player.sh" "$root/scripts/e2e-session.sh" bash "$0" --inside "$(cd "$1" && pwd)"
 fi
 build=$2
 listen=$build/tests/listen/sink_listen
@@ -47,7 +48,7 @@ game_seconds=${GAME_SECONDS:-$(echo "$(seconds_of "$work/music.render") + $(seco
 pactl load-module module-null-sink sink_name=fluid_sink rate=44100 channels=2 >/dev/null
 
 if [ "${LOAD:-1}" != 0 ] && command -v stress-ng >/dev/null; then
-    stress-ng --cpu 0 --timeout "${load_seconds}s" --quiet &
+    stress-ng --cpu 0 --temp-path "$work" --timeout "${load_seconds}s" --quiet &
     pids+=($!)
     load="every core busy for the first ${load_seconds} s (stress-ng --cpu 0 on $(nproc) cores)"
 else

@@ -197,8 +197,14 @@ class Player:
         return out.stdout.decode().strip() if out.returncode == 0 else None
 
     def visible_windows(self, title):
-        out = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
-                                "^%s$" % title])
+        # A window unmapped while xdotool walks the tree (the picture windows hide themselves a
+        # second after they show) makes the search stop on an X error with nothing found: then
+        # it is asked again.
+        for _ in range(5):
+            out = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                    "^%s$" % title])
+            if b"X Error" not in out.stderr and b"BadWindow" not in out.stderr:
+                break
         return [int(w) for w in out.stdout.split()]
 
     def window_property(self, window, name):

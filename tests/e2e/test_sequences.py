@@ -62,8 +62,11 @@ class SequencesTest(GameCase):
         self.assertEqual(self.token_cell(), START_CELL)
         self.assertEqual(p.reading(), "0")
         self.assertEqual(p.count(), "100000")
-        # Solid dots on every cell of rows 0 to 28 cover most of the field.
-        self.assertGreater(self.field_share(DARK_RED, "trap-hit-box"), 0.5)
+        # Solid dots on every cell of rows 0 to 28 cover most of the field. The box can reach
+        # the screen before the field's repaint does on a busy machine: wait for the paint.
+        self.assertTrue(wait_for(lambda: self.field_share(DARK_RED) > 0.5, 5),
+                        "the dots did not cover the field")
+        self.field_share(DARK_RED, "trap-hit-box")
 
         # A click on the main window while the box is open is refused.
         bx, by, bw, bh = p.extents(box)
@@ -71,6 +74,8 @@ class SequencesTest(GameCase):
         self.assertFalse(bx <= cx + cw // 2 < bx + bw and by <= cy + ch // 2 < by + bh,
                          "the box covers the button the test clicks")
         p.click(BACKSTORY)
+        # Only proves that nothing opens: the backstory window, when a click gets through,
+        # shows within a tenth of a second here, so half a second is ample to see it.
         time.sleep(0.5)
         self.assertEqual(p.visible_windows("ПРЕДИСТОРИЯ"), [], "the modal box let a click through")
 

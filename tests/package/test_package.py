@@ -1,9 +1,11 @@
 """The Debian package as a player meets it: built from a copy of the tree by dpkg-buildpackage,
-checked by lintian, installed with apt-get, started from its menu entry's command on a private
-desktop, played for a step and a save, and removed again without a trace.
+checked by lintian, installed with apt-get as root, started by an ordinary user from its menu
+entry's command on a private desktop (play_installed.py), played for a step and a save, and
+removed again, leaving nothing of its own and the player's saved level.
 
 It changes the machine (it installs and removes the package veskor), so it runs only as root
-and never where a package veskor is installed already. Configured by CTest through the
+and never where a package veskor is installed already. The player is VESKOR_TEST_PLAYER, or the
+user that scripts/test-user.sh makes. Configured by CTest through the
 environment: VESKOR_SOURCE_DIR (the tree), VESKOR_E2E_ARTEFACTS (where its logs go).
 """
 
@@ -16,10 +18,6 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from player import FIELD, SAVE, Player, wait_for  # noqa: E402
-from session import Session  # noqa: E402
 
 SOURCE = os.environ.get("VESKOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 ARTEFACTS = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", tempfile.gettempdir()), "package")
@@ -58,7 +56,10 @@ class PackageTest(unittest.TestCase):
         if installed("veskor"):
             raise unittest.SkipTest("a package veskor is installed already; it is left alone")
         os.makedirs(ARTEFACTS, exist_ok=True)
+        cls.player = os.environ.get("VESKOR_TEST_PLAYER") or run(
+            [os.path.join(SOURCE, "scripts", "test-user.sh")]).stdout.strip()
         cls.work = tempfile.mkdtemp(prefix="veskor-package.")
+        cls.home = tempfile.mkdtemp(prefix="veskor-player.")
         cls.tree = os.path.join(cls.work, "veskor")
         # A copy without build folders: the package is built from the tree as a packager has it.
         shutil.copytree(SOURCE, cls.tree, symlinks=True, ignore=shutil.ignore_patterns(
@@ -76,6 +77,7 @@ class PackageTest(unittest.TestCase):
         if installed("veskor"):
             run(APT + ["purge", "veskor"])
         shutil.rmtree(cls.work, ignore_errors=True)
+        shutil.rmtree(cls.home, ignore_errors=True)
 
     def setUp(self):
         self.assertIsNotNone(self.deb, "dpkg-buildpackage failed:\n" + self.build_error)
@@ -114,51 +116,21 @@ class PackageTest(unittest.TestCase):
         rules = shlex.split(entry_value("Exec", "Desktop Action rules"))
         self.assertEqual(rules[0], "xdg-open")
         self.assertTrue(os.path.isfile(rules[1]), rules)
-
-        session = Session("package").__enter__()
-        try:
-            # The menu's command, started in the session's data folder as a desktop would.
-            session.start_game(command[0], argv=command)
-            player = Player(session, ARTEFACTS)
-            player.wait_for_game()
-            data = os.path.join(session.env["XDG_DATA_HOME"], "veskor")
-            self.assertEqual(os.readlink("/proc/%d/cwd" % session.game.pid), data)
-            for piece in ("music.mid", "opera.mid"):
-                self.assertTrue(os.path.isfile(os.path.join(data, piece)), piece)
-            before = player.token_place()
-            player.key("Left")
-            self.assertTrue(wait_for(lambda: player.token_place() != before),
-                            "the step did not move the token")
-            player.click(SAVE)
-            saved = os.path.join(data, "save.txt")
-            self.assertTrue(wait_for(lambda: os.path.exists(saved)), "nothing was saved")
-            with open(saved, "rb") as f:
-                self.assertEqual(f.read(), b"30\r\n")
-            self.assertTrue(wait_for(lambda: player.focused(FIELD)))
-            player.screenshot("installed-game")
-            self.typed_in_another_folder(session, data)
-        finally:
-            session.close(keep_logs=os.path.join(ARTEFACTS, "logs"))
-
-    def typed_in_another_folder(self, session, data):
-        """`veskor` typed in a terminal in some other folder: the same game in the same data
-        folder, nothing written where it was typed."""
-        session.game.terminate()
-        session.game.wait(10)
-        folder = tempfile.mkdtemp(prefix="typed.", dir=session.base)
-        env = {"PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"}
-        self.assertEqual(shutil.which("veskor", path=env["PATH"]), "/usr/games/veskor")
-        game = session.start_game("veskor", argv=["veskor"], extra_env=env, cwd=folder)
-        self.assertTrue(wait_for(lambda: session.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^ВЕСКОРЬ$"]).stdout.strip(), 20),
-            "the typed command showed no window")
-        # The launcher execs the game, which keeps the launcher's process.
-        self.assertEqual(os.readlink("/proc/%d/cwd" % game.pid), data)
-        session.game.terminate()
-        session.game.wait(10)
-        self.assertEqual(os.listdir(folder), [], "the typed command wrote where it was typed")
-        with open(os.path.join(data, "save.txt"), "rb") as f:
-            self.assertEqual(f.read(), b"30\r\n", "the typed command lost the saved level")
+        # The game itself is played by an ordinary user, as a player plays it: root only
+        # installs and removes.
+        artefacts = os.path.join(ARTEFACTS, "player")
+        os.makedirs(artefacts, exist_ok=True)
+        for folder in (self.home, artefacts):
+            shutil.chown(folder, self.player, self.player)
+        env = {"VESKOR_PLAYER_HOME": self.home, "VESKOR_E2E_ARTEFACTS": artefacts,
+               "PYTHONDONTWRITEBYTECODE": "1"}
+        play = run(["setpriv", "--reuid=" + self.player, "--regid=" + self.player,
+                    "--init-groups", "--reset-env", "env"] +
+                   ["%s=%s" % item for item in env.items()] +
+                   [sys.executable, "-W", "ignore", "-m", "unittest", "-v", "play_installed"],
+                   cwd=os.path.dirname(os.path.abspath(__file__)))
+        print(play.stdout + play.stderr)
+        self.assertEqual(play.returncode, 0, "the player's game:\n" + play.stderr[-3000:])
 
     def test_4_removed_it_leaves_nothing_behind(self):
         if not installed("veskor"):
@@ -168,6 +140,10 @@ class PackageTest(unittest.TestCase):
         self.assertFalse(installed("veskor"))
         for path in OWN_FOLDERS + ["/usr/games/veskor", ENTRY]:
             self.assertFalse(os.path.exists(path), path + " outlived the package")
+        # What the player made is the player's: the saved level outlives the package.
+        saved = os.path.join(self.home, ".local", "share", "veskor", "save.txt")
+        with open(saved, "rb") as f:
+            self.assertEqual(f.read(), b"30\r\n", "the package's removal took the saved level")
 
 
 if __name__ == "__main__":

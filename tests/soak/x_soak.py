@@ -155,8 +155,11 @@ def main():
                 player.pump()  # the listener's events are taken off the bus as they come
                 del heard[:]
         at_end = resident_kb(pid)
-        # The game must still answer: the window manager can still name its window.
-        alive = session.run(["xdotool", "search", "--name", "^ВЕСКОРЬ$"]).returncode == 0
+        # The game must still answer: the window manager can still name its window. A box or a
+        # picture window that goes away while xdotool walks the windows makes that search fail
+        # with an X error, so a failed search is asked again before the game is judged gone.
+        alive = any(session.run(["xdotool", "search", "--name", "^ВЕСКОРЬ$"]).returncode == 0
+                    for _ in range(5))
         print("x-soak: %s" % " ".join("%s %d" % kv for kv in sorted(hands.counts.items())))
         print("x-soak: RSS at start %d kB, after warm-up (%.0f s) %d kB, at end %d kB, peak %d kB,"
               " growth after warm-up %d kB" % (at_start, warm_up, after_warm_up, at_end, peak,

@@ -109,7 +109,7 @@ TEST_P(SaveIntoKind, isRefusedAndChangesNothing)
     const Folders f;
     const QString aim = GetParam().make(f);
     if (aim == QStringLiteral("-"))
-        GTEST_SKIP() << "this system will not make a device node here";
+        GTEST_SKIP() << "only root may make a device node (ctest -L root runs this as root)";
     const QString save = f.data.File(QStringLiteral("save.txt"));
     const Standing saveBefore = Look(save);
     const Standing aimBefore = aim.isEmpty() ? Standing{} : Look(aim);
@@ -182,12 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
                      test::Directory(f.data);
                      return QString();
                  },
-                 SaveFault::NotAFile},
-        KindCase{"a device node",
-                 [](const Folders& f) {
-                     return test::DeviceNode(f.data).isEmpty() ? QStringLiteral("-") : QString();
-                 },
                  SaveFault::NotAFile}));
+
+// Only root may make a device node: CI runs these as root (the tests labelled root).
+INSTANTIATE_TEST_SUITE_P(AsRoot, SaveIntoKind,
+                         ::testing::Values(KindCase{"a device node",
+                                                    [](const Folders& f) {
+                                                        return test::DeviceNode(f.data).isEmpty()
+                                                                   ? QStringLiteral("-")
+                                                                   : QString();
+                                                    },
+                                                    SaveFault::NotAFile}));
 
 // The look at save.txt and the rename over it are two steps: in between, another program can
 // make the name a link. The rename then replaces the link itself, never what it points to. A

@@ -217,12 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadLevel, refusesAFileItMayNotRead)
 {
     if (test::RunningAsRoot())
-        GTEST_SKIP() << "root reads a file of mode 000 all the same";
+        GTEST_SKIP()
+            << "root reads a file of mode 000 all the same (CI runs this as an ordinary user)";
     const TempFolder folder;
     const QString path = SaveTxt(folder);
     test::WriteBytes(path, "35\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, {}));
-    EXPECT_EQ(ReadLevel(path).fault, LevelFault::Unreadable);
+    EXPECT_EQ(ReadLevel(path).fault, LevelFault::NotAllowed);
 }
 
 TEST(LoadLevel, refusesAPipeWithNoWriterWithoutWaiting)

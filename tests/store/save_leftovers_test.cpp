@@ -93,7 +93,8 @@ TEST_P(PlantedLeftover, goesOnlyIfItIsOneOfOurs)
     int keepOpen = -1;
     GetParam().make(path, keepOpen);
     if (keepOpen == -2)
-        GTEST_SKIP() << "only root can give a file to another user";
+        GTEST_SKIP()
+            << "only root may give a file to another user (ctest -L root runs this as root)";
     ASSERT_TRUE(SaveLevel(SaveTxt(folder), QStringLiteral("30")));
     const bool stillThere = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
     EXPECT_EQ(!stillThere, GetParam().removed);
@@ -116,14 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   flock(keepOpen, LOCK_EX);
                               },
                               false},
-                      Planted{"another user's file", "save.txt.k2P9qZ",
-                              [](const QString& path, int& keepOpen) {
-                                  PlainFile(path, keepOpen);
-                                  if (geteuid() != 0 ||
-                                      chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
-                                      keepOpen = -2;
-                              },
-                              false},
                       Planted{"a link with that name", "save.txt.k2P9qZ",
                               [](const QString& path, int&) {
                                   QFile::link(QDir::tempPath() + QStringLiteral("/none"), path);
@@ -140,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Planted{"a name one letter short", "save.txt.k2P9q", PlainFile, false},
                       Planted{"another file's temporary name", "notes.txt.k2P9qZ", PlainFile,
                               false}));
+
+// Only root may give a file to another user: CI runs this as root (the tests labelled root).
+INSTANTIATE_TEST_SUITE_P(AsRoot, PlantedLeftover,
+                         ::testing::Values(Planted{
+                             "another user's file", "save.txt.k2P9qZ",
+                             [](const QString& path, int& keepOpen) {
+                                 PlainFile(path, keepOpen);
+                                 if (geteuid() != 0 ||
+                                     chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+                                     keepOpen = -2;
+                             },
+                             false}));
 
 } // namespace
 } // namespace veskor

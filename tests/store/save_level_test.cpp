@@ -124,7 +124,8 @@ class FailedSaveTable : public ::testing::TestWithParam<FailCase> {};
 TEST_P(FailedSaveTable, reportsFailureAndLeavesTheFolderAsItWas)
 {
     if (GetParam().rootSkips && test::RunningAsRoot())
-        GTEST_SKIP() << "root writes into a read-only folder all the same";
+        GTEST_SKIP() << "root writes into a read-only folder all the same (CI runs this as an "
+                        "ordinary user)";
     const TempFolder folder;
     const QString path = GetParam().make(folder);
     const QStringList entriesBefore = test::Entries(folder.Path());

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include <unistd.h>
+
 #include "form1_fixture.h"
 #include "media/form2.h"
 #include "tests/support/modal_answerer.h"
@@ -169,6 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"negative, once shown cut", "-1e38\r\n", false, WhyNotLoaded(LevelFault::Negative)},
         BadFile{"a count whose caption does not fit the label", "1e-45\r\n", false,
                 CaptionTooWide()}));
+
+// A save.txt the player may not read is the player's own file with its rights taken away: the
+// box says that, not that reading failed, so the player knows what to mend.
+TEST_F(SavedLevelTest, AFileThePlayerMayNotReadIsRefusedForItsRights)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP()
+            << "root reads a file of mode 000 all the same (CI runs this as an ordinary user)";
+    Write("35\r\n");
+    ASSERT_TRUE(QFile::setPermissions(SavePath(), {}));
+    ModalAnswerer answer;
+    form->Command2->click();
+    QFile::setPermissions(SavePath(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen().text,
+              QString("Нет права читать файл save.txt. Игра продолжается как прежде."));
+    EXPECT_EQ(Kolmin(), "30");
+}
 
 // save.txt made a link by someone who can write into the data folder: neither button goes
 // through it, and each says so.
