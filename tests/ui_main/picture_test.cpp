@@ -48,6 +48,17 @@ TEST(PictureTest, TheHiDpiRawPicturesShowThePixelsOfTheirRenderings)
     }
 }
 
+// A picture drawn again for 2x (the token, the home marker) is drawn on a page of twice the size,
+// so that it shows at the picture's own size on a HiDPI screen.
+TEST(PictureTest, EveryHiDpiRenderingIsTwiceTheSizeOfItsPicture)
+{
+    for (const char* name : kRawPictures) {
+        const QSize size = Rendering(QStringLiteral("%1.png").arg(name)).size();
+        ASSERT_FALSE(size.isEmpty()) << name;
+        EXPECT_EQ(Rendering(QStringLiteral("%1@2x.png").arg(name)).size(), size * 2) << name;
+    }
+}
+
 TEST(PictureTest, TheRawPicturesAreShownStraightFromTheExecutable)
 {
     for (const char* name : kRawPictures) {
