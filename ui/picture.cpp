@@ -2,11 +2,15 @@
 #include "ui/picture.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ui/picture_pixels.h"
 #include "ui/startup_trace.h"
@@ -82,5 +86,93 @@ QPixmap LoadPicture(const QString& name)
 }
 
 QPixmap LoadPictureAt1x(const QString& name) { return LoadRendering(name, false); }
+
+namespace {
+
+// The icon's drawings by size: each size a drawing for 1x and one for 2x, and the engine hands
+// out exactly the one asked for. (Qt's own engine, asked for a size at 2x, scales whichever
+// drawing comes nearest, so a 2x title bar got the 32 and 44 px drawings only.)
+class DrawnSizesEngine : public QIconEngine {
+public:
+    struct Drawing {
+        QPixmap at1x, at2x;
+    };
+    explicit DrawnSizesEngine(std::vector<Drawing> drawings) : drawings_(std::move(drawings)) {}
+
+    QIconEngine* clone() const override { return new DrawnSizesEngine(drawings_); }
+    QString key() const override { return QStringLiteral("veskor-drawn-sizes"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Drawing& d : drawings_)
+            sizes.append(d.at1x.size());
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return Nearest(size, 1).at1x.size();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return Sized(Nearest(size, 1).at1x, size);
+    }
+    // `size` in device pixels, as QIcon asks for it.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        if (scale <= 1.0)
+            return Sized(Nearest(size, 1).at1x, size);
+        return Sized(Nearest(size, 2).at2x, size);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap drawing = scaledPixmap(rect.size() * dpr, QIcon::Normal, QIcon::Off, dpr);
+        painter->drawPixmap(rect, drawing);
+    }
+
+private:
+    // The drawing made for `size` device pixels at this ratio, or else the smallest one bigger
+    // than it, or the biggest of all.
+    const Drawing& Nearest(const QSize& size, int ratio) const
+    {
+        const auto own = [ratio](const Drawing& d) {
+            return ratio == 1 ? d.at1x.size() : d.at2x.size();
+        };
+        const Drawing* smallestFitting = nullptr;
+        const Drawing* biggest = nullptr;
+        for (const Drawing& d : drawings_) {
+            const QSize s = own(d);
+            if (s == size)
+                return d;
+            if (s.width() >= size.width() && s.height() >= size.height() &&
+                (!smallestFitting || s.width() < own(*smallestFitting).width()))
+                smallestFitting = &d;
+            if (!biggest || s.width() > own(*biggest).width())
+                biggest = &d;
+        }
+        return smallestFitting ? *smallestFitting : *biggest;
+    }
+    static QPixmap Sized(const QPixmap& drawing, const QSize& size)
+    {
+        if (drawing.size() == size || drawing.isNull())
+            return drawing;
+        return drawing.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    std::vector<Drawing> drawings_;
+};
+
+} // namespace
+
+QIcon GameIcon()
+{
+    std::vector<DrawnSizesEngine::Drawing> drawings;
+    for (const char* name : {"icon14", "icon16", "icon22", "icon24", "icon32", "icon"}) {
+        const QString picture = QLatin1String(name);
+        drawings.push_back({LoadRendering(picture, false), LoadRendering(picture, true)});
+    }
+    return QIcon(new DrawnSizesEngine(std::move(drawings)));
+}
 
 } // namespace veskor

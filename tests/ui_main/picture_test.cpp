@@ -1,6 +1,7 @@
 // The picture loader: raw pictures show their renderings' pixels, and broken raw files are refused.
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -18,8 +19,9 @@
 namespace veskor::testing {
 namespace {
 
-const char* const kRawPictures[] = {"pole", "home",      "kvorlik", "start",  "save",
-                                    "load", "backstory", "icon",    "icon16", "icon32"};
+const char* const kRawPictures[] = {"pole",   "home",      "kvorlik", "start",  "save",
+                                    "load",   "backstory", "icon",    "icon14", "icon16",
+                                    "icon22", "icon24",    "icon32"};
 
 QImage Rendering(const QString& file)
 {
@@ -133,18 +135,57 @@ TEST(PictureTest, BrokenRawFilesAreRefused)
     }
 }
 
-// Title bars ask the window system for the icon at 16 pixels (at 1x) or 32 (at 2x): each has a
-// drawing of its own at exactly that many pixels, beside the big picture, on every screen.
-TEST(GameIconTest, OffersTheSmallDrawingsAtTheirOwnPixelSizesOnEveryScreen)
+QImage Pixels(const QPixmap& pixmap)
 {
-    const QList<QSize> sizes = GameIcon().availableSizes();
-    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {44, 41}}));
-    for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
-        const QPixmap small = GameIcon().pixmap(size, 1.0);
-        EXPECT_EQ(small.size(), size);
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Title bars and task lists ask the window system for the icon at 14 to 32 pixels at 1x, and at
+// twice that at 2x: each size has a drawing of its own for each, beside the big picture, and the
+// icon hands out that drawing itself, on every screen.
+TEST(GameIconTest, OffersEverySizeItsOwnDrawingAt1xAnd2x)
+{
+    const QIcon icon = GameIcon();
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{{14, 14}, {16, 16}, {22, 22}, {24, 24}, {32, 32}, {44, 41}}));
+    for (const int size : {14, 16, 22, 24, 32}) {
+        const QString name = QStringLiteral("icon%1").arg(size);
+        const QPixmap at1x = icon.pixmap(QSize(size, size), 1.0);
+        EXPECT_EQ(Pixels(at1x), Rendering(name + QStringLiteral(".png"))) << size;
         // transparent in the corners, so no white square shows in a title bar
-        EXPECT_EQ(small.toImage().pixelColor(0, 0).alpha(), 0) << size.width();
+        EXPECT_EQ(at1x.toImage().pixelColor(0, 0).alpha(), 0) << size;
+        const QPixmap at2x = icon.pixmap(QSize(size, size), 2.0);
+        EXPECT_EQ(at2x.size(), QSize(size, size) * 2) << size;
+        EXPECT_EQ(Pixels(at2x), Rendering(name + QStringLiteral("@2x.png"))) << size;
     }
+    EXPECT_EQ(Pixels(icon.pixmap(QSize(44, 41), 2.0)), Rendering(QStringLiteral("icon@2x.png")));
+}
+
+// What the window system is handed: every size the icon offers, each at the screen's own ratio,
+// as the X11 platform asks for them (icon.pixmap(size) at the application's ratio).
+TEST(GameIconTest, TheWindowSystemGetsEveryDrawingAtTheScreensRatio)
+{
+    const QIcon icon = GameIcon();
+    const int ratio = qApp->devicePixelRatio() > 1.0 ? 2 : 1;
+    const char* const suffix = ratio == 2 ? "@2x.png" : ".png";
+    const char* const names[] = {"icon14", "icon16", "icon22", "icon24", "icon32", "icon"};
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_EQ(sizes.size(), 6);
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QPixmap handed = icon.pixmap(sizes[i]);
+        EXPECT_EQ(Pixels(handed), Rendering(QLatin1String(names[i]) + QLatin1String(suffix)))
+            << names[i] << " at " << ratio << "x";
+    }
+}
+
+// A size no drawing was made for gets the next bigger drawing, shrunk smoothly.
+TEST(GameIconTest, ASizeWithoutADrawingOfItsOwnComesFromTheNextBiggerOne)
+{
+    const QPixmap twenty = GameIcon().pixmap(QSize(20, 20), 1.0);
+    EXPECT_EQ(twenty.size(), QSize(20, 20));
+    const QPixmap huge = GameIcon().pixmap(QSize(64, 64), 1.0);
+    EXPECT_LE(huge.width(), 64);
+    EXPECT_FALSE(huge.isNull());
 }
 
 } // namespace
