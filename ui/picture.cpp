@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QResource>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -89,88 +90,93 @@ QPixmap LoadPictureAt1x(const QString& name) { return LoadRendering(name, false)
 
 namespace {
 
-// The icon's drawings by size: each size a drawing for 1x and one for 2x, and the engine hands
-// out exactly the one asked for. (Qt's own engine, asked for a size at 2x, scales whichever
-// drawing comes nearest, so a 2x title bar got the 32 and 44 px drawings only.)
+// The icon's drawings, each kept at its own pixel size, and handed out exactly: asked for a size
+// at a device pixel ratio, the engine gives the drawing of that many device pixels. It offers
+// every drawing at every ratio (the 2x drawings at 1x too, and the 1x ones at 2x, at half their
+// size), so a title bar of 14 pixels on a doubled screen whose window manager is not doubled
+// still finds its own drawing. (Qt's own engine, asked at 2x, scales whichever drawing comes
+// nearest, and a 2x window handed the window system only the 32 and 44 px drawings.)
 class DrawnSizesEngine : public QIconEngine {
 public:
-    struct Drawing {
-        QPixmap at1x, at2x;
-    };
-    explicit DrawnSizesEngine(std::vector<Drawing> drawings) : drawings_(std::move(drawings)) {}
+    explicit DrawnSizesEngine(std::vector<QPixmap> drawings) : drawings_(std::move(drawings))
+    {
+        std::stable_sort(drawings_.begin(), drawings_.end(),
+                         [](const QPixmap& a, const QPixmap& b) { return a.width() < b.width(); });
+    }
 
     QIconEngine* clone() const override { return new DrawnSizesEngine(drawings_); }
     QString key() const override { return QStringLiteral("veskor-drawn-sizes"); }
 
+    // Every drawing's size in the application's logical pixels, where it is a whole number.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
+        const int ratio = qApp && qApp->devicePixelRatio() > 1.0 ? 2 : 1;
         QList<QSize> sizes;
-        for (const Drawing& d : drawings_)
-            sizes.append(d.at1x.size());
+        for (const QPixmap& d : drawings_)
+            if (d.width() % ratio == 0 && d.height() % ratio == 0)
+                sizes.append(d.size() / ratio);
         return sizes;
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return Nearest(size, 1).at1x.size();
+        return Nearest(size).size().boundedTo(size);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return Sized(Nearest(size, 1).at1x, size);
+        return Sized(Nearest(size), size);
     }
     // `size` in device pixels, as QIcon asks for it.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override
     {
-        if (scale <= 1.0)
-            return Sized(Nearest(size, 1).at1x, size);
-        return Sized(Nearest(size, 2).at2x, size);
+        return Sized(Nearest(size), size);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap drawing = scaledPixmap(rect.size() * dpr, QIcon::Normal, QIcon::Off, dpr);
-        painter->drawPixmap(rect, drawing);
+        painter->drawPixmap(rect, Sized(Nearest(rect.size() * dpr), rect.size() * dpr));
     }
 
 private:
-    // The drawing made for `size` device pixels at this ratio, or else the smallest one bigger
-    // than it, or the biggest of all.
-    const Drawing& Nearest(const QSize& size, int ratio) const
+    // The drawing of exactly `size` device pixels, or else the smallest one bigger than it, or
+    // the biggest of all.
+    const QPixmap& Nearest(const QSize& size) const
     {
-        const auto own = [ratio](const Drawing& d) {
-            return ratio == 1 ? d.at1x.size() : d.at2x.size();
-        };
-        const Drawing* smallestFitting = nullptr;
-        const Drawing* biggest = nullptr;
-        for (const Drawing& d : drawings_) {
-            const QSize s = own(d);
-            if (s == size)
+        for (const QPixmap& d : drawings_)
+            if (d.size() == size)
                 return d;
-            if (s.width() >= size.width() && s.height() >= size.height() &&
-                (!smallestFitting || s.width() < own(*smallestFitting).width()))
-                smallestFitting = &d;
-            if (!biggest || s.width() > own(*biggest).width())
-                biggest = &d;
-        }
-        return smallestFitting ? *smallestFitting : *biggest;
+        for (const QPixmap& d : drawings_)
+            if (d.width() >= size.width() && d.height() >= size.height())
+                return d;
+        return drawings_.back();
     }
-    static QPixmap Sized(const QPixmap& drawing, const QSize& size)
+    static QPixmap Sized(QPixmap drawing, const QSize& size)
     {
+        drawing.setDevicePixelRatio(1.0);
         if (drawing.size() == size || drawing.isNull())
             return drawing;
         return drawing.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
-    std::vector<Drawing> drawings_;
+    std::vector<QPixmap> drawings_;
 };
 
 } // namespace
 
 QIcon GameIcon()
 {
-    std::vector<DrawnSizesEngine::Drawing> drawings;
+    // The bush drawn for 14, 16, 22, 24 and 32 px and again for twice each (the 32 px drawing
+    // serves as both, once), and the 44 x 41 picture at 1x and 2x.
+    std::vector<QPixmap> drawings;
     for (const char* name : {"icon14", "icon16", "icon22", "icon24", "icon32", "icon"}) {
         const QString picture = QLatin1String(name);
-        drawings.push_back({LoadRendering(picture, false), LoadRendering(picture, true)});
+        for (const bool hiDpi : {false, true}) {
+            QPixmap drawing = LoadRendering(picture, hiDpi);
+            const bool known = std::any_of(drawings.begin(), drawings.end(), [&](const QPixmap& d) {
+                return d.size() == drawing.size();
+            });
+            if (!known)
+                drawings.push_back(std::move(drawing));
+        }
     }
     return QIcon(new DrawnSizesEngine(std::move(drawings)));
 }

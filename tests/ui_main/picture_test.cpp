@@ -140,14 +140,16 @@ QImage Pixels(const QPixmap& pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The icon's drawings: the bush for 14 to 32 pixels and for twice each, and the big picture.
+const QList<QSize> kIconDrawings = {{14, 14}, {16, 16}, {22, 22}, {24, 24}, {28, 28}, {32, 32},
+                                    {44, 44}, {44, 41}, {48, 48}, {64, 64}, {88, 82}};
+
 // Title bars and task lists ask the window system for the icon at 14 to 32 pixels at 1x, and at
-// twice that at 2x: each size has a drawing of its own for each, beside the big picture, and the
-// icon hands out that drawing itself, on every screen.
-TEST(GameIconTest, OffersEverySizeItsOwnDrawingAt1xAnd2x)
+// twice that at 2x: each size has a drawing of its own for each, and the icon hands out that
+// drawing itself, on every screen.
+TEST(GameIconTest, HandsEverySizeItsOwnDrawingAt1xAnd2x)
 {
     const QIcon icon = GameIcon();
-    EXPECT_EQ(icon.availableSizes(),
-              (QList<QSize>{{14, 14}, {16, 16}, {22, 22}, {24, 24}, {32, 32}, {44, 41}}));
     for (const int size : {14, 16, 22, 24, 32}) {
         const QString name = QStringLiteral("icon%1").arg(size);
         const QPixmap at1x = icon.pixmap(QSize(size, size), 1.0);
@@ -158,24 +160,24 @@ TEST(GameIconTest, OffersEverySizeItsOwnDrawingAt1xAnd2x)
         EXPECT_EQ(at2x.size(), QSize(size, size) * 2) << size;
         EXPECT_EQ(Pixels(at2x), Rendering(name + QStringLiteral("@2x.png"))) << size;
     }
+    EXPECT_EQ(Pixels(icon.pixmap(QSize(44, 41), 1.0)), Rendering(QStringLiteral("icon.png")));
     EXPECT_EQ(Pixels(icon.pixmap(QSize(44, 41), 2.0)), Rendering(QStringLiteral("icon@2x.png")));
 }
 
-// What the window system is handed: every size the icon offers, each at the screen's own ratio,
-// as the X11 platform asks for them (icon.pixmap(size) at the application's ratio).
-TEST(GameIconTest, TheWindowSystemGetsEveryDrawingAtTheScreensRatio)
+// What the window system is handed, as the X11 platform asks for it (every available size, each
+// at the application's ratio): every drawing at its own pixel size, at 1x and at 2x alike, so a
+// title bar that stays at 14 pixels on a doubled screen still finds its drawing.
+TEST(GameIconTest, TheWindowSystemGetsEveryDrawingAtItsOwnSize)
 {
     const QIcon icon = GameIcon();
-    const int ratio = qApp->devicePixelRatio() > 1.0 ? 2 : 1;
-    const char* const suffix = ratio == 2 ? "@2x.png" : ".png";
-    const char* const names[] = {"icon14", "icon16", "icon22", "icon24", "icon32", "icon"};
-    const QList<QSize> sizes = icon.availableSizes();
-    ASSERT_EQ(sizes.size(), 6);
-    for (int i = 0; i < sizes.size(); ++i) {
-        const QPixmap handed = icon.pixmap(sizes[i]);
-        EXPECT_EQ(Pixels(handed), Rendering(QLatin1String(names[i]) + QLatin1String(suffix)))
-            << names[i] << " at " << ratio << "x";
-    }
+    const bool doubled = qApp->devicePixelRatio() > 1.0;
+    QList<QSize> handed;
+    for (const QSize size : icon.availableSizes())
+        handed.append(icon.pixmap(size).size());
+    QList<QSize> expected = kIconDrawings;
+    if (doubled)
+        expected.removeAll(QSize(44, 41)); // no whole number of logical pixels at 2x
+    EXPECT_EQ(handed, expected) << (doubled ? "at 2x" : "at 1x");
 }
 
 // A size no drawing was made for gets the next bigger drawing, shrunk smoothly.
