@@ -110,8 +110,14 @@ def bez(p0, p1, p2, t):
 SHOULDER, BEND, WRIST = (16, 20), (10, 14), (10, 6)
 # The flight feathers: where each one's root lies along the arm (0 at the wrist), the way it points
 # (degrees, 180 to the left, 90 straight down) and its length.
-FEATHERS = [(0.0, 222, 6), (0.1, 196, 9), (0.22, 172, 10.5), (0.36, 148, 14), (0.5, 128, 17),
-            (0.64, 112, 18.5), (0.78, 100, 17), (0.9, 92, 14)]
+# Each scale has its own fan: six broad feathers at 1x, where eight thin ones blur into a fringe,
+# and eight at 2x.
+FEATHERS = {
+    1: [(0.0, 218, 6.5), (0.17, 184, 10), (0.35, 154, 14), (0.53, 126, 17.5), (0.71, 106, 18),
+        (0.88, 93, 14.5)],
+    2: [(0.0, 222, 6), (0.1, 196, 9), (0.22, 172, 10.5), (0.36, 148, 14), (0.5, 128, 17),
+        (0.64, 112, 18.5), (0.78, 100, 17), (0.9, 92, 14)],
+}
 
 
 def place(d, z, mirror):
@@ -124,8 +130,8 @@ def place(d, z, mirror):
     return re.sub(r"(-?\d+\.?\d*),(-?\d+\.?\d*)", f, d)
 
 
-def feather(root, ang, length):
-    half = 1.7 + length * 0.045
+def feather(root, ang, length, z):
+    half = (2.1 if z == 1 else 1.7) + length * 0.045
     dx, dy = math.cos(ang), math.sin(ang)
     nx, ny = -dy, dx
     rx, ry = root
@@ -141,9 +147,9 @@ def wing(z, mirror):
     lit, base, shade = ("#e06a52", "#c2362a", "#8e1c14") if not mirror else ("#d9442f", "#a52a20", "#6e1410")
     ink = 'stroke="#2b2118" stroke-width="%g" stroke-linejoin="round"' % (1 if z == 1 else 1.5)
     s = []
-    for t, deg, length in FEATHERS:
+    for t, deg, length in FEATHERS[z]:
         root, ang = bez(WRIST, BEND, SHOULDER, t), math.radians(deg)
-        s.append('<path d="%s" fill="%s" %s/>' % (place(feather(root, ang, length), z, mirror), base, ink))
+        s.append('<path d="%s" fill="%s" %s/>' % (place(feather(root, ang, length, z), z, mirror), base, ink))
         dx, dy = math.cos(ang), math.sin(ang)
         quill = "M%.2f,%.2f L%.2f,%.2f" % (root[0] + dx * 2, root[1] + dy * 2, root[0] + dx * length * 0.8, root[1] + dy * length * 0.8)
         s.append('<path d="%s" stroke="%s" stroke-width="%g" stroke-linecap="round"/>' % (place(quill, z, mirror), lit if not mirror else shade, 1 if z == 1 else 1.2))
