@@ -17,7 +17,6 @@ PALETTE = {
 
 PIXELS = {
     14: """
-......k.......
 ......kk......
 .....kLRk.....
 .k...kLRk..k..
@@ -28,12 +27,12 @@ kLPRLPYGGRRRDk
 kLPRLYGGGRRRDk
 .kLRPYGGRRRDk.
 ..kkRRGRRDDkk.
-....kkwskkk...
-..kWttWWWWWk..
-.kkkkkkkkkkkk.
+....kkwskk....
+..kWtWWWWWWk..
+.kWttWWWWWWWk.
+kkkkkkkkkkkkkk
 """,
     16: """
-.......k........
 .......kk.......
 ......kLRk......
 ..k...kLRk...k..
@@ -46,9 +45,10 @@ kLPRLYYGGGRRRRDk
 .kLRPYGGGRRRRDk.
 .kLRRPGGRRRRDDk.
 ..kkkRRRRDDkkk..
-.....kkwskkk....
-..kWttWWWWWWWk..
-.kkkkkkkkkkkkkk.
+.....kkwskk.....
+...kWtWWWWWWk...
+.kWttWWWWWWWWWk.
+kkkkkkkkkkkkkkkk
 """,
 }
 
