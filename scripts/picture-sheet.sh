@@ -14,11 +14,17 @@ trap 'rm -rf "$work"' EXIT
 
 for svg in "$here"/assets/pictures/*.svg; do
   name=$(basename "$svg" .svg)
+  case $name in *@2x) continue ;; esac
   set --
   for zoom in 1 2; do
     png="$work/$name-${zoom}x.png"
-    # The same zooms the build uses, so the sheet shows what the game shows.
-    rsvg-convert --zoom=$zoom -o "$png" "$svg"
+    # The same zooms the build uses, so the sheet shows what the game shows: a picture drawn
+    # again for 2x (NAME@2x.svg) is that drawing at zoom 1.
+    if [ $zoom = 2 ] && [ -f "${svg%.svg}@2x.svg" ]; then
+      rsvg-convert --zoom=1 -o "$png" "${svg%.svg}@2x.svg"
+    else
+      rsvg-convert --zoom=$zoom -o "$png" "$svg"
+    fi
     size=$(identify -format '%wx%h' "$png")
     # Small pictures get a margin, so their label has room beneath them.
     w=${size%x*}

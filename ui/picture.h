@@ -15,16 +15,10 @@ QPixmap LoadPicture(const QString& name);
 // The 1x rendering on any screen, a pixel of the picture to a pixel of the pixmap.
 QPixmap LoadPictureAt1x(const QString& name);
 
-// The game's icon: the 44 x 41 picture, and beside it the bush drawn again on 16 and 32 pixels,
-// transparent, for title bars and task lists, where a shrunk copy of the big one blurs into a
-// smudge on a white square. Each size goes in at its own pixel size and a ratio of 1, so that a
-// window system asking for 16 or 32 pixels (a title bar at 1x or 2x) gets that drawing itself.
-inline QIcon GameIcon()
-{
-    QIcon icon;
-    for (const char* name : {"icon16", "icon32", "icon"})
-        icon.addPixmap(LoadPictureAt1x(QLatin1String(name)));
-    return icon;
-}
+// The game's icon: the bush drawn again for every size a title bar or a task list asks for (14,
+// 16, 22, 24 and 32 pixels, transparent) beside the 44 x 41 picture on white. Each size has its own
+// drawing at 1x and another for twice its pixels, so a window system asking for a size at 1x or at
+// 2x gets that drawing itself, never another one shrunk or blown up.
+QIcon GameIcon();
 
 } // namespace veskor

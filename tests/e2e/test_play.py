@@ -86,8 +86,12 @@ class PlayTest(GameCase):
                 self.assertEqual(p.reading(), "0")
                 self.assertIsNone(p.message_box())
         trail, _ = p.count_colour(p.screenshot("trail"), field, GREEN)
-        # The trail covers at least the squares of the cells the token walked through.
-        self.assertGreater(trail, 17 * int(5 * 1440 / 25.4 / 15) ** 2)
+        # The trail frames the cells the token walked through and left (17 of them, each box
+        # 19 pixels a side): at least their left and top sides, and far less than the filled
+        # squares, so the painting shows inside every frame.
+        cell = round(283 / 15)
+        self.assertGreater(trail, 16 * 2 * (cell - 1))
+        self.assertLess(trail, 17 * cell ** 2 // 2)
         self.assertTrue(p.focused(FIELD))
 
 

@@ -60,6 +60,27 @@ protected:
         return layer.pixelColor(static_cast<int>(xMm * k), static_cast<int>(yMm * k));
     }
 
+    // The token's box on the field's drawing, in logical pixels.
+    QRect TokenBoxOnDrawing() const
+    {
+        return form->kvorlik->geometry().translated(-form->pole->contentsRect().topLeft());
+    }
+    // The colour of the field's drawing at a logical pixel; every device pixel in it is checked
+    // to be the same, so a drawing off the logical grid shows as transparent.
+    QColor DrawingPixel(QPoint p)
+    {
+        const QImage& layer = form->pole->Layer();
+        if (layer.isNull())
+            return Qt::transparent;
+        const int dpr = static_cast<int>(layer.devicePixelRatio());
+        const QRgb first = layer.pixel(p * dpr);
+        for (int y = 0; y < dpr; ++y)
+            for (int x = 0; x < dpr; ++x)
+                if (layer.pixel(p * dpr + QPoint(x, y)) != first)
+                    return Qt::transparent;
+        return QColor::fromRgba(first);
+    }
+
     std::unique_ptr<Form1> form;
     ScriptedSource* random = nullptr;
 };

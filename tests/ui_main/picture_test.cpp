@@ -1,6 +1,7 @@
 // The picture loader: raw pictures show their renderings' pixels, and broken raw files are refused.
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -18,8 +19,9 @@
 namespace veskor::testing {
 namespace {
 
-const char* const kRawPictures[] = {"pole", "home",      "kvorlik", "start",  "save",
-                                    "load", "backstory", "icon",    "icon16", "icon32"};
+const char* const kRawPictures[] = {"pole",   "home",      "kvorlik", "start",  "save",
+                                    "load",   "backstory", "icon",    "icon14", "icon16",
+                                    "icon22", "icon24",    "icon32"};
 
 QImage Rendering(const QString& file)
 {
@@ -45,6 +47,17 @@ TEST(PictureTest, TheHiDpiRawPicturesShowThePixelsOfTheirRenderings)
         const QImage view =
             PixelsView(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
         EXPECT_EQ(view, Rendering(QStringLiteral("%1@2x.png").arg(name))) << name;
+    }
+}
+
+// A picture drawn again for 2x (the token, the home marker) is drawn on a page of twice the size,
+// so that it shows at the picture's own size on a HiDPI screen.
+TEST(PictureTest, EveryHiDpiRenderingIsTwiceTheSizeOfItsPicture)
+{
+    for (const char* name : kRawPictures) {
+        const QSize size = Rendering(QStringLiteral("%1.png").arg(name)).size();
+        ASSERT_FALSE(size.isEmpty()) << name;
+        EXPECT_EQ(Rendering(QStringLiteral("%1@2x.png").arg(name)).size(), size * 2) << name;
     }
 }
 
@@ -122,18 +135,59 @@ TEST(PictureTest, BrokenRawFilesAreRefused)
     }
 }
 
-// Title bars ask the window system for the icon at 16 pixels (at 1x) or 32 (at 2x): each has a
-// drawing of its own at exactly that many pixels, beside the big picture, on every screen.
-TEST(GameIconTest, OffersTheSmallDrawingsAtTheirOwnPixelSizesOnEveryScreen)
+QImage Pixels(const QPixmap& pixmap)
 {
-    const QList<QSize> sizes = GameIcon().availableSizes();
-    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {44, 41}}));
-    for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
-        const QPixmap small = GameIcon().pixmap(size, 1.0);
-        EXPECT_EQ(small.size(), size);
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The icon's drawings: the bush for 14 to 32 pixels and for twice each, and the big picture.
+const QList<QSize> kIconDrawings = {{14, 14}, {16, 16}, {22, 22}, {24, 24}, {28, 28}, {32, 32},
+                                    {44, 44}, {44, 41}, {48, 48}, {64, 64}, {88, 82}};
+
+// Title bars and task lists ask the window system for the icon at 14 to 32 pixels at 1x, and at
+// twice that at 2x: each size has a drawing of its own for each, and the icon hands out that
+// drawing itself, on every screen.
+TEST(GameIconTest, HandsEverySizeItsOwnDrawingAt1xAnd2x)
+{
+    const QIcon icon = GameIcon();
+    for (const int size : {14, 16, 22, 24, 32}) {
+        const QString name = QStringLiteral("icon%1").arg(size);
+        const QPixmap at1x = icon.pixmap(QSize(size, size), 1.0);
+        EXPECT_EQ(Pixels(at1x), Rendering(name + QStringLiteral(".png"))) << size;
         // transparent in the corners, so no white square shows in a title bar
-        EXPECT_EQ(small.toImage().pixelColor(0, 0).alpha(), 0) << size.width();
+        EXPECT_EQ(at1x.toImage().pixelColor(0, 0).alpha(), 0) << size;
+        const QPixmap at2x = icon.pixmap(QSize(size, size), 2.0);
+        EXPECT_EQ(at2x.size(), QSize(size, size) * 2) << size;
+        EXPECT_EQ(Pixels(at2x), Rendering(name + QStringLiteral("@2x.png"))) << size;
     }
+    EXPECT_EQ(Pixels(icon.pixmap(QSize(44, 41), 1.0)), Rendering(QStringLiteral("icon.png")));
+    EXPECT_EQ(Pixels(icon.pixmap(QSize(44, 41), 2.0)), Rendering(QStringLiteral("icon@2x.png")));
+}
+
+// What the window system is handed, as the X11 platform asks for it (every available size, each
+// at the application's ratio): every drawing at its own pixel size, at 1x and at 2x alike, so a
+// title bar that stays at 14 pixels on a doubled screen still finds its drawing.
+TEST(GameIconTest, TheWindowSystemGetsEveryDrawingAtItsOwnSize)
+{
+    const QIcon icon = GameIcon();
+    const bool doubled = qApp->devicePixelRatio() > 1.0;
+    QList<QSize> handed;
+    for (const QSize size : icon.availableSizes())
+        handed.append(icon.pixmap(size).size());
+    QList<QSize> expected = kIconDrawings;
+    if (doubled)
+        expected.removeAll(QSize(44, 41)); // no whole number of logical pixels at 2x
+    EXPECT_EQ(handed, expected) << (doubled ? "at 2x" : "at 1x");
+}
+
+// A size no drawing was made for gets the next bigger drawing, shrunk smoothly.
+TEST(GameIconTest, ASizeWithoutADrawingOfItsOwnComesFromTheNextBiggerOne)
+{
+    const QPixmap twenty = GameIcon().pixmap(QSize(20, 20), 1.0);
+    EXPECT_EQ(twenty.size(), QSize(20, 20));
+    const QPixmap huge = GameIcon().pixmap(QSize(64, 64), 1.0);
+    EXPECT_LE(huge.width(), 64);
+    EXPECT_FALSE(huge.isNull());
 }
 
 } // namespace

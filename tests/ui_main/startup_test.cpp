@@ -92,9 +92,10 @@ TEST_F(Form1Test, ControlsStandWhereTheLayoutPutsThem)
 TEST(Pictures, EveryPictureOfTheMainWindowLoadsAtItsOwnSize)
 {
     const std::vector<std::pair<const char*, QSize>> pictures = {
-        {"pole", {570, 570}}, {"home", {49, 46}},  {"kvorlik", {20, 20}},    {"start", {139, 45}},
-        {"save", {139, 45}},  {"load", {139, 45}}, {"backstory", {109, 85}}, {"icon", {44, 41}},
-        {"icon16", {16, 16}}, {"icon32", {32, 32}}};
+        {"pole", {570, 570}}, {"home", {49, 46}},   {"kvorlik", {20, 20}},    {"start", {139, 45}},
+        {"save", {139, 45}},  {"load", {139, 45}},  {"backstory", {109, 85}}, {"icon", {44, 41}},
+        {"icon14", {14, 14}}, {"icon16", {16, 16}}, {"icon22", {22, 22}},     {"icon24", {24, 24}},
+        {"icon32", {32, 32}}};
     for (auto [name, size] : pictures)
         EXPECT_EQ(LoadPicture(name).size(), size) << name;
 }

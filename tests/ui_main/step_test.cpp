@@ -1,5 +1,6 @@
 // Steps of the token in the field.
 #include <QApplication>
+#include <algorithm>
 #include <vector>
 
 #include "form1_fixture.h"
@@ -32,9 +33,11 @@ TEST_P(StepTable, MovesTheTokenOneCellWhereTheEdgeAllows)
     // The token control shows where the step left the token.
     EXPECT_NEAR(form->kvorlik->Left(), form->field.tokenx, 0.01) << c.what;
     EXPECT_NEAR(form->kvorlik->Top(), form->field.tokeny, 0.01) << c.what;
-    // And the trail lies under the token's square.
-    EXPECT_EQ(DrawingAt(form->field.tokenx + 2.5, form->field.tokeny + 2.5), QColor(0, 128, 0))
-        << c.what;
+    // And the trail's frame of the token's square begins on the first pixel of the token's box,
+    // with the painting left bare in its middle.
+    const QRect box = TokenBoxOnDrawing();
+    EXPECT_EQ(DrawingPixel(box.topLeft()), QColor(0, 128, 0)) << c.what;
+    EXPECT_EQ(DrawingPixel(box.center()).alpha(), 0) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,11 +74,54 @@ TEST_F(Form1Test, TrailOfEveryStepStaysUntilCleared)
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
     Press(Qt::Key_Left);
-    EXPECT_EQ(DrawingAt(kStartX + 2.5, kStartY + 2.5), QColor(0, 128, 0));
-    EXPECT_EQ(DrawingAt(kStartX + 2.5, kStartY - 5 + 2.5), QColor(0, 128, 0));
-    EXPECT_EQ(DrawingAt(kStartX - 5 + 2.5, kStartY - 10 + 2.5), QColor(0, 128, 0));
+    // Each walked cell keeps its frame: the sides, with the painting bare in the middle.
+    for (auto [x, y] :
+         {std::pair{kStartX, kStartY}, {kStartX, kStartY - 5}, {kStartX, kStartY - 10}}) {
+        EXPECT_EQ(DrawingAt(x + 0.1, y + 2.5), QColor(0, 128, 0)) << y;
+        EXPECT_EQ(DrawingAt(x + 2.5, y + 0.1), QColor(0, 128, 0)) << y;
+        EXPECT_EQ(DrawingAt(x + 2.5, y + 2.5).alpha(), 0) << y;
+    }
     // A cell never entered stays bare.
     EXPECT_EQ(DrawingAt(kStartX + 5 + 2.5, kStartY - 10 + 2.5).alpha(), 0);
+}
+
+// The trail is drawn on the token's pixel grid: after every step, no green pixel lies outside the
+// boxes the token has stood in, so none shows beside the token, and every side of a cell the
+// token has left is a whole line on that cell's box, at 1x and at 2x alike.
+TEST_F(Form1Test, TheTrailLiesOnTheTokensPixelGrid)
+{
+    LayTraps({});
+    const QColor green(0, 128, 0);
+    std::vector<QRect> boxes{TokenBoxOnDrawing()};
+    const Qt::Key walk[] = {Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Left,  Qt::Key_Left,
+                            Qt::Key_Left,  Qt::Key_Up,    Qt::Key_Right, Qt::Key_Right,
+                            Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,  Qt::Key_Down};
+    for (Qt::Key key : walk) {
+        Press(key);
+        boxes.push_back(TokenBoxOnDrawing());
+        const QSize size = form->pole->contentsRect().size();
+        int outside = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QPoint p(x, y);
+                const bool inBox = std::any_of(boxes.begin(), boxes.end(),
+                                               [&](const QRect& b) { return b.contains(p); });
+                if (!inBox && DrawingPixel(p).alpha() != 0)
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0) << "after step " << boxes.size() - 1;
+    }
+    // The boxes the token has left: their left and top sides whole, their middles bare.
+    // (The start cell's box reaches under the field's frame, where the drawing ends.)
+    const QRect drawing(QPoint(0, 0), form->pole->contentsRect().size());
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+        const QRect b = boxes[i] & drawing;
+        for (int k = 0; k < b.height() - 1; ++k)
+            EXPECT_EQ(DrawingPixel({b.left(), b.top() + k}), green) << i << " left side " << k;
+        for (int k = 0; k < b.width() - 1; ++k)
+            EXPECT_EQ(DrawingPixel({b.left() + k, b.top()}), green) << i << " top side " << k;
+        EXPECT_EQ(DrawingPixel(b.center()).alpha(), 0) << i;
+    }
 }
 
 TEST_F(Form1Test, ABlockedMoveOnATrapLaidUnderTheTokenIsAHit)

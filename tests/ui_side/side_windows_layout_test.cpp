@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -108,9 +109,10 @@ TEST(SideWindowFrames, EachWindowHasItsCaptionAndItsClientAreaAtItsPlace)
 
 TEST(SideWindowFrames, EachWindowHasAFixedSizeACloseBoxAndTheGamesIcon)
 {
+    // The game's 44 x 41 icon picture, which the icon hands out among its drawings of other sizes.
     const QResource iconFile(QStringLiteral(":/pictures/icon.argb"));
-    const QSize iconSize = PixelsView(iconFile.data(), iconFile.size()).size();
-    ASSERT_FALSE(iconSize.isEmpty());
+    const QImage iconPicture = PixelsView(iconFile.data(), iconFile.size());
+    ASSERT_FALSE(iconPicture.isNull());
     QWidget mainWindow;
     SideWindows sides(&mainWindow);
     for (const WindowCase& c : kWindows) {
@@ -127,7 +129,10 @@ TEST(SideWindowFrames, EachWindowHasAFixedSizeACloseBoxAndTheGamesIcon)
         EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
         const QIcon icon = window->windowIcon();
         ASSERT_FALSE(icon.isNull());
-        EXPECT_EQ(icon.actualSize(QSize(256, 256)), iconSize);
+        EXPECT_EQ(icon.pixmap(iconPicture.size(), 1.0)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  iconPicture);
     }
 }
 

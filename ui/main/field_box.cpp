@@ -15,6 +15,10 @@ namespace veskor {
 namespace {
 // The step between the radii of a trap's rings.
 constexpr double kRingStepMm = 0.1;
+
+// The pixel where the token's box would begin with its edge at `mm`: the token keeps its place
+// in whole twips, and its box begins at the pixel nearest to them.
+int TokenGrid(double mm) { return TwipsToPx(MmToTwips(static_cast<float>(mm))); }
 } // namespace
 
 FieldBox::FieldBox(QWidget* parent, const QPixmap& picture) : PictureBox(parent, picture, true)
@@ -52,14 +56,24 @@ const QImage& FieldBox::Layer()
 
 void FieldBox::PaintBox(QPointF a, QPointF b, const QColor& colour)
 {
-    // Both corners belong to the box, so a box of zero width still paints a line.
-    const int x1 = static_cast<int>(std::lround(std::min(a.x(), b.x()) * kPixelsPerMm));
-    const int x2 = static_cast<int>(std::lround(std::max(a.x(), b.x()) * kPixelsPerMm));
-    const int y1 = static_cast<int>(std::lround(std::min(a.y(), b.y()) * kPixelsPerMm));
-    const int y2 = static_cast<int>(std::lround(std::max(a.y(), b.y()) * kPixelsPerMm));
-    const QRect box(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-    Painter().fillRect(box, colour);
-    update(box.translated(contentsRect().topLeft()));
+    // The frame of the rectangle with corners a and b, one pixel wide, on the token's own pixel
+    // grid: a side at a cell's left or top edge lies on the first pixel of the token's box in
+    // that cell, a side at its right or bottom edge on the last pixel before the next cell's box.
+    // So the frame of the cell under the token lies wholly inside the token's box (no sliver
+    // beside it at any scale), and walked cells show as frames side by side with the painting
+    // between them. A side of zero length is a line, a box of no size a single pixel.
+    const double xMin = std::min(a.x(), b.x()), xMax = std::max(a.x(), b.x());
+    const double yMin = std::min(a.y(), b.y()), yMax = std::max(a.y(), b.y());
+    const int left = TokenGrid(xMin), top = TokenGrid(yMin);
+    const int right = xMax > xMin ? TokenGrid(xMax) - 1 : left;
+    const int bottom = yMax > yMin ? TokenGrid(yMax) - 1 : top;
+    const int width = right - left + 1, height = bottom - top + 1;
+    QPainter& painter = Painter();
+    painter.fillRect(QRect(left, top, width, 1), colour);
+    painter.fillRect(QRect(left, bottom, width, 1), colour);
+    painter.fillRect(QRect(left, top, 1, height), colour);
+    painter.fillRect(QRect(right, top, 1, height), colour);
+    update(QRect(left, top, width, height).translated(contentsRect().topLeft()));
 }
 
 const QImage& FieldBox::Ring(double radiusPx, const QColor& colour)

@@ -18,7 +18,8 @@ public:
     FieldBox(QWidget* parent, const QPixmap& picture);
     ~FieldBox() override;
 
-    // A filled rectangle with the opposite corners a and b, in field millimetres.
+    // The frame of the rectangle with the opposite corners a and b (field millimetres), one pixel
+    // wide, on the pixel grid of the token's box.
     void PaintBox(QPointF a, QPointF b, const QColor& colour);
     // A circle outline one pixel wide around centre, in field millimetres.
     void Circle(QPointF centre, float radius, const QColor& colour);

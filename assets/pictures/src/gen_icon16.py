@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes ../icon16.svg: the game's icon at title-bar size, drawn pixel by pixel rather than
-shrunk. A round red bush (lit leaves at the top left, shade at the bottom right, leaf tips jutting
-from its sides) on its short stem over a brown mound, with three flames of different heights
-rising out of its crown. Transparent around it, so that
-it sits on any title bar. One letter a pixel; see ../../STYLE.md for the colours."""
+"""Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
+openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
+red bush shaped like a flame, its leaves' tips jutting up and out like tongues of fire and a gold
+heart burning inside it, on its short stem over a brown mound; lit leaves at the top left, shade
+at the bottom right, an ink outline. Transparent around it, so that it sits on any title bar.
+One letter a pixel; see ../../STYLE.md for the colours."""
 
 import os
 
@@ -11,27 +12,45 @@ PALETTE = {
     "k": "#2b2118",  # ink
     "D": "#6e1410", "d": "#8e1c14", "R": "#b3261e", "L": "#d9442f", "P": "#e06a52",  # the red
     "g": "#8a6414", "G": "#d9a63a", "Y": "#f2d27a",  # flames: the gold
-    "w": "#6b4a2b", "W": "#8a5a2b", "t": "#b98245",  # stem and mound
+    "w": "#6b4a2b", "W": "#8a5a2b", "t": "#b98245", "s": "#3d2914",  # stem and mound
 }
 
-PIXELS = """
-........g.......
-.......gYg......
-....g..gYGg.....
-...gYg.gYGg.g...
-...gGgkkGGkgYg..
-..kLPLkRkGkkGk..
-.kLPLRRkRRRRkRk.
-kLPLRLRRRRRRRRDk
-.kLRRRLRRRRRRDk.
-kLRRdRRdRRdRDDDk
-.kRdRRDdRDdDDDk.
-..kkDDRDDDDDkk..
-....kkkwwkkk....
-...kkkkwwkkkk...
+PIXELS = {
+    14: """
+......kk......
+.....kLRk.....
+.k...kLRk..k..
+.kk.kLPYRk.kk.
+.kLkkLYYRkkRk.
+.kLRkPYGRRkRk.
+kLPRLPYGGRRRDk
+kLPRLYGGGRRRDk
+.kLRPYGGRRRDk.
+..kkRRGRRDDkk.
+....kkwskk....
+..kWtWWWWWWk..
+.kWttWWWWWWWk.
+kkkkkkkkkkkkkk
+""",
+    16: """
+.......kk.......
+......kLRk......
+..k...kLRk...k..
+..kk..kLPRk.kk..
+..kLk.kPYRk.kRk.
+.kLRkkLPYRRkRRk.
+.kLPRkPYYGRkRRk.
+kLPRLPYYGGRRRRDk
+kLPRLYYGGGRRRRDk
+.kLRPYGGGRRRRDk.
+.kLRRPGGRRRRDDk.
+..kkkRRRRDDkkk..
+.....kkwskk.....
+...kWtWWWWWWk...
 .kWttWWWWWWWWWk.
 kkkkkkkkkkkkkkkk
-"""
+""",
+}
 
 
 def svg(rows):
@@ -39,7 +58,7 @@ def svg(rows):
     assert all(len(r) == n for r in rows), "the pixel map must be square"
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"'
            ' shape-rendering="crispEdges">' % (n, n, n, n),
-           "  <!-- ВЕСКОРЬ: the icon at title-bar size, written by src/gen_icon16.py -->"]
+           "  <!-- ВЕСКОРЬ: the icon at title-bar size, drawn for %d px; written by src/gen_icon16.py -->" % n]
     for y, row in enumerate(rows):
         x = 0
         while x < n:
@@ -56,5 +75,6 @@ def svg(rows):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "..", "icon16.svg"), "w", encoding="utf-8") as f:
-        f.write(svg(PIXELS.split()))
+    for size, pixels in PIXELS.items():
+        with open(os.path.join(here, "..", "icon%d.svg" % size), "w", encoding="utf-8") as f:
+            f.write(svg(pixels.split()))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes ../icon32.svg: the game's icon at 32 px, for title bars on doubled screens and task
+"""Writes ../icon32.svg and the other icons from 22 px up: the game's icon at 32 px, for title bars on doubled screens and task
 lists, drawn again for this size on a transparent page rather than shrunk from the 44 x 41 one.
 A round bush of pointed red leaves on a forked stem over a brown mound, a sheet of flames rising
 from behind its crown. Lit from the top left, ink outlines; see ../../STYLE.md."""
@@ -49,5 +49,14 @@ for x,y,a,s,lit in front:
 w('  <g fill="none" stroke="#e06a52" stroke-width="0.9" stroke-linecap="round">'+''.join(use("rib",x,y,a,s,"") for x,y,a,s,lit in front[:4])+'</g>\n')
 w('  <g fill="none" stroke="#b3261e" stroke-width="0.8" stroke-linecap="round">'+''.join(use("rib",x,y,a,s,"") for x,y,a,s in back[1:-1])+'</g>\n')
 w('  </g>\n</svg>\n')
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'icon32.svg'), 'w', encoding='utf-8') as f:
-    f.write(''.join(out))
+# The same drawing, on its 32-unit grid, for every size from 22 px up that a title bar or a task
+# list asks for: at 1x the 22, 24 and 32 px icons, and the 2x icons of the 14, 16, 22, 24 and 32 px
+# ones (28 to 64 px). The 14 and 16 px icons at 1x are pixel maps of their own (gen_icon16.py).
+PAGES = {'icon22.svg': 22, 'icon24.svg': 24, 'icon32.svg': 32, 'icon14@2x.svg': 28,
+         'icon16@2x.svg': 32, 'icon22@2x.svg': 44, 'icon24@2x.svg': 48, 'icon32@2x.svg': 64}
+drawing = ''.join(out)
+for name, size in PAGES.items():
+    page = drawing.replace('width="32" height="32"', 'width="%d" height="%d"' % (size, size), 1)
+    page = page.replace('the icon at 32 px,', 'the icon at %d px (%s),' % (size, name), 1)
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', name), 'w', encoding='utf-8') as f:
+        f.write(page)

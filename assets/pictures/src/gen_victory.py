@@ -11,6 +11,9 @@ from svg_number import f
 
 from gen_home import lion_rects
 
+# Where the knight's shield carries the lion; filled in with the lion of each scale when written.
+LION_MARK_AT = '<g transform="translate(%d,%d)">@@LION@@</g>'
+
 W, H = 800, 403
 rnd = random.Random(5)
 out = []
@@ -25,6 +28,7 @@ defs = '''<defs>
 <radialGradient id="sun" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fffbe6"/><stop offset="0.3" stop-color="#fff2b0" stop-opacity="0.9"/><stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>
 <linearGradient id="meadow" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a9c45e"/><stop offset="1" stop-color="#6f9a3a"/></linearGradient>
 <radialGradient id="sunlit" cx="0.5" cy="0.3" r="0.5"><stop offset="0" stop-color="#fff6c0" stop-opacity="0.55"/><stop offset="1" stop-color="#fff6c0" stop-opacity="0"/></radialGradient>
+<linearGradient id="steel" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 '''
@@ -87,17 +91,17 @@ HEAD_LIFT = -19
 # Each dragon's own pose: the curve of its neck (its outline, then its pale belly side), the tilt of
 # its head about the top of the neck and whether its jaw hangs open, and where its near wing's
 # wrist and finger tips stand. The gold one leans in, wing spread back; the green one rears up,
-# neck straighter, head thrown back roaring, wing raised high.
+# neck straighter, head thrown back roaring under a crown of curling horns, wing raised high.
 GOLD_POSE = {
     "neck": ("M20,-118 C10,-170 -5,-215 25,-255 C40,-272 60,-272 70,-260 C58,-240 38,-215 48,-170 C54,-140 66,-112 72,-80 Z",
              "M48,-170 C40,-205 50,-235 66,-255 C58,-238 52,-212 60,-175 C64,-150 70,-120 72,-88 C64,-115 52,-140 48,-170 Z"),
-    "head_tilt": 0, "roar": False,
+    "head_tilt": 0, "roar": False, "horns": "swept",
     "wing": ((-20, -255), [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]),
 }
 GREEN_POSE = {
     "neck": ("M20,-118 C24,-170 8,-222 28,-256 C40,-274 62,-272 70,-258 C56,-236 50,-212 58,-172 C62,-140 68,-112 72,-80 Z",
              "M58,-172 C50,-205 54,-236 66,-254 C60,-236 58,-210 66,-176 C70,-150 72,-120 72,-88 C66,-115 60,-140 58,-172 Z"),
-    "head_tilt": -17, "roar": True,
+    "head_tilt": -17, "roar": True, "horns": "crown",
     "wing": ((-4, -282), [(-55, -330), (-128, -318), (-176, -262), (-172, -180)]),
 }
 
@@ -169,13 +173,33 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
     g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill="%s" %s/>' % (body, st)
     jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
-    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (belly, st, jaw)
-    g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % st
-    g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % st
+    # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
+    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (far, st, jaw)
+    g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
+    g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/></g>' % st
+    if not pose["roar"]:
+        # the closed mouth's fangs, over the lower jaw: two down from the upper jaw
+        g += '<path d="M84,-248 l3.6,11 l3.8,-11.4 Z M100,-248.5 l3,9 l3.4,-9.4 Z" fill="#f3ecd6" %s/>' % st
+    # spikes behind the jaw's hinge, pointing back
+    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill="%s" %s/>' % (belly, st)
+    if pose["horns"] == "swept":
+        # two long horns swept straight back
+        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % st
+        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % st
+    else:
+        # a crown of three horns curling up and back, the middle one the longest, and a frill
+        # of skin between them
+        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill="%s" %s/>' % (membrane, st)
+        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s/>' % st
+        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s/>' % st
+        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s/>' % st
     g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % st
     g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
     g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
-    g += '<circle cx="118" cy="-264" r="1.8" fill="%s"/>' % ink
+    # a spiked brow ridge over the eye, and a flared nostril with its curl
+    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill="%s" %s/>' % (belly, st)
+    g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
+    g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
     g += '</g>'
     # near wing: upper arm from the shoulder, forearm to the wrist, fingers fanning backwards,
     # and the membrane between them, scalloped along its trailing edge
@@ -230,29 +254,68 @@ def tuft(x, y, h, colour):
 
 
 def knight(x, y):
-    """The knight of the red lions, small, at the clearing's left edge, lifting his sword."""
+    """The knight of the red lions, small, at the clearing's left edge, turned to the dragons and
+    lifting his sword: a great helm with its visor slit and a red plume, plate armour (pauldrons,
+    a couter at the elbow, knee cops, greaves and pointed sabatons), a red surcoat with a gold belt
+    and hem, and on his left arm the order's heater shield with the gold lion (LION_MARK_AT,
+    filled in for each scale). Lit from the top left like everything in the picture."""
+    ink = 'stroke="#2b2118" stroke-width="1.1" stroke-linejoin="round"'
+    steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
-    s += '<ellipse cx="4" cy="1" rx="20" ry="4" fill="#2f4a1a" opacity="0.35"/>'
-    s += '<path d="M-8,-30 L-10,0 L-3,0 L-1,-18 L2,-18 L4,0 L11,0 L9,-30 Z" fill="#9aa3a8" stroke="#2b2118" stroke-width="1.2"/>'
-    s += '<path d="M-12,-58 C-12,-66 12,-66 12,-58 L11,-28 L-11,-28 Z" fill="#b3261e" stroke="#2b2118" stroke-width="1.2"/>'
-    s += '<path d="M-6,-54 L6,-54 L6,-44 L0,-38 L-6,-44 Z" fill="#d9a63a"/>'
-    s += '<circle cx="0" cy="-70" r="8" fill="#b9c2c7" stroke="#2b2118" stroke-width="1.2"/>'
-    s += '<path d="M-6,-70 L6,-70" stroke="#2b2118" stroke-width="1.6"/><path d="M0,-78 C4,-88 10,-90 14,-86" fill="none" stroke="#b3261e" stroke-width="3" stroke-linecap="round"/>'
-    # sword raised in the right hand
-    s += '<path d="M9,-57 L13,-52 L18,-66" fill="none" stroke="#2b2118" stroke-width="5.6" stroke-linecap="round" stroke-linejoin="round"/>'
-    s += '<path d="M9,-57 L13,-52 L18,-66" fill="none" stroke="#b9c2c7" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"/>'
-    s += '<circle cx="18" cy="-66" r="2.6" fill="#8a949a" stroke="#2b2118" stroke-width="1"/>'
-    s += '<path d="M18,-66 L30,-104" stroke="#e4e9ec" stroke-width="3" stroke-linecap="round"/><path d="M13,-67 L23,-63" stroke="#8a6414" stroke-width="2.5" stroke-linecap="round"/>'
-    # the order's shield: the red lion's shield, gold rim
-    # the shield arm: the upper arm hangs from the left shoulder, the forearm carries the shield
-    s += '<path d="M-9,-58 C-15,-56 -18,-50 -17,-44 L-11,-43 C-11,-48 -9,-52 -6,-54 Z" fill="#9aa3a8" stroke="#2b2118" stroke-width="1.1"/>'
-    s += '<path d="M-22,-56 L-4,-56 L-4,-40 C-4,-30 -13,-26 -13,-26 C-13,-26 -22,-30 -22,-40 Z" fill="#b3261e" stroke="#d9a63a" stroke-width="1.6"/>'
-    # the same gold lion rampant as on the home marker's shield
-    s += '<g transform="translate(-17.7,-53) scale(0.72)" shape-rendering="crispEdges">' + lion_rects(0, 0)
+    s += '<ellipse cx="6" cy="0" rx="22" ry="4" fill="#2f4a1a" opacity="0.35"/>'
+    # the legs: greaves, knee cops, and pointed sabatons turned to the right
+    for lx, lean in ((-8, -1.5), (3, 1.5)):
+        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
+        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
+        s += '<ellipse cx="%s" cy="-18" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.5), steel)
+        s += '<path d="M%s,-5 L%s,-5 L%s,-1 L%s,0 L%s,0 Z" %s/>' % (f(lx - 0.5 + lean), f(lx + 6 + lean), f(lx + 11 + lean), f(lx + 11 + lean), f(lx - 0.5 + lean), steel)
+    # the surcoat's skirt, red, split at the front, with its gold hem
+    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M-14,-27.5 C-8,-25 8,-25 14,-27.5" fill="none" stroke="#d9a63a" stroke-width="1.6"/>'
+    s += '<path d="M1,-40 L1,-25" stroke="#6e1410" stroke-width="1.2"/><path d="M-10,-44 L-12,-29" stroke="#d9442f" stroke-width="1.4" stroke-linecap="round"/>'
+    # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
+    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
+    s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + ink + '/>'
+    s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
+    s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
+    s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
+    # the sword arm, raised: upper arm, couter at the elbow, gauntlet round the grip, pauldron
+    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#2b2118" stroke-width="6.4" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
+    s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + '/>'
+    s += '<path d="M6,-68.5 C9,-70 11.5,-69 12.5,-66.5" fill="none" stroke="#eef2f3" stroke-width="1"/>'
+    # the sword: a long blade with its fuller, lit along its upper edge, a gold cross-guard
+    s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#2b2118" stroke-width="0.9" stroke-linejoin="round"/>'
+    s += '<path d="M21.4,-70 L31.6,-102" stroke="#8a949a" stroke-width="0.8"/>'
+    s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#2b2118" stroke-width="3.6" stroke-linecap="round"/>'
+    s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#d9a63a" stroke-width="1.8" stroke-linecap="round"/>'
+    s += '<path d="M19.6,-64 L18.4,-60.5" stroke="#6b4a2b" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
+    s += '<rect x="16.6" y="-66.6" width="5.2" height="4.4" rx="1.4" ' + steel + '/>'
+    # the great helm: a rounded top, the visor's slit and breaths, lit on its left
+    s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + '/>'
+    s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M-1,-89 L-1,-70" stroke="#8a949a" stroke-width="0.9"/>'
+    s += '<path d="M-1,-80.5 L8,-80.5" stroke="#2b2118" stroke-width="1.8"/>'
+    s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
+    s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
+    # the plume: red feathers streaming back from the crest
+    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M-2,-91 C-6,-96 -12,-97 -17,-95" fill="none" stroke="#e06a52" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
+    # the shield arm's pauldron, then the heater shield in front of the body
+    s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + '/>'
+    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '<path d="M-23.3,-59.8 L-4.7,-59.8 L-4.7,-45 C-4.7,-36.5 -9.5,-32 -14,-29.2 C-18.5,-32 -23.3,-36.5 -23.3,-45 Z" fill="none" stroke="#d9a63a" stroke-width="1.3"/>'
+    s += '<path d="M-24,-60.4 L-4,-60.4" stroke="#e06a52" stroke-width="0.8"/>'
+    # the same gold lion rampant as on the home marker's shield, on whole pixels at each scale
+    s += LION_MARK_AT % (-21, -58)
     s += '</g>'
-    for cx in (-8, 9):
-        s += '<ellipse cx="%d" cy="-57" rx="5" ry="3.6" fill="#b9c2c7" stroke="#2b2118" stroke-width="1.1"/>' % cx
-    return s + '</g>'
+    return s
 
 
 def archer(x, y):
@@ -317,5 +380,12 @@ o(knight(34, 352))
 o(archer(744, 384))
 o("</svg>")
 import os
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "victory.svg"), "w") as svg:
-    svg.write("\n".join(out) + "\n")
+# The picture at 1x carries the lion of 1x on whole pixels; victory@2x.svg is the same drawing on a
+# page of twice the pixels, its lion the one drawn for 2x at half a unit a pixel.
+picture = "\n".join(out) + "\n"
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "..", "victory.svg"), "w") as svg:
+    svg.write(picture.replace("@@LION@@", '<g shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 1)))
+with open(os.path.join(here, "..", "victory@2x.svg"), "w") as svg:
+    page = picture.replace('width="%d" height="%d"' % (W, H), 'width="%d" height="%d"' % (2 * W, 2 * H), 1)
+    svg.write(page.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
