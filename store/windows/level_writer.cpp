@@ -39,7 +39,7 @@ SaveFault FaultOf(DWORD error)
         return SaveFault::Busy;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED:
+    case ERROR_NOT_ENOUGH_QUOTA:
         return SaveFault::NoRoom;
     case ERROR_FILENAME_EXCED_RANGE:
         return SaveFault::NoFolder;

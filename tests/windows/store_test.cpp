@@ -143,7 +143,7 @@ TEST_F(WindowsStore, AFileAnotherProgramHoldsIsRefusedAtOnceAndKept)
 
 TEST_F(WindowsStore, ADeviceIsNoLevel)
 {
-    for (const QString device : {QString("//./NUL"), QString("NUL")}) {
+    for (const QString& device : {QString("//./NUL"), QString("NUL")}) {
         SCOPED_TRACE(device.toStdString());
         EXPECT_EQ(ReadLevel(device).fault, LevelFault::NotAFile);
     }
