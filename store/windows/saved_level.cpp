@@ -71,13 +71,17 @@ LevelReading ReadLevel(const QString& path)
         return {0, LevelFault::NoFolder};
     const std::wstring wide = WidePath(path);
     // A look at the name first: a link or a folder is refused without being opened.
+    // A device has no attributes to give: the open below tells it by its handle.
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return {0, OpenFault(GetLastError())};
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const LevelFault fault = OpenFault(GetLastError());
+        if (fault != LevelFault::Unreadable)
+            return {0, fault};
+    } else if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         return {0, LinkFault(wide)};
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         return {0, LevelFault::NotAFile};
+    }
     // The name can change between that look and the open: FILE_FLAG_OPEN_REPARSE_POINT opens a
     // link itself rather than its target, and the handle is checked again. Sharing reading only,
     // a file another program is writing is refused at once instead of read half-written; the

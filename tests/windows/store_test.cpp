@@ -156,7 +156,9 @@ TEST_F(WindowsStore, ASymbolicLinkOrJunctionIsNeitherReadNorWrittenThrough)
     if (!CreateSymbolicLinkW(save_.c_str(), target.c_str(), 0x2 /* unprivileged */) &&
         !CreateSymbolicLinkW(save_.c_str(), target.c_str(), 0))
         GTEST_SKIP() << "this system makes no symbolic links here (error " << GetLastError() << ")";
-    if (!(GetFileAttributesW(save_.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT))
+    const DWORD attributes = GetFileAttributesW(save_.c_str());
+    // Wine 8 answers success here and leaves no reparse point behind.
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         GTEST_SKIP() << "the link made here is no reparse point";
     EXPECT_EQ(ReadLevel(Qt(save_)).fault, LevelFault::Link);
     EXPECT_EQ(SaveLevel(Qt(save_), "70").fault, SaveFault::Link);
