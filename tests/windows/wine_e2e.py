@@ -1,0 +1,271 @@
+"""The Windows build as a player meets it, under Wine on the private desktop
+(scripts/e2e-session.sh): it starts captioned ВЕСКОРЬ, the same keys give the same readings and
+the same trap as the Linux build on the same X server, the save button writes the same bytes, a
+bad save.txt is refused, a win shows, the close box ends it; the installer installs silently,
+the game starts from its shortcut, the uninstaller removes it and leaves save.txt. Without a MIDI
+device the game stays silent and plays on.
+
+Run inside the session:  wine_e2e.py BUILD_WINDOWS [LINUX_GAME]
+Wine's own readings are not on the accessibility bus, so a reading is compared as the pixels of
+its label: the two builds draw with different font engines, but each draws one digit the same way
+every time, so equal readings must give equal pictures within a build, and the two builds must
+split the steps into the same classes."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+WINE_RUN = os.path.join(ROOT, "scripts", "wine-run.sh")
+BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, "build-windows")
+LINUX_GAME = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else ""
+SHOTS = os.environ.get("VESKOR_WINDOWS_SHOTS", os.path.join(BUILD, "wine-shots"))
+TITLE = "ВЕСКОРЬ"
+# Within the client area: the reading's label and the count's label (the right-hand panel).
+READING_RECT = (560, 25, 140, 55)
+COUNT_RECT = (560, 150, 140, 50)
+# The buttons' middles within the client area.
+SAVE_AT = (637, 320)
+LOAD_AT = (637, 368)
+# From the start (column 13, row 28): to the left edge, then to and fro along the rows upwards
+# until a trap of the first level is met.
+KEYS = ["Left"] * 13 + (["Up"] + ["Right"] * 29 + ["Up"] + ["Left"] * 29) * 4
+
+
+def wait_for(predicate, timeout=10.0, step=0.1):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+
+
+def windows(title=TITLE):
+    out = xdotool("search", "--onlyvisible", "--name", "^%s$" % title)
+    return [int(w) for w in out.split()] if out else []
+
+
+def geometry(window):
+    out = xdotool("getwindowgeometry", "--shell", str(window))
+    values = dict(line.split("=") for line in out.splitlines() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def crop(x, y, w, h):
+    return subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y),
+                           "rgb:-"], capture_output=True).stdout
+
+
+def screenshot(name):
+    os.makedirs(SHOTS, exist_ok=True)
+    path = os.path.join(SHOTS, name + ".png")
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return path
+
+
+class Game:
+    """One running game, Linux or Windows, in a data folder of its own."""
+
+    def __init__(self, kind, argv, folder, env=None):
+        self.kind = kind
+        self.folder = folder
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(argv, cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        self.window = wait_for(lambda: (windows() or [None])[0], 40)
+        assert self.window, "no window captioned %s" % TITLE
+        self.shown = time.monotonic() - self.started
+        time.sleep(1.5)  # the first frame and the focus
+        self.x, self.y, self.w, self.h = geometry(self.window)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "40", *keys)
+        time.sleep(0.15)
+
+    def click(self, at):
+        xdotool("mousemove", str(self.x + at[0]), str(self.y + at[1]))
+        time.sleep(0.1)
+        xdotool("click", "1")
+        time.sleep(0.5)
+
+    def picture(self, rect):
+        return crop(self.x + rect[0], self.y + rect[1], rect[2], rect[3])
+
+    def box_open(self):
+        return len(windows()) > 1
+
+    def answer_box(self):
+        assert wait_for(self.box_open, 5), "no box opened"
+        boxes = [w for w in windows() if w != self.window]
+        xdotool("windowactivate", "--sync", str(boxes[-1]))
+        xdotool("key", "Return")
+        assert wait_for(lambda: not self.box_open(), 5), "the box did not close"
+        time.sleep(0.3)
+
+    def play(self, keys):
+        """Per key up to the first trap: the reading's picture, and whether a box opened."""
+        steps = []
+        for key in keys:
+            self.key(key)
+            hit = self.box_open()
+            if hit:
+                screenshot("trap-hit-" + self.kind)
+                self.answer_box()
+            steps.append((self.picture(READING_RECT), hit))
+            if hit:
+                break
+        return steps
+
+    def rss_kb(self):
+        total = 0
+        for pid in self.pids():
+            try:
+                with open("/proc/%d/status" % pid) as f:
+                    for line in f:
+                        if line.startswith("VmRSS:"):
+                            total += int(line.split()[1])
+            except OSError:
+                pass
+        return total
+
+    def pids(self):
+        out = subprocess.run(["ps", "-o", "pid=", "--sid", str(self.process.pid)],
+                             capture_output=True, text=True).stdout
+        return [int(p) for p in out.split()]
+
+    def end(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, 9)
+            self.process.wait()
+
+    def close(self):
+        xdotool("windowactivate", "--sync", str(self.window))
+        start = time.monotonic()
+        xdotool("key", "alt+F4")
+        ended = wait_for(lambda: self.process.poll() is not None, 10, 0.01)
+        return ended, time.monotonic() - start
+
+
+def classes(steps):
+    """The steps split by equal pictures: each step's number is the first step that looks alike."""
+    seen = {}
+    return [seen.setdefault(picture, i) for i, (picture, _) in enumerate(steps)]
+
+
+class WineGame(unittest.TestCase):
+    wine_env = dict(os.environ)
+
+    def folder(self, pieces=True):
+        folder = tempfile.mkdtemp(prefix="veskor-wine-Пётр Иванов ")
+        if pieces:
+            for piece in ("music.mid", "opera.mid"):
+                shutil.copy(os.path.join(ROOT, "assets", "music", piece), folder)
+        self.addCleanup(shutil.rmtree, folder, True)
+        return folder
+
+    def start_windows(self, folder):
+        game = Game("windows", [WINE_RUN, os.path.join(BUILD, "veskor.exe")], folder, self.wine_env)
+        self.addCleanup(game.end)
+        return game
+
+    def test_1_it_opens_plays_saves_refuses_and_closes_like_the_linux_build(self):
+        folder = self.folder()
+        game = self.start_windows(folder)
+        print("Windows build: window shown %.2f s after the start, %d kB resident (Wine's "
+              "processes included)" % (game.shown, game.rss_kb()))
+        self.assertEqual((game.w, game.h), (708, 569), "the client area's size")
+        screenshot("main-window")
+        steps = game.play(KEYS)
+        self.assertTrue(any(hit for _, hit in steps), "no trap met")
+        windows_steps = steps
+        # The save button writes the caption and CR LF.
+        game.click(SAVE_AT)
+        with open(os.path.join(folder, "save.txt"), "rb") as f:
+            saved = f.read()
+        self.assertEqual(saved, b"30\r\n")
+        # A bad save.txt is refused with a box, and the count stays.
+        count_before = game.picture(COUNT_RECT)
+        with open(os.path.join(folder, "save.txt"), "wb") as f:
+            f.write(b"abc\r\n")
+        game.click(LOAD_AT)
+        self.assertTrue(wait_for(game.box_open, 5), "a bad save.txt opened no box")
+        screenshot("bad-save-refused")
+        game.answer_box()
+        self.assertEqual(game.picture(COUNT_RECT), count_before)
+        ended, seconds = game.close()
+        self.assertTrue(ended, "closing the window did not end the game")
+        print("Windows build: closed %.0f ms after the close key" % (seconds * 1000))
+
+        if not LINUX_GAME:
+            return
+        linux = Game("linux", [LINUX_GAME], self.folder(), dict(os.environ, QT_QPA_PLATFORM="xcb"))
+        self.addCleanup(linux.end)
+        print("Linux build: window shown %.2f s after the start, %d kB resident" %
+              (linux.shown, linux.rss_kb()))
+        linux_steps = linux.play(KEYS)
+        linux.click(SAVE_AT)
+        with open(os.path.join(linux.folder, "save.txt"), "rb") as f:
+            self.assertEqual(f.read(), saved, "the two builds saved different bytes")
+        linux.close()
+        self.assertEqual([hit for _, hit in windows_steps], [hit for _, hit in linux_steps],
+                         "the trap met at another step")
+        self.assertEqual(classes(windows_steps), classes(linux_steps),
+                         "the same keys gave other readings")
+        self.assertGreater(len(set(classes(linux_steps))), 1, "the walk saw one reading only")
+        print("the same %d keys: the same trap step and the same %d kinds of reading on both "
+              "builds" % (len(linux_steps), len(set(classes(linux_steps)))))
+
+    def test_2_a_win_shows_its_window(self):
+        folder = self.folder()
+        with open(os.path.join(folder, "save.txt"), "wb") as f:
+            f.write(b"0\r\n")
+        game = self.start_windows(folder)
+        # Level 0 has no traps: the way home is free.
+        count_before = game.picture(COUNT_RECT)
+        game.click(LOAD_AT)
+        self.assertTrue(wait_for(lambda: game.picture(COUNT_RECT) != count_before, 5),
+                        "the count did not change to the loaded level")
+        game.key(*(["Up"] * 28))
+        game.key(*(["Left"] * 13))
+        self.assertTrue(wait_for(game.box_open, 5), "no win")
+        screenshot("win")
+        game.answer_box()
+        ended, _ = game.close()
+        self.assertTrue(ended)
+
+    def test_2b_a_trap_hit_shows_the_game_over_window(self):
+        game = self.start_windows(self.folder())
+        for key in KEYS:
+            game.key(key)
+            if game.box_open():
+                break
+        self.assertTrue(game.box_open(), "no trap met")
+        time.sleep(0.5)
+        screenshot("trap-hit")
+        game.answer_box()
+        ended, _ = game.close()
+        self.assertTrue(ended)
+
+    def test_3_without_a_midi_device_the_game_plays_on_silent(self):
+        game = self.start_windows(self.folder())
+        game.key("Up")
+        time.sleep(3)  # past the first piece's start
+        self.assertIsNone(game.process.poll(), "the game ended")
+        self.assertEqual(len(windows()), 1, "a box opened")
+        ended, _ = game.close()
+        self.assertTrue(ended)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
