@@ -267,5 +267,61 @@ class WineGame(unittest.TestCase):
         self.assertTrue(ended)
 
 
+    def test_4_the_installer_installs_silently_and_the_uninstaller_keeps_save_txt(self):
+        installers = [f for f in os.listdir(os.path.join(BUILD, "package")) if f.endswith("-setup.exe")]
+        self.assertEqual(len(installers), 1, "no installer built")
+        setup = os.path.join(BUILD, "package", installers[0])
+        prefix = self.wine_env.get("WINEPREFIX") or os.path.expanduser("~/.cache/veskor/wine")
+        user = os.path.join(prefix, "drive_c", "users", os.environ.get("USER", "root"))
+        local = os.path.join(user, "AppData", "Local")
+        program = os.path.join(local, "Programs", "veskor")
+        data = os.path.join(local, "veskor")
+        link = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                            "Programs", TITLE + ".lnk")
+        subprocess.run([WINE_RUN, setup, "/S"], env=self.wine_env, check=True, timeout=120,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for path in (os.path.join(program, "veskor.exe"), os.path.join(program, "uninstall.exe"),
+                     os.path.join(program, "platforms", "qwindows.dll"),
+                     os.path.join(data, "music.mid"), os.path.join(data, "opera.mid"), link):
+            self.assertTrue(wait_for(lambda: os.path.exists(path), 10), path)
+        key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\veskor"
+        listed = subprocess.run([WINE_RUN, "reg", "query", key], env=self.wine_env,
+                                capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
+        self.assertRegex(listed, r"DisplayVersion\s+REG_SZ\s+1\.0\.0")
+        self.assertIn("DisplayName", listed)
+        self.assertIn("UninstallString", listed)
+
+        # The shortcut's command starts the game in the player's data folder.
+        start = subprocess.Popen([WINE_RUN, "start", "/unix", link], env=self.wine_env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = wait_for(lambda: (windows() or [None])[0], 40)
+        self.assertTrue(window, "the shortcut started no game")
+        time.sleep(1.5)
+        x, y, _, _ = geometry(window)
+        xdotool("mousemove", str(x + SAVE_AT[0]), str(y + SAVE_AT[1]))
+        time.sleep(0.1)
+        xdotool("click", "1")
+        self.assertTrue(wait_for(lambda: os.path.exists(os.path.join(data, "save.txt")), 5),
+                        "the save went elsewhere than the data folder")
+        xdotool("windowactivate", "--sync", str(window))
+        xdotool("key", "alt+F4")
+        self.assertTrue(wait_for(lambda: not windows(), 10), "the installed game did not close")
+        start.wait(30)
+
+        # The uninstaller runs a copy of itself and returns at once: its work is awaited.
+        subprocess.run([WINE_RUN, os.path.join(program, "uninstall.exe"), "/S"],
+                       env=self.wine_env, timeout=120, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        self.assertTrue(wait_for(lambda: not os.path.exists(program), 30), "the program stayed")
+        for path in (link, os.path.join(data, "music.mid"), os.path.join(data, "opera.mid")):
+            self.assertFalse(os.path.exists(path), path)
+        with open(os.path.join(data, "save.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"30\r\n", "the player's save went with the game")
+        listed = subprocess.run([WINE_RUN, "reg", "query", key], env=self.wine_env,
+                                capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
+        self.assertNotIn("DisplayVersion", listed)
+        shutil.rmtree(data)
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
