@@ -41,8 +41,8 @@ private:
 
     std::function<void()> ended_;
     std::unique_ptr<MciWindow> window_;
-    std::wstring alias_;     // the open piece's MCI alias, empty while none is open
-    std::wstring file_;      // the piece's bytes in a temporary file of ours
+    std::wstring alias_;               // the open piece's MCI alias, empty while none is open
+    std::wstring file_;                // the piece's bytes in a temporary file of ours
     std::atomic<unsigned> device_{0};  // the open piece's MCI device id
     std::atomic<bool> playing_{false}; // a Play waiting for its end notification
     unsigned opened_ = 0;

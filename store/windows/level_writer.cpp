@@ -111,9 +111,9 @@ void RemoveLeftovers(const std::wstring& folder, const std::wstring& name)
             continue;
         const std::wstring full = Join(folder, entry.cFileName);
         // Opened without sharing and deleted on close: a file in use is left alone.
-        const HANDLE file = CreateFileW(full.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE,
-                                        nullptr);
+        const HANDLE file =
+            CreateFileW(full.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);
     } while (FindNextFileW(list, &entry));
@@ -121,7 +121,8 @@ void RemoveLeftovers(const std::wstring& folder, const std::wstring& name)
 }
 
 // A new temporary file in the folder, held without sharing while it is written.
-HANDLE CreateTemporary(const std::wstring& folder, const std::wstring& name, std::wstring& temporary)
+HANDLE CreateTemporary(const std::wstring& folder, const std::wstring& name,
+                       std::wstring& temporary)
 {
     const QByteArray ownName = QString::fromStdWString(name).toUtf8();
     for (int attempt = 0; attempt < 64; ++attempt) {

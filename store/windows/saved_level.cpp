@@ -39,8 +39,9 @@ LevelFault OpenFault(DWORD error)
 // apart from a plain one by trying to follow it.
 LevelFault LinkFault(const std::wstring& wide)
 {
-    const HANDLE followed = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE followed =
+        CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (followed != INVALID_HANDLE_VALUE) {
         CloseHandle(followed);
         return LevelFault::Link;
@@ -86,9 +87,9 @@ LevelReading ReadLevel(const QString& path)
     // link itself rather than its target, and the handle is checked again. Sharing reading only,
     // a file another program is writing is refused at once instead of read half-written; the
     // game never waits for it.
-    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING,
-                                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE file =
+        CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return {0, OpenFault(GetLastError())};
     if (const LevelFault fault = CheckOpened(file, wide); fault != LevelFault::None) {

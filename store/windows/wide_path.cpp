@@ -21,7 +21,8 @@ void SplitPath(const std::wstring& path, std::wstring& folder, std::wstring& nam
         return;
     }
     // "C:\save.txt": the folder is the drive's root, with its separator.
-    folder = cut == 0 || (cut == 2 && path[1] == L':') ? path.substr(0, cut + 1) : path.substr(0, cut);
+    folder =
+        cut == 0 || (cut == 2 && path[1] == L':') ? path.substr(0, cut + 1) : path.substr(0, cut);
     name = path.substr(cut + 1);
 }
 

@@ -21,8 +21,9 @@ std::vector<std::uint8_t> OneNote(std::uint8_t ticksHigh)
 {
     const std::vector<std::uint8_t> track = {0x00, 0x90, 60,   100,  ticksHigh, 0x60, 0x80,
                                              60,   0,    0x00, 0xFF, 0x2F,      0x00};
-    std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                                      'M', 'T', 'r', 'k', 0, 0, 0, std::uint8_t(track.size())};
+    std::vector<std::uint8_t> file = {
+        'M', 'T',  'h',  'd', 0,   0,   0,   6, 0, 0, 0,
+        1,   0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, std::uint8_t(track.size())};
     for (const std::uint8_t byte : track)
         file.push_back(byte);
     return file;

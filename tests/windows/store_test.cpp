@@ -28,7 +28,8 @@ protected:
         const std::wstring name = L"Пётр Иванов " + std::to_wstring(GetCurrentProcessId()) + L" " +
                                   std::to_wstring(++count_);
         folder_ = std::wstring(temp) + name;
-        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr) ||
+                    GetLastError() == ERROR_ALREADY_EXISTS);
         save_ = folder_ + L"\\save.txt";
     }
     void TearDown() override
@@ -104,7 +105,8 @@ TEST_F(WindowsStore, ASaveWritesTheCaptionAndCrLfAndReadsBackInACyrillicFolder)
         QByteArray bytes;
         float count;
     };
-    const Case cases[] = {{"10", "10\r\n", 10}, {"250", "250\r\n", 250}, {"35.5", "35.5\r\n", 35.5f}};
+    const Case cases[] = {
+        {"10", "10\r\n", 10}, {"250", "250\r\n", 250}, {"35.5", "35.5\r\n", 35.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         ASSERT_TRUE(SaveLevel(Qt(save_), c.caption));
@@ -179,13 +181,14 @@ TEST_F(WindowsStore, ALeftoverOfAnInterruptedSaveGoesAndOneInUseStays)
     then.QuadPart -= 60ULL * 10000000ULL;
     const FILETIME past{then.LowPart, then.HighPart};
     for (const std::wstring& path : {old, busy}) {
-        const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr);
+        const HANDLE file =
+            CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         SetFileTime(file, nullptr, nullptr, &past);
         CloseHandle(file);
     }
-    const HANDLE held = CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE held =
+        CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(SaveLevel(Qt(save_), "80"));
     CloseHandle(held);

@@ -217,7 +217,8 @@ class WineGame(unittest.TestCase):
         linux.click(SAVE_AT)
         with open(os.path.join(linux.folder, "save.txt"), "rb") as f:
             self.assertEqual(f.read(), saved, "the two builds saved different bytes")
-        linux.close()
+        _, linux_seconds = linux.close()
+        print("Linux build: closed %.0f ms after the close key" % (linux_seconds * 1000))
         self.assertEqual([hit for _, hit in windows_steps], [hit for _, hit in linux_steps],
                          "the trap met at another step")
         self.assertEqual(classes(windows_steps), classes(linux_steps),
