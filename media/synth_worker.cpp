@@ -18,9 +18,9 @@ constexpr auto kStandbyAfter = std::chrono::seconds(5);
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
 {
     std::error_code error;
-    // One path for every call: on Windows it carries the UTF-8 name as UTF-16, where a plain
-    // string would pass through the 8-bit code page.
-    const std::filesystem::path file(path);
+    // The name's bytes as UTF-8 (store/file_name.h): on Windows they become UTF-16, where a plain
+    // string would pass through the 8-bit code page; on Linux every byte stays as it is.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     // A regular file only: reading a pipe or a device could block this thread for good.
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
