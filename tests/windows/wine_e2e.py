@@ -34,7 +34,7 @@ SAVE_AT = (637, 320)
 LOAD_AT = (637, 368)
 # From the start (column 13, row 28): to the left edge, then to and fro along the rows upwards
 # until a trap of the first level is met.
-KEYS = ["Left"] * 13 + (["Up"] + ["Right"] * 29 + ["Up"] + ["Left"] * 29) * 4
+KEYS = ["Left"] * 13 + (["Up"] + ["Right"] * 29 + ["Up"] + ["Left"] * 29) * 2
 
 
 def wait_for(predicate, timeout=10.0, step=0.1):
@@ -91,7 +91,7 @@ class Game:
 
     def key(self, *keys):
         xdotool("key", "--delay", "40", *keys)
-        time.sleep(0.15)
+        time.sleep(0.1)
 
     def click(self, at):
         xdotool("mousemove", str(self.x + at[0]), str(self.y + at[1]))
@@ -114,18 +114,32 @@ class Game:
         time.sleep(0.3)
 
     def play(self, keys):
-        """Per key up to the first trap: the reading's picture, and whether a box opened."""
+        """Per key: the reading's picture, and whether a box opened (a trap: answered, and the
+        level starts again, so the walk goes on from the start)."""
         steps = []
         for key in keys:
             self.key(key)
-            hit = self.box_open()
+            reading = self.settled(READING_RECT)
+            # A trap's box may open a moment after the reading is drawn, later under Wine.
+            hit = bool(wait_for(self.box_open, 0.4, 0.05))
             if hit:
-                screenshot("trap-hit-" + self.kind)
+                if not any(h for _, h in steps):
+                    time.sleep(0.5)
+                    screenshot("trap-hit-" + self.kind)
                 self.answer_box()
-            steps.append((self.picture(READING_RECT), hit))
-            if hit:
-                break
+            steps.append((reading, hit))
         return steps
+
+    def settled(self, rect):
+        """The picture once two looks 0.1 s apart agree: a busy machine may repaint late."""
+        last = self.picture(rect)
+        for _ in range(20):
+            time.sleep(0.1)
+            now = self.picture(rect)
+            if now == last:
+                return now
+            last = now
+        return last
 
     def rss_kb(self):
         total = 0
@@ -224,8 +238,9 @@ class WineGame(unittest.TestCase):
         self.assertEqual(classes(windows_steps), classes(linux_steps),
                          "the same keys gave other readings")
         self.assertGreater(len(set(classes(linux_steps))), 1, "the walk saw one reading only")
-        print("the same %d keys: the same trap step and the same %d kinds of reading on both "
-              "builds" % (len(linux_steps), len(set(classes(linux_steps)))))
+        print("the same %d keys: the same %d traps met at the same steps and the same %d kinds "
+              "of reading on both builds" % (len(linux_steps), sum(h for _, h in linux_steps),
+                                             len(set(classes(linux_steps)))))
 
     def test_2_a_win_shows_its_window(self):
         folder = self.folder()
