@@ -1,7 +1,9 @@
-"""The Windows build as a player meets it, under Wine on the private desktop
-(scripts/e2e-session.sh): it starts captioned ВЕСКОРЬ, the same keys give the same readings and
-the same trap as the Linux build on the same X server, the save button writes the same bytes, a
-bad save.txt is refused, a win shows, the close box ends it; the installer installs silently,
+"""The Windows packages as a player meets them, under plain Wine on the private desktop
+(scripts/e2e-session.sh). The portable zip, unpacked below a folder with Cyrillic letters and
+spaces, starts in its own folder captioned ВЕСКОРЬ, as large and where the Linux build's window
+is; the backstory opens; the same keys give the same readings and the same traps as the Linux
+build on the same X server; the save button writes the same bytes; a bad save.txt is refused; a
+win shows; the close box ends it. The installer installs silently,
 the game starts from its shortcut, the uninstaller removes it and leaves save.txt. Without a MIDI
 device the game stays silent and plays on.
 
@@ -21,7 +23,6 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-WINE_RUN = os.path.join(ROOT, "scripts", "wine-run.sh")
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, "build-windows")
 LINUX_GAME = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else ""
 SHOTS = os.environ.get("VESKOR_WINDOWS_SHOTS", os.path.join(BUILD, "wine-shots"))
@@ -32,6 +33,7 @@ COUNT_RECT = (560, 150, 140, 50)
 # The buttons' middles within the client area.
 SAVE_AT = (637, 320)
 LOAD_AT = (637, 368)
+BACKSTORY_AT = (639, 470)
 # From the start (column 13, row 28): to the left edge, then to and fro along the rows upwards
 # until a trap of the first level is met.
 KEYS = ["Left"] * 13 + (["Up"] + ["Right"] * 29 + ["Up"] + ["Left"] * 29) * 2
@@ -188,18 +190,49 @@ class WineGame(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder, True)
         return folder
 
+    def unpacked(self):
+        """The portable zip unpacked below a folder named as a Russian player's would be."""
+        zips = [f for f in os.listdir(os.path.join(BUILD, "package")) if f.endswith(".zip")]
+        self.assertEqual(len(zips), 1, "no zip built")
+        top = self.folder(pieces=False)
+        subprocess.run(["cmake", "-E", "tar", "xf", os.path.join(BUILD, "package", zips[0])],
+                       cwd=top, check=True)
+        return os.path.join(top, zips[0][:-len(".zip")])
+
+    def plain_env(self):
+        env = {k: v for k, v in self.wine_env.items()
+               if k not in ("WINEPATH", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM")}
+        env.setdefault("WINEPREFIX", os.path.expanduser("~/.cache/veskor/wine"))
+        env.setdefault("WINEDEBUG", "-all")
+        return env
+
     def start_windows(self, folder):
-        game = Game("windows", [WINE_RUN, os.path.join(BUILD, "veskor.exe")], folder, self.wine_env)
+        """The unpacked game started in its own folder by plain Wine: nothing but what the zip
+        holds is on its path."""
+        game = Game("windows", ["wine", os.path.join(folder, "veskor.exe")], folder,
+                    self.plain_env())
         self.addCleanup(game.end)
         return game
 
     def test_1_it_opens_plays_saves_refuses_and_closes_like_the_linux_build(self):
-        folder = self.folder()
+        folder = self.unpacked()
         game = self.start_windows(folder)
         print("Windows build: window shown %.2f s after the start, %d kB resident (Wine's "
               "processes included)" % (game.shown, game.rss_kb()))
         self.assertEqual((game.w, game.h), (708, 569), "the client area's size")
+        windows_place = (game.x, game.y)
         screenshot("main-window")
+        # The backstory opens beside it and closes again.
+        game.click(BACKSTORY_AT)
+        self.assertTrue(wait_for(lambda: windows("ПРЕДИСТОРИЯ"), 5), "no backstory window")
+        screenshot("backstory")
+        xdotool("windowactivate", "--sync", str(windows("ПРЕДИСТОРИЯ")[0]))
+        xdotool("key", "alt+F4")
+        self.assertTrue(wait_for(lambda: not windows("ПРЕДИСТОРИЯ"), 5))
+        # As on Linux the focus comes back to the backstory button; Tab leads on to the field.
+        self.assertTrue(wait_for(lambda: xdotool("getactivewindow") == str(game.window), 5))
+        game.key("Tab")
+        time.sleep(0.3)
         steps = game.play(KEYS)
         self.assertTrue(any(hit for _, hit in steps), "no trap met")
         windows_steps = steps
@@ -227,6 +260,10 @@ class WineGame(unittest.TestCase):
         self.addCleanup(linux.end)
         print("Linux build: window shown %.2f s after the start, %d kB resident" %
               (linux.shown, linux.rss_kb()))
+        print("client areas at %s (Windows) and %s (Linux)" % (windows_place, (linux.x, linux.y)))
+        self.assertEqual((linux.w, linux.h), (game.w, game.h))
+        # Both frames come from the same window manager here: the same place.
+        self.assertEqual((linux.x, linux.y), windows_place)
         linux_steps = linux.play(KEYS)
         linux.click(SAVE_AT)
         with open(os.path.join(linux.folder, "save.txt"), "rb") as f:
@@ -243,7 +280,7 @@ class WineGame(unittest.TestCase):
                                              len(set(classes(linux_steps)))))
 
     def test_2_a_win_shows_its_window(self):
-        folder = self.folder()
+        folder = self.unpacked()
         with open(os.path.join(folder, "save.txt"), "wb") as f:
             f.write(b"0\r\n")
         game = self.start_windows(folder)
@@ -261,7 +298,7 @@ class WineGame(unittest.TestCase):
         self.assertTrue(ended)
 
     def test_2b_a_trap_hit_shows_the_game_over_window(self):
-        game = self.start_windows(self.folder())
+        game = self.start_windows(self.unpacked())
         for key in KEYS:
             game.key(key)
             if game.box_open():
@@ -274,7 +311,7 @@ class WineGame(unittest.TestCase):
         self.assertTrue(ended)
 
     def test_3_without_a_midi_device_the_game_plays_on_silent(self):
-        game = self.start_windows(self.folder())
+        game = self.start_windows(self.unpacked())
         game.key("Up")
         time.sleep(3)  # past the first piece's start
         self.assertIsNone(game.process.poll(), "the game ended")
@@ -287,28 +324,28 @@ class WineGame(unittest.TestCase):
         installers = [f for f in os.listdir(os.path.join(BUILD, "package")) if f.endswith("-setup.exe")]
         self.assertEqual(len(installers), 1, "no installer built")
         setup = os.path.join(BUILD, "package", installers[0])
-        prefix = self.wine_env.get("WINEPREFIX") or os.path.expanduser("~/.cache/veskor/wine")
+        prefix = self.plain_env()["WINEPREFIX"]
         user = os.path.join(prefix, "drive_c", "users", os.environ.get("USER", "root"))
         local = os.path.join(user, "AppData", "Local")
         program = os.path.join(local, "Programs", "veskor")
         data = os.path.join(local, "veskor")
         link = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
                             "Programs", TITLE + ".lnk")
-        subprocess.run([WINE_RUN, setup, "/S"], env=self.wine_env, check=True, timeout=120,
+        subprocess.run(["wine", setup, "/S"], env=self.plain_env(), check=True, timeout=120,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for path in (os.path.join(program, "veskor.exe"), os.path.join(program, "uninstall.exe"),
                      os.path.join(program, "platforms", "qwindows.dll"),
                      os.path.join(data, "music.mid"), os.path.join(data, "opera.mid"), link):
             self.assertTrue(wait_for(lambda: os.path.exists(path), 10), path)
         key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\veskor"
-        listed = subprocess.run([WINE_RUN, "reg", "query", key], env=self.wine_env,
+        listed = subprocess.run(["wine", "reg", "query", key], env=self.plain_env(),
                                 capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
         self.assertRegex(listed, r"DisplayVersion\s+REG_SZ\s+1\.0\.0")
         self.assertIn("DisplayName", listed)
         self.assertIn("UninstallString", listed)
 
         # The shortcut's command starts the game in the player's data folder.
-        start = subprocess.Popen([WINE_RUN, "start", "/unix", link], env=self.wine_env,
+        start = subprocess.Popen(["wine", "start", "/unix", link], env=self.plain_env(),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         window = wait_for(lambda: (windows() or [None])[0], 40)
         self.assertTrue(window, "the shortcut started no game")
@@ -325,15 +362,15 @@ class WineGame(unittest.TestCase):
         start.wait(30)
 
         # The uninstaller runs a copy of itself and returns at once: its work is awaited.
-        subprocess.run([WINE_RUN, os.path.join(program, "uninstall.exe"), "/S"],
-                       env=self.wine_env, timeout=120, stdout=subprocess.DEVNULL,
+        subprocess.run(["wine", os.path.join(program, "uninstall.exe"), "/S"],
+                       env=self.plain_env(), timeout=120, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
         self.assertTrue(wait_for(lambda: not os.path.exists(program), 30), "the program stayed")
         for path in (link, os.path.join(data, "music.mid"), os.path.join(data, "opera.mid")):
             self.assertFalse(os.path.exists(path), path)
         with open(os.path.join(data, "save.txt"), "rb") as f:
             self.assertEqual(f.read(), b"30\r\n", "the player's save went with the game")
-        listed = subprocess.run([WINE_RUN, "reg", "query", key], env=self.wine_env,
+        listed = subprocess.run(["wine", "reg", "query", key], env=self.plain_env(),
                                 capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
         self.assertNotIn("DisplayVersion", listed)
         shutil.rmtree(data)
