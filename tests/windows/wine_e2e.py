@@ -108,8 +108,8 @@ class Game:
         return len(windows()) > 1
 
     def answer_box(self):
-        assert wait_for(self.box_open, 5), "no box opened"
-        boxes = [w for w in windows() if w != self.window]
+        boxes = wait_for(lambda: [w for w in windows() if w != self.window], 5)
+        assert boxes, "no box opened"
         xdotool("windowactivate", "--sync", str(boxes[-1]))
         xdotool("key", "Return")
         assert wait_for(lambda: not self.box_open(), 5), "the box did not close"
@@ -301,9 +301,9 @@ class WineGame(unittest.TestCase):
         game = self.start_windows(self.unpacked())
         for key in KEYS:
             game.key(key)
-            if game.box_open():
+            if wait_for(game.box_open, 0.4, 0.05):
                 break
-        self.assertTrue(game.box_open(), "no trap met")
+        self.assertTrue(wait_for(game.box_open, 2), "no trap met")
         time.sleep(0.5)
         screenshot("trap-hit")
         game.answer_box()
