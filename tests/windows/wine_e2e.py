@@ -217,8 +217,8 @@ class WineGame(unittest.TestCase):
     def test_1_it_opens_plays_saves_refuses_and_closes_like_the_linux_build(self):
         folder = self.unpacked()
         game = self.start_windows(folder)
-        print("Windows build: window shown %.2f s after the start, %d kB resident (Wine's "
-              "processes included)" % (game.shown, game.rss_kb()))
+        print("Windows build: window shown %.2f s after the start, %d kB resident (the "
+              "processes of its session)" % (game.shown, game.rss_kb()))
         self.assertEqual((game.w, game.h), (708, 569), "the client area's size")
         windows_place = (game.x, game.y)
         screenshot("main-window")
@@ -338,8 +338,7 @@ class WineGame(unittest.TestCase):
                      os.path.join(data, "music.mid"), os.path.join(data, "opera.mid"), link):
             self.assertTrue(wait_for(lambda: os.path.exists(path), 10), path)
         key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\veskor"
-        listed = subprocess.run(["wine", "reg", "query", key], env=self.plain_env(),
-                                capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
+        listed = self.registry(key)
         self.assertRegex(listed, r"DisplayVersion\s+REG_SZ\s+1\.0\.0")
         self.assertIn("DisplayName", listed)
         self.assertIn("UninstallString", listed)
@@ -367,13 +366,16 @@ class WineGame(unittest.TestCase):
                        stderr=subprocess.DEVNULL)
         self.assertTrue(wait_for(lambda: not os.path.exists(program), 30), "the program stayed")
         for path in (link, os.path.join(data, "music.mid"), os.path.join(data, "opera.mid")):
-            self.assertFalse(os.path.exists(path), path)
+            self.assertTrue(wait_for(lambda: not os.path.exists(path), 10), path)
         with open(os.path.join(data, "save.txt"), "rb") as f:
             self.assertEqual(f.read(), b"30\r\n", "the player's save went with the game")
-        listed = subprocess.run(["wine", "reg", "query", key], env=self.plain_env(),
-                                capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
-        self.assertNotIn("DisplayVersion", listed)
+        self.assertTrue(wait_for(lambda: "DisplayVersion" not in self.registry(key), 10),
+                        "the game stayed in the list of installed programs")
         shutil.rmtree(data)
+
+    def registry(self, key):
+        return subprocess.run(["wine", "reg", "query", key], env=self.plain_env(),
+                              capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
 
 
 if __name__ == "__main__":
