@@ -3,12 +3,10 @@
 // the main window.
 #include <QApplication>
 
-#include <cstdlib>
-#include <string>
-
 #include "app/desktop_bus.h"
 #include "app/font_warm_up.h"
 #include "app/quiet_glib.h"
+#include "app/system.h"
 #include "app/window_platform.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
@@ -24,13 +22,8 @@ constexpr char kAppId[] = "io.github.veskor.Veskor";
 int main(int argc, char** argv)
 {
     veskor::StartupMark("main entered");
-    // The volume mixer shows the music under the game's name and installed icon. libpulse's
-    // simple API takes no stream properties, so the names go in through the variable libpulse
-    // reads for exactly this; set here, before any thread starts, since setting the environment
-    // is not thread-safe. A user's own choice is kept.
-    const std::string names = std::string("application.name='ВЕСКОРЬ' application.icon_name='") +
-                              kAppId + "' media.role='music'";
-    setenv("PULSE_PROP_OVERRIDE", names.c_str(), 0);
+    // Set before any thread starts, since setting the environment is not thread-safe.
+    veskor::NameMusicStream(kAppId);
     veskor::LeaveASilentDesktopBus();
     if (!veskor::PrepareWindowPlatform())
         return 1;

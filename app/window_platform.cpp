@@ -6,7 +6,6 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <vector>
 
 namespace veskor {
@@ -30,12 +29,6 @@ std::string ChoosePlatform(std::string_view explicitPlatform, std::string_view x
 
 namespace {
 
-std::string_view Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 QtMessageHandler previousHandler = nullptr;
 
 // What Qt says while the platform opens, held back: when it fails, its notes on the way (could
@@ -56,23 +49,10 @@ void EndOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, con
     // Qt's own words here blame the installation; the cause is a missing or refused display.
     std::fputs(kNoDisplayLine, stderr);
     std::fflush(stderr);
-    _exit(1);
+    std::_Exit(1);
 }
 
 } // namespace
-
-bool PrepareWindowPlatform()
-{
-    const std::string platform =
-        ChoosePlatform(Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
-    if (platform == "none") {
-        std::fputs(kNoDisplayLine, stderr);
-        return false;
-    }
-    if (!platform.empty())
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-    return true;
-}
 
 PlatformFailureGuard::PlatformFailureGuard()
 {

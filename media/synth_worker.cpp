@@ -18,13 +18,16 @@ constexpr auto kStandbyAfter = std::chrono::seconds(5);
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
 {
     std::error_code error;
+    // The name's bytes as UTF-8 (store/file_name.h): on Windows they become UTF-16, where a plain
+    // string would pass through the 8-bit code page; on Linux every byte stays as it is.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     // A regular file only: reading a pipe or a device could block this thread for good.
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size == 0 || size > kLargestPiece)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes(size);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
         return std::nullopt;

@@ -1,4 +1,4 @@
-// Temporary save files: named like QSaveFile's, locked while written, removed when left over.
+// Temporary save files left over: locked while written, removed when a later save finds them.
 #include "store/save_leftovers.h"
 
 #include <dirent.h>
@@ -8,19 +8,10 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <random>
 
 namespace veskor {
 
 namespace {
-
-constexpr int kRandomChars = 6;
-constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-bool IsLetterOrDigit(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 // A save takes its lock just after it creates its file: a file younger than this may be another
 // game's save between the two, and is left for a later save to judge.
@@ -45,26 +36,6 @@ bool IsLeftOver(int folderFd, const char* entry)
 }
 
 } // namespace
-
-QByteArray TemporaryName(const QByteArray& name)
-{
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> pick(0, int(sizeof kChars) - 2);
-    QByteArray temporary = name + '.';
-    for (int i = 0; i < kRandomChars; ++i)
-        temporary += kChars[pick(random)];
-    return temporary;
-}
-
-bool IsTemporaryName(const QByteArray& entry, const QByteArray& name)
-{
-    if (entry.size() != name.size() + 1 + kRandomChars || !entry.startsWith(name + '.'))
-        return false;
-    for (qsizetype i = name.size() + 1; i < entry.size(); ++i)
-        if (!IsLetterOrDigit(entry[i]))
-            return false;
-    return true;
-}
 
 void RemoveLeftovers(int folderFd, const QByteArray& name)
 {

@@ -12,6 +12,7 @@ enum class SaveFault {
     FolderMissing, // the data folder is gone (removed while the game ran)
     NotAllowed,    // no permission to write in the data folder, or it is read-only
     NoRoom,        // the disk (or the user's quota) is full
+    Busy,          // another program holds save.txt open and will not let it be replaced
     Failed,        // any other failure of the system
 };
 

@@ -65,6 +65,8 @@ QString SaveReason(SaveFault fault)
         return QStringLiteral("нет права писать в папку игры");
     case SaveFault::NoRoom:
         return QStringLiteral("на диске не хватает места");
+    case SaveFault::Busy:
+        return QStringLiteral("файл save.txt сейчас занят другой программой");
     case SaveFault::Failed:
     case SaveFault::None:
         break;
