@@ -27,4 +27,16 @@ std::string ChooseSoundBank(std::span<const char* const> preferred, const std::s
     return fallback;
 }
 
+double SoundBankGain(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error)
+        return kOtherBankGain;
+    for (const char* mixed : PreferredSoundBanks())
+        if (file.filename() == std::filesystem::path(mixed).filename())
+            return kMixedBankGain;
+    return kOtherBankGain;
+}
+
 } // namespace veskor

@@ -102,6 +102,7 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
         fluid_free(configured);
         bank = ChooseSoundBank(PreferredSoundBanks(), bank);
     }
+    fluid_settings_setnum(settings_, "synth.gain", SoundBankGain(bank));
     std::error_code error;
     if (bank.empty() || !std::filesystem::is_regular_file(bank, error))
         return false;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,36 @@ TEST(BankChoice, TakesTheFirstPreferredBankThatIsThere)
         const std::string expected = c.chosen == "fallback" ? "/fallback.sf2" : root + c.chosen;
         EXPECT_EQ(ChooseSoundBank(preferred, "/fallback.sf2"), expected) << c.what;
     }
+}
+
+// The pieces are mixed for one bank: it plays at its own gain however it is reached, every other
+// bank (louder at the same gain) at the other.
+TEST(BankChoice, GivesTheMixedBankItsGainAndEveryOtherBankTheOther)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString() + "/";
+    const std::string mixed = std::filesystem::path(PreferredSoundBanks().front()).filename();
+    for (const std::string& name : {mixed, std::string("TimGM6mb.sf2")}) {
+        QFile file(QString::fromStdString(root + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    ASSERT_TRUE(QFile::link(QString::fromStdString(root + mixed),
+                            QString::fromStdString(root + "default-GM.sf3")));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(root + "TimGM6mb.sf2"),
+                            QString::fromStdString(root + "default-GM.sf2")));
+    ASSERT_GT(kMixedBankGain, kOtherBankGain);
+    const std::pair<std::string, double> cases[] = {
+        {root + mixed, kMixedBankGain},
+        {root + "default-GM.sf3", kMixedBankGain}, // a link to it
+        {root + "TimGM6mb.sf2", kOtherBankGain},
+        {root + "default-GM.sf2", kOtherBankGain}, // a link to another
+        {root + "missing.sf2", kOtherBankGain},
+        {"", kOtherBankGain},
+    };
+    for (const auto& [path, gain] : cases)
+        EXPECT_EQ(SoundBankGain(path), gain) << path;
 }
 
 TEST(BankChoice, PrefersBanksOnlyFromTheSystemsSoundFolders)
