@@ -176,7 +176,8 @@ TEST(BankSubset, WhatIsNoSoundBankIsRefusedAndABrokenPresetTableGivesNoSubset)
 }
 
 // MuseScore General's samples chunk has an odd size and no pad byte after it, which FluidSynth
-// reads: the same bank is made here from the default one, with one byte more in its samples.
+// reads: such a bank is made here from the default one, with one byte more in its samples (or
+// one less after them).
 TEST(BankSubset, ReadsABankWhoseOddSamplesChunkHasNoPadByte)
 {
     const std::string path = DefaultBank();
@@ -194,10 +195,15 @@ TEST(BankSubset, ReadsABankWhoseOddSamplesChunkHasNoPadByte)
         sdta += 8 + u32(sdta + 4) + (u32(sdta + 4) & 1);
     ASSERT_LT(sdta + 12, bank.size());
     const std::uint32_t size = u32(sdta + 4);
-    ASSERT_EQ(size % 2, 0u);
-    bank.insert(sdta + 8 + size, '\0');
-    put32(sdta + 4, size + 1);
-    put32(4, u32(4) + 1);
+    if (size % 2 == 0) { // one byte more, and no pad byte after it
+        bank.insert(sdta + 8 + size, '\0');
+        put32(sdta + 4, size + 1);
+        put32(4, u32(4) + 1);
+    } else if (bank.mid(sdta + 8 + size, 4) != "LIST") { // odd already: its pad byte goes
+        bank.remove(sdta + 8 + size, 1);
+        put32(4, u32(4) - 1);
+    } // else the bank is such a bank itself (MuseScore General)
+    ASSERT_EQ(bank.mid(sdta + 8 + u32(sdta + 4), 4), "LIST");
     QTemporaryDir dir;
     const std::string odd = dir.filePath("odd.sf2").toStdString();
     QFile out(QString::fromStdString(odd));
