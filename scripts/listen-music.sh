@@ -129,8 +129,9 @@ quietest() {
     echo "$1: the quietest 50 ms within a second of the join at $low dB"
 }
 
-# join FIRST.wav SECONDS SECOND.wav OUT.wav: SECOND starts SECONDS into FIRST, both sounding together.
-join() { sox -m "$1" "|sox $3 -p pad $2" "$4"; }
+# join FIRST.wav SECONDS SECOND.wav OUT.wav: SECOND starts SECONDS into FIRST, both sounding together
+# at their own level (sox -m alone would halve each).
+join() { sox -m -v 1 "$1" -v 1 "|sox $3 -p pad $2" "$4"; }
 
 # spectrogram WAV START LENGTH PNG TITLE: a 10 s window round a join.
 spectrogram() {
