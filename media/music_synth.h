@@ -34,7 +34,8 @@ public:
 };
 
 struct MusicSynthSetup {
-    std::string soundBank; // empty: FluidSynth's own setting synth.default-soundfont
+    // Empty: the bank the pieces are mixed for (bank_choice.h), or else FluidSynth's default.
+    std::string soundBank;
     // Called on the audio thread, once per Play, when the open piece's last note has ended.
     std::function<void()> ended;
 };

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
+  # the sound bank the pieces are mixed for (TimGM6mb stays: the fallback is checked too)
+  musescore-general-soundfont-small
   librsvg2-bin abcmidi
   fonts-dejavu-core fonts-liberation2
   # the music's loudness, measured by scripts/listen-music.sh

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Renders the game's pieces with the system's GM sound bank and prints what an ear would want to know:
-# integrated loudness and true peak, how much of the sound is lost on a mono speaker, and spectrograms
-# of the joins the player hears: music.mid into opera.mid, and opera.mid into itself (the loop's seam).
+# Renders the game's pieces with the sound bank the game chooses and prints what an ear would want to
+# know: integrated loudness and true peak, the tune's loudness above the rest, how wide the stereo
+# field is and how much of it a mono speaker loses, the air above 5 kHz, whether the loop's seam plays
+# a passage twice, and spectrograms of the joins the player hears: music.mid into opera.mid, and
+# opera.mid into itself (the loop's seam).
 # The game starts the next piece at the last note-off while the last chord rings on; the joins here are
 # made the same way: the second render is mixed in from that moment.
 # Usage: scripts/listen-music.sh [OUT_DIR]   (default: a new folder under /tmp; the PNGs land there)
 #   MUSIC_DIR=folder with music.mid and opera.mid (default: assets/music)
+#   SOUNDBANK=the bank to render with (default: as the game chooses, media/fluidsynth/bank_choice.cpp:
+#   MuseScore General Lite where installed, else FluidSynth's default-GM.sf3)
 # The figures also go to OUT_DIR/figures.txt, one "name value" a line, for tests/assets/check_music_mix.sh.
 set -euo pipefail
 export LC_ALL=C # decimal points for seq, awk and sox whatever the desktop's locale
@@ -13,16 +17,19 @@ export LC_ALL=C # decimal points for seq, awk and sox whatever the desktop's loc
 root=$(cd "$(dirname "$0")/.." && pwd)
 music=${MUSIC_DIR:-$root/assets/music}
 out=${1:-$(mktemp -d /tmp/veskor-music.XXXXXX)}
-bank=${SOUNDBANK:-/usr/share/sounds/sf3/default-GM.sf3}
+chosen=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
+[ -e "$chosen" ] || chosen=/usr/share/sounds/sf3/default-GM.sf3
+bank=${SOUNDBANK:-$chosen}
 rate=44100
 mkdir -p "$out"
-for tool in fluidsynth ffmpeg sox mftext; do
+for tool in fluidsynth ffmpeg sox mftext midicopy python3; do
     command -v "$tool" >/dev/null 2>&1 || { echo "listen-music.sh: $tool not found" >&2; exit 77; }
 done
 [ -e "$bank" ] || { echo "listen-music.sh: no sound bank at $bank" >&2; exit 77; }
 figures=$out/figures.txt
 : >"$figures"
 figure() { echo "$1 $2" >>"$figures"; }
+
 
 # Seconds from the start of a piece to its last note-off (mftext prints ticks; one tempo per piece).
 last_note_off() {
@@ -33,10 +40,19 @@ last_note_off() {
         END { printf "%.6f\n", last * tempo / division / 1e6 }'
 }
 
-# The game plays with 64 voices; FluidSynth's default gain, as in the game.
+# The game plays with 64 voices and the gain media/fluidsynth/bank_choice.h gives the bank: the one
+# the pieces are mixed for (kMixedBankGain, MuseScore General Lite however it is reached) or any other
+# (kOtherBankGain).
+bank_gain() { sed -n "s/.*constexpr double $1 = \([0-9.]*\);.*/\1/p" "$root/media/fluidsynth/bank_choice.h"; }
+case $(basename "$(readlink -f "$bank")") in
+MuseScore_General_Lite.sf3) gain=$(bank_gain kMixedBankGain) ;;
+*) gain=$(bank_gain kOtherBankGain) ;;
+esac
+[ -n "$gain" ] || { echo "listen-music.sh: no gain in media/fluidsynth/bank_choice.h" >&2; exit 1; }
+echo "sound bank: $(readlink -f "$bank"), gain $gain"
 calc() { awk "BEGIN { print $* }"; }
 
-render() { fluidsynth -ni -q -o synth.polyphony=64 -F "$2" -r "$rate" "$bank" "$1" >/dev/null; }
+render() { fluidsynth -ni -q -o synth.polyphony=64 -g "$gain" -F "$2" -r "$rate" "$bank" "$1" >/dev/null; }
 
 # loudness PIECE WAV: integrated loudness, loudness range and true peak (EBU R 128).
 loudness() {
@@ -49,6 +65,48 @@ loudness() {
 }
 
 rms() { sox "$@" stats 2>&1 | awk '/RMS lev dB/ { print $4 }'; }
+
+integrated() {
+    ffmpeg -hide_banner -nostats -i "$1" -af ebur128 -f null - 2>&1 |
+        awk '/Summary/ { s = 1 } s && /I:/ { print $2 }'
+}
+
+# tune PIECE MID: the tune (the first voice, track 2) against all the other voices together, each
+# rendered alone, in LU of integrated loudness.
+tune() {
+    local voices t r
+    voices=$(mftext "$2" | grep -c '^Track start')
+    midicopy -trks 1,2 "$2" "$out/$1-tune.mid" >/dev/null
+    midicopy -xtrks 2 "$2" "$out/$1-rest.mid" >/dev/null
+    render "$out/$1-tune.mid" "$out/$1-tune.wav"
+    render "$out/$1-rest.mid" "$out/$1-rest.wav"
+    t=$(integrated "$out/$1-tune.wav")
+    r=$(integrated "$out/$1-rest.wav")
+    figure "$1.tune_above_rest_lu" "$(calc "$t - ($r)")"
+    echo "the tune at $t LUFS, the other $((voices - 2)) voices at $r LUFS: $(calc "$t - ($r)") LU above"
+}
+
+# stereo PIECE WAV: the correlation of left and right (1: mono, 0: unrelated), from the channels'
+# mean squares and the mid's and side's: mean(L R) = mid^2 - side^2.
+stereo() {
+    local l r m s
+    read -r l r < <(sox "$2" -n stats 2>&1 | awk '/RMS lev dB/ { print $5, $6 }')
+    m=$(rms "$2" -n remix 1v0.5,2v0.5)
+    s=$(rms "$2" -n remix 1v0.5,2v-0.5)
+    local c
+    c=$(calc "(10 ^ ($m / 10) - 10 ^ ($s / 10)) / (10 ^ ($l / 20) * 10 ^ ($r / 20))")
+    figure "$1.lr_correlation" "$c"
+    echo "left-right correlation $c"
+}
+
+# air PIECE WAV: the sound above 5 kHz against the whole, in dB (the mid, RMS).
+air() {
+    local all high
+    all=$(rms "$2" -n remix 1v0.5,2v0.5)
+    high=$(rms "$2" -n remix 1v0.5,2v0.5 sinc 5000)
+    figure "$1.above_5k_db" "$(calc "$high - ($all)")"
+    echo "above 5 kHz: $(calc "$high - ($all)") dB against the whole"
+}
 
 # mid_side PIECE WAV: RMS of mid (L+R)/2 and side (L-R)/2 in dB; the side is what a mono speaker loses.
 mid_side() {
@@ -71,8 +129,9 @@ quietest() {
     echo "$1: the quietest 50 ms within a second of the join at $low dB"
 }
 
-# join FIRST.wav SECONDS SECOND.wav OUT.wav: SECOND starts SECONDS into FIRST, both sounding together.
-join() { sox -m "$1" "|sox $3 -p pad $2" "$4"; }
+# join FIRST.wav SECONDS SECOND.wav OUT.wav: SECOND starts SECONDS into FIRST, both sounding together
+# at their own level (sox -m alone would halve each).
+join() { sox -m -v 1 "$1" -v 1 "|sox $3 -p pad $2" "$4"; }
 
 # spectrogram WAV START LENGTH PNG TITLE: a 10 s window round a join.
 spectrogram() {
@@ -85,7 +144,12 @@ for piece in music opera; do
     figure "$piece.seconds" "$end"
     echo "$piece.mid: last note-off at $end s; $(loudness "$piece" "$out/$piece.wav")"
     echo "  $(mid_side "$piece" "$out/$piece.wav")"
+    echo "  $(stereo "$piece" "$out/$piece.wav"); $(air "$piece" "$out/$piece.wav")"
+    echo "  $(tune "$piece" "$music/$piece.mid")"
 done
+repeat=$(python3 "$root/scripts/seam_repeats.py" "$music/opera.mid")
+figure seam.repeated_bars "$repeat"
+echo "across the loop's seam the tune repeats at most $repeat bars in a row"
 
 music_end=$(last_note_off "$music/music.mid")
 opera_end=$(last_note_off "$music/opera.mid")

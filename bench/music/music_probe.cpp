@@ -1,6 +1,7 @@
 // A small program for the music figures: plays through Form2 or shows an empty window, and reports
 // what it saw.
 //   music_probe music SECONDS   — Form2's music from the current folder, in an empty window
+//                                 (SOUNDBANK=path: through that bank)
 //   music_probe empty SECONDS   — the empty window alone (the memory reference)
 //   music_probe ends FILE       — when FluidSynth's player calls the piece done, and when our Done
 //   comes
@@ -91,6 +92,9 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         veskor::Form2::Instance().MMControl1->SetSynthModule(VESKOR_SYNTH_MODULE);
+        // SOUNDBANK=path measures the music through another bank than the game would choose.
+        if (qEnvironmentVariableIsSet("SOUNDBANK"))
+            veskor::Form2::Instance().MMControl1->SetSoundBank(qEnvironmentVariable("SOUNDBANK"));
         veskor::Form2::Instance().MusicStart();
         std::printf("music_start_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
         QObject::connect(veskor::Form2::Instance().MMControl1, &veskor::MMControl::Done, [&clock] {

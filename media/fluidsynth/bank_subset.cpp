@@ -149,7 +149,15 @@ std::unique_ptr<SoundBankFile> SoundBankFile::ReadWithTable(const std::string& p
         char chunk[12];
         if (!in.seekg(std::streamoff(at)) || !in.read(chunk, 12))
             return nullptr;
-        const std::uint64_t size = U32(chunk + 4), length = 8 + size + (size & 1);
+        const std::uint64_t size = U32(chunk + 4);
+        std::uint64_t length = 8 + size + (size & 1);
+        // MuseScore General's samples chunk has an odd size and no pad byte after it: the next
+        // chunk starts at once, as FluidSynth also accepts.
+        char next[4];
+        if ((size & 1) && in.seekg(std::streamoff(at + 8 + size)) && in.read(next, 4) &&
+            !std::memcmp(next, "LIST", 4))
+            length = 8 + size;
+        in.clear();
         const std::string type(chunk + 8, 4);
         if (!std::memcmp(chunk, "LIST", 4) && type == "INFO")
             bank->info_ = {at, length};

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/fluidsynth/bank_choice.h"
 #include "media/fluidsynth/piece_bank.h"
 #include "media/fluidsynth/pulse_output.h"
 #include "media/fluidsynth/quiet_sound_libraries.h"
@@ -92,13 +93,16 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
     fluid_settings_setint(settings_, "audio.periods", kPeriods);
     std::string bank = soundBank;
     if (bank.empty()) {
-        // FluidSynth knows its default bank but does not load it by itself.
+        // The bank the pieces are mixed for; else the one FluidSynth knows as its default but
+        // does not load by itself.
         char* configured = nullptr;
         if (fluid_settings_dupstr(settings_, "synth.default-soundfont", &configured) == FLUID_OK &&
             configured)
             bank = configured;
         fluid_free(configured);
+        bank = ChooseSoundBank(PreferredSoundBanks(), bank);
     }
+    fluid_settings_setnum(settings_, "synth.gain", SoundBankGain(bank));
     std::error_code error;
     if (bank.empty() || !std::filesystem::is_regular_file(bank, error))
         return false;

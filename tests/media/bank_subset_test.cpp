@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -171,6 +173,54 @@ TEST(BankSubset, WhatIsNoSoundBankIsRefusedAndABrokenPresetTableGivesNoSubset)
     std::set<Instrument> held;
     EXPECT_TRUE(SoundBankFile::Read(path)->Subset({{0, 0}}, &held)); // the same, unbroken
     EXPECT_FALSE(file->Subset({{0, 0}}, &held));
+}
+
+// MuseScore General's samples chunk has an odd size and no pad byte after it, which FluidSynth
+// reads: such a bank is made here from the default one, with one byte more in its samples (or
+// one less after them).
+TEST(BankSubset, ReadsABankWhoseOddSamplesChunkHasNoPadByte)
+{
+    const std::string path = DefaultBank();
+    QFile real(QString::fromStdString(path));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    QByteArray bank = real.readAll();
+    auto u32 = [&](qsizetype at) {
+        std::uint32_t v;
+        std::memcpy(&v, bank.constData() + at, 4);
+        return v;
+    };
+    auto put32 = [&](qsizetype at, std::uint32_t v) { std::memcpy(bank.data() + at, &v, 4); };
+    qsizetype sdta = 12;
+    while (sdta + 12 <= bank.size() && bank.mid(sdta + 8, 4) != "sdta")
+        sdta += 8 + u32(sdta + 4) + (u32(sdta + 4) & 1);
+    ASSERT_LT(sdta + 12, bank.size());
+    const std::uint32_t size = u32(sdta + 4);
+    if (size % 2 == 0) { // one byte more, and no pad byte after it
+        bank.insert(sdta + 8 + size, '\0');
+        put32(sdta + 4, size + 1);
+        put32(4, u32(4) + 1);
+    } else if (bank.mid(sdta + 8 + size, 4) != "LIST") { // odd already: its pad byte goes
+        bank.remove(sdta + 8 + size, 1);
+        put32(4, u32(4) - 1);
+    } // else the bank is such a bank itself (MuseScore General)
+    ASSERT_EQ(bank.mid(sdta + 8 + u32(sdta + 4), 4), "LIST");
+    QTemporaryDir dir;
+    const std::string odd = dir.filePath("odd.sf2").toStdString();
+    QFile out(QString::fromStdString(odd));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bank);
+    out.close();
+
+    auto file = SoundBankFile::Read(odd);
+    ASSERT_TRUE(file);
+    std::set<Instrument> held;
+    auto image = file->Subset({{0, 73}}, &held);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(held, (std::set<Instrument>{{0, 73}}));
+    OfflineSynth part, whole;
+    const auto heard = part.Play(part.Load(ShareSubset(image)), {0, 73});
+    EXPECT_EQ(heard, whole.Play(whole.Load(odd), {0, 73}));
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.01f);
 }
 
 } // namespace

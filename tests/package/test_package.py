@@ -94,8 +94,12 @@ class PackageTest(unittest.TestCase):
         names = [alt.split()[0] for part in depends.split(",") for alt in part.split("|")]
         for needed in ("libqt6widgets6", "libqt6gui6", "libfluidsynth3", "timgm6mb-soundfont",
                        "sf3-soundfont-gm", "qt6-translations-l10n", "fonts-dejavu-core",
-                       "fonts-liberation2", "xdg-utils"):
+                       "fonts-liberation2", "xdg-utils", "musescore-general-soundfont-small"):
             self.assertIn(needed, names)
+        # The bank the pieces are mixed for comes first; any GM bank will do in its place.
+        banks = [part.strip() for part in depends.split(",") if "soundfont" in part]
+        self.assertEqual(len(banks), 1, depends)
+        self.assertRegex(banks[0], r"^musescore-general-soundfont-small \| timgm6mb-soundfont")
         files = run(["dpkg-deb", "-c", self.deb]).stdout
         if "/usr/libexec/veskor/veskor-fluidsynth.so" in files:
             # The music module links FluidSynth: the package's scan of it names the library
