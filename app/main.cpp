@@ -1,5 +1,6 @@
 // The game's entry point: the sound server's names for the music, the window platform, the
-// application, quiet libraries, Qt's own texts in Russian, and the main window.
+// application, quiet libraries, Qt's own texts in Russian, then the game itself: the data
+// folder, the hidden window Form2 with the music, and the main window Form1 that uses them.
 #include <QApplication>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include "app/font_warm_up.h"
 #include "app/quiet_glib.h"
 #include "app/window_platform.h"
+#include "media/form2.h"
+#include "store/data_folder.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
 #include "ui/startup_trace.h"
@@ -44,7 +47,9 @@ int main(int argc, char** argv)
     veskor::InstallRussianTexts(app);
     veskor::StartupMark("translations installed");
 
-    veskor::Form1 form1;
+    // The data folder is the folder the game was started in, fixed here for the whole run.
+    veskor::Form2 form2(veskor::CurrentDataFolder());
+    veskor::Form1 form1(form2);
     veskor::StartupMark("main window made");
     fonts.Join(); // before the first paint looks up its fonts
     veskor::StartupMark("fonts read");

@@ -1,17 +1,13 @@
 // The hidden window Form2: the data directory and the background music.
 #include "media/form2.h"
 
+#include <utility>
+
 #include "media/mm_control.h"
 
 namespace veskor {
 
-Form2& Form2::Instance()
-{
-    static Form2* form = new Form2; // lives, hidden, until the process ends
-    return *form;
-}
-
-Form2::Form2() : dir1_(CurrentDataFolder())
+Form2::Form2(DataFolder folder) : dir1_(std::move(folder))
 {
     setWindowTitle("Form2");
     setFixedSize(312, 209); // 4680 x 3135 twips; never shown

@@ -13,8 +13,8 @@ class MMControl;
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    // Created hidden on first use; the data directory is the current directory at that moment.
-    static Form2& Instance();
+    // Hidden for the whole run; `folder` is the data directory (CurrentDataFolder() at start).
+    explicit Form2(DataFolder folder);
 
     // The data directory, the path of the directory list Dir1; empty if the folder the game was
     // started in has no name the system can give (then Dir1Fault() says why).
@@ -36,7 +36,6 @@ public:
     MMControl* MMControl1 = nullptr;
 
 private:
-    Form2();
     void MMControl1_Done(int notifyCode);
 
     DataFolder dir1_;

@@ -87,13 +87,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(640, 480);
+    veskor::Form2 form2(veskor::CurrentDataFolder());
     if (mode == "music") {
         QElapsedTimer clock;
         clock.start();
-        veskor::Form2::Instance().MMControl1->SetSynthModule(VESKOR_SYNTH_MODULE);
-        veskor::Form2::Instance().MusicStart();
+        form2.MMControl1->SetSynthModule(VESKOR_SYNTH_MODULE);
+        form2.MusicStart();
         std::printf("music_start_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
-        QObject::connect(veskor::Form2::Instance().MMControl1, &veskor::MMControl::Done, [&clock] {
+        QObject::connect(form2.MMControl1, &veskor::MMControl::Done, [&clock] {
             std::printf("done_at_s %.3f\n", double(clock.elapsed()) / 1000);
             std::fflush(stdout);
         });
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
         if (mode == "music") {
             QElapsedTimer clock;
             clock.start();
-            veskor::Form2::Instance().MusicClose();
+            form2.MusicClose();
             std::printf("music_close_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
         }
         std::fflush(stdout);
