@@ -10,7 +10,9 @@
 #include "app/quiet_glib.h"
 #include "app/window_platform.h"
 #include "media/form2.h"
+#include "media/mm_control.h"
 #include "store/data_folder.h"
+#include "ui/first_frame_watch.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
 #include "ui/startup_trace.h"
@@ -53,7 +55,12 @@ int main(int argc, char** argv)
     veskor::StartupMark("main window made");
     fonts.Join(); // before the first paint looks up its fonts
     veskor::StartupMark("fonts read");
-    veskor::TraceFirstFrame(&form1);
+    // The music starts once the first frame is on the screen, so that loading the synthesizer
+    // takes nothing from it; the start-up trace marks that same moment.
+    veskor::FirstFrameWatch firstFrame;
+    QObject::connect(&firstFrame, &veskor::FirstFrameWatch::Seen, form2.MMControl1,
+                     &veskor::MMControl::Start);
+    veskor::TraceFirstFrame(firstFrame);
     form1.show();
     veskor::StartupMark("main window shown");
     return app.exec();

@@ -19,6 +19,8 @@
 #include "media/form2.h"
 #include "media/midi_file.h"
 #include "media/mm_control.h"
+#include "store/data_folder.h"
+#include "ui/first_frame_watch.h"
 
 namespace {
 
@@ -99,6 +101,10 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
     }
+    // As in the game: the music thread starts with the window's first frame.
+    veskor::FirstFrameWatch firstFrame;
+    QObject::connect(&firstFrame, &veskor::FirstFrameWatch::Seen, form2.MMControl1,
+                     &veskor::MMControl::Start);
     window.show();
     QTimer::singleShot(int(QByteArray(argv[2]).toDouble() * 1000), [&] {
         Report();
