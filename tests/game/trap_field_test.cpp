@@ -1,6 +1,8 @@
 // Laying, sweeping and walking the trap map.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -47,6 +49,9 @@ struct DrawCase {
     float count;
     size_t draws;
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.count << " traps"; }
 
 class ScatterDraws : public ::testing::TestWithParam<DrawCase> {};
 

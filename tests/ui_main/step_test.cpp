@@ -1,5 +1,6 @@
 // Steps of the token in the field.
 #include <QApplication>
+#include <ostream>
 #include <vector>
 
 #include "form1_fixture.h"
@@ -15,6 +16,9 @@ struct StepCase {
     Qt::KeyboardModifiers mods;
     int column, row;
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.what; }
 
 class StepTable : public Form1Test, public ::testing::WithParamInterface<StepCase> {};
 
