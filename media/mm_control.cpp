@@ -7,11 +7,21 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 
 #include "media/synth_worker.h"
 #include "store/file_name.h"
 
 namespace veskor {
+namespace {
+
+// Runs `call` on the music thread, after every call posted before it.
+template <class Call> void Post(SynthWorker* worker, Call call)
+{
+    QMetaObject::invokeMethod(worker, std::move(call), Qt::QueuedConnection);
+}
+
+} // namespace
 
 MMControl::MMControl(QObject* parent)
     : QObject(parent), thread_(new QThread), worker_(new SynthWorker)
@@ -45,13 +55,12 @@ void MMControl::Start()
 
 void MMControl::SetSoundBank(const QString& path)
 {
-    QMetaObject::invokeMethod(worker_,
-                              [w = worker_, bank = path.toStdString()] { w->SetSoundBank(bank); });
+    Post(worker_, [w = worker_, bank = path.toStdString()] { w->SetSoundBank(bank); });
 }
 
 void MMControl::SetSynthModule(const QString& path)
 {
-    QMetaObject::invokeMethod(worker_, [w = worker_, path] { w->SetModulePath(path); });
+    Post(worker_, [w = worker_, path] { w->SetModulePath(path); });
 }
 
 void MMControl::SetCommand(const QString& command)
@@ -71,7 +80,7 @@ bool MMControl::WaitIdle(int msec)
         return true;
     // A call queued behind every command so far; the semaphore outlives a wait that gave up.
     auto done = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(worker_, [done] { done->release(); });
+    Post(worker_, [done] { done->release(); });
     return done->tryAcquire(1, msec);
 }
 
@@ -81,9 +90,9 @@ void MMControl::Open()
     state_ = State::Open;
     worker_->Want(piece_);
     // The name's own bytes: a folder name that is not UTF-8 is kept as it is (store/file_name.h).
-    QMetaObject::invokeMethod(worker_,
-                              [w = worker_, id = piece_,
-                               path = NativeName(fileName_).toStdString()] { w->Open(id, path); });
+    Post(worker_, [w = worker_, id = piece_, path = NativeName(fileName_).toStdString()] {
+        w->Open(id, path);
+    });
 }
 
 void MMControl::Play()
@@ -91,7 +100,7 @@ void MMControl::Play()
     if (state_ == State::Closed)
         return;
     state_ = State::Playing;
-    QMetaObject::invokeMethod(worker_, [w = worker_, id = piece_] { w->Play(id); });
+    Post(worker_, [w = worker_, id = piece_] { w->Play(id); });
 }
 
 void MMControl::Close()
@@ -100,7 +109,7 @@ void MMControl::Close()
         return;
     state_ = State::Closed;
     worker_->Want(0);
-    QMetaObject::invokeMethod(worker_, [w = worker_] { w->Close(); });
+    Post(worker_, [w = worker_] { w->Close(); });
 }
 
 void MMControl::PieceEnded(unsigned piece)
