@@ -37,9 +37,7 @@ void Form2::MMControl1_Done(int)
 void Form2::MusicClose()
 {
     MMControl1->SetCommand("close");
-    // The process ends right after this: give the synthesizer a moment to let the sound device go
-    // cleanly, but never more, even if the sound server has stopped answering.
-    MMControl1->WaitIdle(kCloseWaitMsec);
+    MMControl1->Finish();
 }
 
 } // namespace veskor

@@ -29,9 +29,10 @@ public:
 
     // The first piece: music.mid, opened and played.
     void MusicStart();
-    // Closes the music device; returns within kCloseWaitMsec whatever the sound server does.
+    // Closes the music device as the game ends, and returns at once: the music thread cuts the
+    // sound and lets the stream go while the windows close, and the control's destructor waits
+    // for it a short while, whatever the sound server does.
     void MusicClose();
-    static constexpr int kCloseWaitMsec = 150;
 
     MMControl* MMControl1 = nullptr;
 

@@ -29,13 +29,13 @@ MMControl::MMControl(QObject* parent)
     thread_->setObjectName(QStringLiteral("music"));
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    connect(worker_, &SynthWorker::Ended, this, &MMControl::PieceEnded);
+    ended_ = connect(worker_, &SynthWorker::Ended, this, &MMControl::PieceEnded);
 }
 
 MMControl::~MMControl()
 {
-    disconnect(worker_, nullptr, this, nullptr);
-    if (!thread_->isRunning()) { // never started: the worker has nothing to let go of
+    disconnect(ended_); // the worker itself may be gone already, with a finished thread
+    if (!thread_->isRunning() && !thread_->isFinished()) { // never started: nothing to let go of
         delete worker_;
         delete thread_;
         return;
@@ -51,6 +51,12 @@ void MMControl::Start()
 {
     if (!thread_->isRunning() && !thread_->isFinished())
         thread_->start();
+}
+
+void MMControl::Finish()
+{
+    if (thread_->isRunning())
+        Post(worker_, [t = thread_] { t->quit(); });
 }
 
 void MMControl::SetSoundBank(const QString& path)

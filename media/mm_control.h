@@ -33,6 +33,10 @@ public:
 
     // Starts the music thread; the commands given before are carried out from now on.
     void Start();
+    // Lets the music thread end once it has carried out the commands given so far: it cuts any
+    // sound and lets the stream go meanwhile the caller goes on; the destructor waits for it.
+    // Takes no command afterwards.
+    void Finish();
 
     void SetFileName(const QString& name) { fileName_ = name; }
     // "open", "play" or "close"; any other word does nothing. Each returns without waiting for the
@@ -64,6 +68,7 @@ private:
     QString fileName_;
     QThread* thread_;
     SynthWorker* worker_; // lives on thread_, and is deleted there when it finishes
+    QMetaObject::Connection ended_;
     State state_ = State::Closed;
     // Counts the "open"s, so that a late end of a closed piece is recognised and dropped.
     unsigned piece_ = 0;
