@@ -1,6 +1,7 @@
 // The game's entry point: the sound server's names for the music, a silent desktop bus left
-// alone, the window platform, the application, quiet libraries, Qt's own texts in Russian, and
-// the main window.
+// alone, the window platform, the application, quiet libraries, Qt's own texts in Russian, then
+// the game itself: the data folder, the hidden window Form2 with the music, and the main window
+// Form1 that uses them.
 #include <QApplication>
 
 #include "app/desktop_bus.h"
@@ -8,6 +9,10 @@
 #include "app/quiet_glib.h"
 #include "app/system.h"
 #include "app/window_platform.h"
+#include "media/form2.h"
+#include "media/mm_control.h"
+#include "store/data_folder.h"
+#include "ui/first_frame_watch.h"
 #include "ui/main/form1.h"
 #include "ui/main/russian_texts.h"
 #include "ui/startup_trace.h"
@@ -40,11 +45,18 @@ int main(int argc, char** argv)
     veskor::InstallRussianTexts(app);
     veskor::StartupMark("translations installed");
 
-    veskor::Form1 form1;
+    // The data folder is the folder the game was started in, fixed here for the whole run.
+    veskor::Form2 form2(veskor::CurrentDataFolder());
+    veskor::Form1 form1(form2);
     veskor::StartupMark("main window made");
     fonts.Join(); // before the first paint looks up its fonts
     veskor::StartupMark("fonts read");
-    veskor::TraceFirstFrame(&form1);
+    // The music starts once the first frame is on the screen, so that loading the synthesizer
+    // takes nothing from it; the start-up trace marks that same moment.
+    veskor::FirstFrameWatch firstFrame;
+    QObject::connect(&firstFrame, &veskor::FirstFrameWatch::Seen, form2.MMControl1,
+                     &veskor::MMControl::Start);
+    veskor::TraceFirstFrame(firstFrame);
     form1.show();
     veskor::StartupMark("main window shown");
     return app.exec();

@@ -1,17 +1,13 @@
 // The hidden window Form2: the data directory and the background music.
 #include "media/form2.h"
 
+#include <utility>
+
 #include "media/mm_control.h"
 
 namespace veskor {
 
-Form2& Form2::Instance()
-{
-    static Form2* form = new Form2; // lives, hidden, until the process ends
-    return *form;
-}
-
-Form2::Form2() : dir1_(CurrentDataFolder())
+Form2::Form2(DataFolder folder) : dir1_(std::move(folder))
 {
     setWindowTitle("Form2");
     setFixedSize(312, 209); // 4680 x 3135 twips; never shown
@@ -41,9 +37,7 @@ void Form2::MMControl1_Done(int)
 void Form2::MusicClose()
 {
     MMControl1->SetCommand("close");
-    // The process ends right after this: give the synthesizer a moment to let the sound device go
-    // cleanly, but never more, even if the sound server has stopped answering.
-    MMControl1->WaitIdle(kCloseWaitMsec);
+    MMControl1->Finish();
 }
 
 } // namespace veskor

@@ -13,8 +13,8 @@ class MMControl;
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    // Created hidden on first use; the data directory is the current directory at that moment.
-    static Form2& Instance();
+    // Hidden for the whole run; `folder` is the data directory (CurrentDataFolder() at start).
+    explicit Form2(DataFolder folder);
 
     // The data directory, the path of the directory list Dir1; empty if the folder the game was
     // started in has no name the system can give (then Dir1Fault() says why).
@@ -29,14 +29,14 @@ public:
 
     // The first piece: music.mid, opened and played.
     void MusicStart();
-    // Closes the music device; returns within kCloseWaitMsec whatever the sound server does.
+    // Closes the music device as the game ends, and returns at once: the music thread cuts the
+    // sound and lets the stream go while the windows close, and the control's destructor waits
+    // for it a short while, whatever the sound server does.
     void MusicClose();
-    static constexpr int kCloseWaitMsec = 150;
 
     MMControl* MMControl1 = nullptr;
 
 private:
-    Form2();
     void MMControl1_Done(int notifyCode);
 
     DataFolder dir1_;

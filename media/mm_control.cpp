@@ -1,32 +1,72 @@
 // The multimedia control: the window-thread side of the music thread.
 #include "media/mm_control.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QSemaphore>
+#include <QThread>
 
-#include <chrono>
-#include <thread>
+#include <memory>
+#include <utility>
 
-#include "media/command_queue.h"
-#include "media/first_frame_watch.h"
 #include "media/synth_worker.h"
 #include "store/file_name.h"
 
 namespace veskor {
 namespace {
 
-constexpr auto kLeaveWait = std::chrono::milliseconds(200);
+// Runs `call` on the music thread, after every call posted before it.
+template <class Call> void Post(SynthWorker* worker, Call call)
+{
+    QMetaObject::invokeMethod(worker, std::move(call), Qt::QueuedConnection);
+}
 
 } // namespace
 
-MMControl::MMControl(QObject* parent) : QObject(parent) {}
+MMControl::MMControl(QObject* parent)
+    : QObject(parent), thread_(new QThread), worker_(new SynthWorker)
+{
+    thread_->setObjectName(QStringLiteral("music"));
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    ended_ = connect(worker_, &SynthWorker::Ended, this, &MMControl::PieceEnded);
+}
 
 MMControl::~MMControl()
 {
-    if (!queue_)
+    disconnect(ended_); // the worker itself may be gone already, with a finished thread
+    if (!thread_->isRunning() && !thread_->isFinished()) { // never started: nothing to let go of
+        delete worker_;
+        delete thread_;
         return;
-    queue_->SetEnded(nullptr);
-    queue_->Push({MusicCommand::Quit, 0, {}});
-    queue_->WaitFinished(kLeaveWait);
+    }
+    thread_->quit();
+    if (thread_->wait(QDeadlineTimer(kLeaveWaitMsec)))
+        delete thread_;
+    // Otherwise the thread is stuck in a sound server that no longer answers: it and its worker
+    // are left to the end of the process, which is at hand, rather than waited for.
+}
+
+void MMControl::Start()
+{
+    if (!thread_->isRunning() && !thread_->isFinished())
+        thread_->start();
+}
+
+void MMControl::Finish()
+{
+    if (thread_->isRunning())
+        Post(worker_, [t = thread_] { t->quit(); });
+}
+
+void MMControl::SetSoundBank(const QString& path)
+{
+    Post(worker_, [w = worker_, bank = path.toStdString()] { w->SetSoundBank(bank); });
+}
+
+void MMControl::SetSynthModule(const QString& path)
+{
+    Post(worker_, [w = worker_, path] { w->SetModulePath(path); });
 }
 
 void MMControl::SetCommand(const QString& command)
@@ -42,33 +82,23 @@ void MMControl::SetCommand(const QString& command)
 
 bool MMControl::WaitIdle(int msec)
 {
-    return !queue_ || queue_->WaitIdle(std::chrono::milliseconds(msec));
-}
-
-void MMControl::StartMusicThread()
-{
-    queue_ = std::make_shared<CommandQueue>();
-    queue_->SetEnded([this](unsigned piece) {
-        // From the music thread onto the window thread. The destructor clears this callback
-        // first, and a call still queued for a deleted control is dropped by Qt.
-        QMetaObject::invokeMethod(
-            this, [this, piece] { PieceEnded(piece); }, Qt::QueuedConnection);
-    });
-    // The thread holds its own share of the queue, so leaving it behind is safe.
-    std::thread([queue = queue_, module = modulePath_, bank = soundBank_.toStdString()] {
-        SynthWorker(*queue, module, bank).Run();
-    }).detach();
-    new FirstFrameWatch(this, [queue = queue_] { queue->Release(); });
+    if (!thread_->isRunning())
+        return true;
+    // A call queued behind every command so far; the semaphore outlives a wait that gave up.
+    auto done = std::make_shared<QSemaphore>();
+    Post(worker_, [done] { done->release(); });
+    return done->tryAcquire(1, msec);
 }
 
 void MMControl::Open()
 {
-    if (!queue_)
-        StartMusicThread();
     ++piece_;
     state_ = State::Open;
+    worker_->Want(piece_);
     // The name's own bytes: a folder name that is not UTF-8 is kept as it is (store/file_name.h).
-    queue_->Push({MusicCommand::Open, piece_, NativeName(fileName_).toStdString()});
+    Post(worker_, [w = worker_, id = piece_, path = NativeName(fileName_).toStdString()] {
+        w->Open(id, path);
+    });
 }
 
 void MMControl::Play()
@@ -76,7 +106,7 @@ void MMControl::Play()
     if (state_ == State::Closed)
         return;
     state_ = State::Playing;
-    queue_->Push({MusicCommand::Play, piece_, {}});
+    Post(worker_, [w = worker_, id = piece_] { w->Play(id); });
 }
 
 void MMControl::Close()
@@ -84,7 +114,8 @@ void MMControl::Close()
     if (state_ == State::Closed)
         return;
     state_ = State::Closed;
-    queue_->Push({MusicCommand::Close, 0, {}});
+    worker_->Want(0);
+    Post(worker_, [w = worker_] { w->Close(); });
 }
 
 void MMControl::PieceEnded(unsigned piece)

@@ -4,9 +4,6 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
-#include <map>
-#include <mutex>
-
 namespace veskor {
 
 MakeMusicSynthFn LoadSynthModule(const QString& path)
@@ -14,20 +11,12 @@ MakeMusicSynthFn LoadSynthModule(const QString& path)
     const QString file = path.isEmpty()
                              ? QCoreApplication::applicationDirPath() + "/" + kMusicSynthModuleFile
                              : path;
-    // Never unloaded: the audio thread, or a thread left behind in a dead sound server, may still
-    // run the module's code while the process ends.
-    // The table itself is never destroyed either, so that what it holds stays reachable.
-    static std::mutex mutex;
-    static auto* loaded = new std::map<QString, QLibrary*>;
-    std::lock_guard lock(mutex);
-    QLibrary*& library = (*loaded)[file];
-    if (!library) {
-        library = new QLibrary(file);
-        library->setLoadHints(QLibrary::PreventUnloadHint);
-    }
-    if (!library->isLoaded() && !library->load())
-        return nullptr;
-    return reinterpret_cast<MakeMusicSynthFn>(library->resolve(kMakeMusicSynthName));
+    // Qt keeps one handle per file however often it is loaded, and a QLibrary going away leaves
+    // the module loaded; the hint keeps it so at the process's end too, where a thread stuck in a
+    // dead sound server may still run its code.
+    QLibrary library(file);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    return reinterpret_cast<MakeMusicSynthFn>(library.resolve(kMakeMusicSynthName));
 }
 
 } // namespace veskor

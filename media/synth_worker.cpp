@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uintmax_t kLargestPiece = 16u << 20; // far above any piece the game plays
 // How long the stream stays open with nothing playing: long enough for any hand-off.
-constexpr auto kStandbyAfter = std::chrono::seconds(5);
+constexpr int kStandbyAfterMsec = 5000;
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
 {
@@ -36,54 +36,22 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
 
 } // namespace
 
-SynthWorker::SynthWorker(CommandQueue& queue, QString modulePath, std::string soundBank)
-    : queue_(queue), modulePath_(std::move(modulePath)), soundBank_(std::move(soundBank))
+SynthWorker::SynthWorker() : look_(this)
 {
+    look_.setSingleShot(true);
+    connect(&look_, &QTimer::timeout, this, &SynthWorker::Look);
 }
 
-SynthWorker::~SynthWorker() = default;
-
-void SynthWorker::Run()
-{
-    for (;;) {
-        std::optional<MusicCommand> command = queue_.Take(lookAt_);
-        if (!command) {
-            Look();
-            continue;
-        }
-        if (command->kind == MusicCommand::Quit)
-            break;
-        Handle(*command);
-    }
-    synth_.reset(); // cuts the sound and closes the stream; may wait on a dead sound server
-    queue_.Finish();
-}
-
-void SynthWorker::Handle(const MusicCommand& command)
-{
-    switch (command.kind) {
-    case MusicCommand::Open:
-        Open(command.piece, command.path);
-        break;
-    case MusicCommand::Play:
-        Play(command.piece);
-        break;
-    case MusicCommand::Close:
-        Close();
-        break;
-    case MusicCommand::Ended:
-        Ended(command.piece);
-        break;
-    case MusicCommand::Quit:
-        break;
-    }
-}
+// On the music thread as it finishes: cuts the sound and closes the stream, which may wait a
+// while on a sound server that no longer answers. The synth goes first, so that its audio thread
+// ends before anything it calls.
+SynthWorker::~SynthWorker() { synth_.reset(); }
 
 void SynthWorker::Open(unsigned id, const std::string& path)
 {
     Close();
     // Opening a piece that a later command closes or replaces would only load for nothing.
-    if (queue_.Superseded())
+    if (id != wanted_)
         return;
     auto bytes = ReadWholeFile(path);
     if (!bytes)
@@ -94,7 +62,7 @@ void SynthWorker::Open(unsigned id, const std::string& path)
     if (!synth_->Open(*bytes, *info))
         return;
     piece_ = Piece{id, std::move(*bytes), *info};
-    lookAt_.reset();
+    look_.stop();
 }
 
 void SynthWorker::Play(unsigned id)
@@ -115,8 +83,7 @@ void SynthWorker::Play(unsigned id)
         return;
     }
     piece_->playing = true;
-    lookAt_ = Clock::now() +
-              std::chrono::milliseconds(std::int64_t(piece_->info.endSeconds * 1000) + 1000);
+    look_.start(int(piece_->info.endSeconds * 1000) + 1000);
     looksLeft_ = 10;
 }
 
@@ -127,23 +94,22 @@ void SynthWorker::Close()
     // A piece closed before its end goes silent at once; one that ended lets its notes ring out.
     synth_->Close(!piece_->ended);
     piece_.reset();
-    lookAt_ = Clock::now() + kStandbyAfter;
+    look_.start(kStandbyAfterMsec);
     looksLeft_ = 0;
 }
 
 // The audio thread saw the last note end: tell the window.
-void SynthWorker::Ended(unsigned id)
+void SynthWorker::PieceEnded(unsigned id)
 {
     if (!piece_ || piece_->id != id || !piece_->playing || piece_->ended)
         return;
     piece_->ended = true;
-    lookAt_.reset();
-    queue_.NotifyEnded(id);
+    look_.stop();
+    emit Ended(id);
 }
 
 void SynthWorker::Look()
 {
-    lookAt_.reset();
     if (!piece_) { // nothing has played for a while: the stream goes until the next piece
         if (synth_)
             synth_->Standby();
@@ -153,10 +119,10 @@ void SynthWorker::Look()
         return;
     // A safety net for a piece whose end the tick watch missed: the player itself says it is done.
     if (synth_->Finished()) {
-        Ended(piece_->id);
+        PieceEnded(piece_->id);
         return;
     }
-    lookAt_ = Clock::now() + std::chrono::seconds(1);
+    look_.start(1000);
 }
 
 bool SynthWorker::EnsureSynth()
@@ -170,9 +136,11 @@ bool SynthWorker::EnsureSynth()
     MusicSynthSetup setup;
     setup.soundBank = soundBank_;
     setup.ended = [this] {
-        // The audio thread knows no piece numbers: the Ended command names the open piece, and
-        // the thread checks it again when it carries it out.
-        queue_.Push({MusicCommand::Ended, playingPiece_.load(), {}});
+        // On the audio thread, which knows no piece numbers: the call names the open piece, and
+        // the music thread checks it again when it carries it out. The synth, and with it the
+        // audio thread, goes before this worker does.
+        QMetaObject::invokeMethod(
+            this, [this, id = playingPiece_.load()] { PieceEnded(id); }, Qt::QueuedConnection);
     };
     synth_.reset(make(&setup));
     broken_ = !synth_;

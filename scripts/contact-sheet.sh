@@ -7,6 +7,6 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
 prefix=${1:-contact-sheet}
-[ -x "$build/veskor" ] || "$here/scripts/build.sh"
+[ -x "$build/veskor" ] || "$here/scripts/build.sh" ci
 # The system's Python: the accessibility bindings are Debian packages.
 exec /usr/bin/python3 "$here/tests/e2e/contact_sheet.py" "$build/veskor" "$prefix"

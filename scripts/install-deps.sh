@@ -7,7 +7,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
-  libfluidsynth-dev fluidsynth timgm6mb-soundfont
+  libfluidsynth-dev libpulse-dev libasound2-dev fluidsynth timgm6mb-soundfont
   # the sound bank the pieces are mixed for (TimGM6mb stays: the fallback is checked too)
   musescore-general-soundfont-small
   librsvg2-bin abcmidi
@@ -17,7 +17,7 @@ packages=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick libx11-dev
-  pulseaudio pulseaudio-utils libpulse-dev libasound2-dev sox
+  pulseaudio pulseaudio-utils sox
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   # the screen reader that plays the game by ear in test_by_ear, and its speech
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

@@ -2,10 +2,9 @@
 // a few microseconds per mark and never waits for Qt.
 #include "ui/startup_trace.h"
 
-#include <QEvent>
+#include "ui/first_frame_watch.h"
+
 #include <QObject>
-#include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <cstdio>
@@ -50,27 +49,6 @@ Trace& Opened()
     return trace;
 }
 
-// Watches the window for its first paint; the frame is on its way to the X server once the
-// paint of the whole tree and the flush that follows it have returned to the event loop.
-class FirstFrameWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            StartupMark("first paint begins");
-            QTimer::singleShot(0, this, [this] {
-                StartupMark("first frame flushed");
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void StartupMark(const char* what)
@@ -101,11 +79,12 @@ StartupSpan::~StartupSpan()
         }
 }
 
-void TraceFirstFrame(QWidget* window)
+void TraceFirstFrame(const FirstFrameWatch& watch)
 {
     if (!Opened().file)
         return;
-    window->installEventFilter(new FirstFrameWatch(window));
+    QObject::connect(&watch, &FirstFrameWatch::Painted, [] { StartupMark("first paint begins"); });
+    QObject::connect(&watch, &FirstFrameWatch::Seen, [] { StartupMark("first frame flushed"); });
 }
 
 } // namespace veskor

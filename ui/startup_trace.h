@@ -1,9 +1,9 @@
 // Start-up marks for profiling: where the time from exec to the first complete frame goes.
 #pragma once
 
-class QWidget;
-
 namespace veskor {
+
+class FirstFrameWatch;
 
 // With VESKOR_STARTUP_TRACE naming a file, appends "milliseconds mark" lines to it, counted from
 // VESKOR_STARTUP_T0 (CLOCK_MONOTONIC nanoseconds, set by whoever started the game just before
@@ -25,7 +25,8 @@ private:
     long long start_;
 };
 
-// Marks the window's first paint and the moment that frame has been handed to the screen.
-void TraceFirstFrame(QWidget* window);
+// Marks the first paint and the moment that frame has been handed to the screen, as `watch` sees
+// them; the game's music starts at that same moment.
+void TraceFirstFrame(const FirstFrameWatch& watch);
 
 } // namespace veskor

@@ -20,6 +20,8 @@
 #include "media/form2.h"
 #include "media/midi_file.h"
 #include "media/mm_control.h"
+#include "store/data_folder.h"
+#include "ui/first_frame_watch.h"
 
 namespace {
 
@@ -88,27 +90,32 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(640, 480);
+    veskor::Form2 form2(veskor::CurrentDataFolder());
     if (mode == "music") {
         QElapsedTimer clock;
         clock.start();
-        veskor::Form2::Instance().MMControl1->SetSynthModule(VESKOR_SYNTH_MODULE);
+        form2.MMControl1->SetSynthModule(VESKOR_SYNTH_MODULE);
         // SOUNDBANK=path measures the music through another bank than the game would choose.
         if (qEnvironmentVariableIsSet("SOUNDBANK"))
-            veskor::Form2::Instance().MMControl1->SetSoundBank(qEnvironmentVariable("SOUNDBANK"));
-        veskor::Form2::Instance().MusicStart();
+            form2.MMControl1->SetSoundBank(qEnvironmentVariable("SOUNDBANK"));
+        form2.MusicStart();
         std::printf("music_start_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
-        QObject::connect(veskor::Form2::Instance().MMControl1, &veskor::MMControl::Done, [&clock] {
+        QObject::connect(form2.MMControl1, &veskor::MMControl::Done, [&clock] {
             std::printf("done_at_s %.3f\n", double(clock.elapsed()) / 1000);
             std::fflush(stdout);
         });
     }
+    // As in the game: the music thread starts with the window's first frame.
+    veskor::FirstFrameWatch firstFrame;
+    QObject::connect(&firstFrame, &veskor::FirstFrameWatch::Seen, form2.MMControl1,
+                     &veskor::MMControl::Start);
     window.show();
     QTimer::singleShot(int(QByteArray(argv[2]).toDouble() * 1000), [&] {
         Report();
         if (mode == "music") {
             QElapsedTimer clock;
             clock.start();
-            veskor::Form2::Instance().MusicClose();
+            form2.MusicClose();
             std::printf("music_close_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
         }
         std::fflush(stdout);

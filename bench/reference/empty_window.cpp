@@ -8,6 +8,7 @@
 #include <fluidsynth.h>
 #endif
 #ifdef VESKOR_TRACE
+#include "ui/first_frame_watch.h"
 #include "ui/startup_trace.h"
 #define MARK(what) veskor::StartupMark(what)
 #else
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     QWidget window;
     MARK("main window made");
 #ifdef VESKOR_TRACE
-    veskor::TraceFirstFrame(&window);
+    veskor::FirstFrameWatch firstFrame;
+    veskor::TraceFirstFrame(firstFrame);
 #endif
     window.show();
     MARK("main window shown");

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "media/form2.h"
+#include "store/data_folder.h"
 #include "ui/main/field_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/key_codes.h"
@@ -13,7 +15,8 @@ namespace {
 
 void BM_Step(benchmark::State& state)
 {
-    Form1 form;
+    Form2 form2(CurrentDataFolder());
+    Form1 form(form2);
     form.show();
     form.field.SweepTraps();
     int k = 0;
@@ -26,7 +29,8 @@ BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
 
 void BM_RevealFullField(benchmark::State& state)
 {
-    Form1 form;
+    Form2 form2(CurrentDataFolder());
+    Form1 form(form2);
     form.show();
     form.field.trapcount = 100000;
     form.field.ScatterTraps(*std::make_unique<FixedStateSource>()); // all 870 cells

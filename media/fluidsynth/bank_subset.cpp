@@ -19,10 +19,13 @@ unsigned U16(const std::vector<char>& v, std::size_t at)
     return unsigned(std::uint8_t(v[at])) | unsigned(std::uint8_t(v[at + 1])) << 8;
 }
 
+// The format is little-endian whatever the machine: every number is read and written byte by
+// byte.
 std::uint32_t U32(const char* p)
 {
-    std::uint32_t value;
-    std::memcpy(&value, p, 4); // the format is little-endian, as are the machines we run on
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | std::uint8_t(p[i]);
     return value;
 }
 
@@ -30,6 +33,12 @@ void Put16(std::vector<char>& v, std::size_t at, unsigned value)
 {
     v[at] = char(value & 0xff);
     v[at + 1] = char(value >> 8);
+}
+
+void Put32(char* p, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char(value >> (8 * i) & 0xff);
 }
 
 void Append(std::vector<char>& to, const std::vector<char>& from, std::size_t at, std::size_t n)
@@ -40,9 +49,9 @@ void Append(std::vector<char>& to, const std::vector<char>& from, std::size_t at
 void AppendChunk(std::vector<char>& to, const char* id, const std::vector<char>& body)
 {
     to.insert(to.end(), id, id + 4);
-    const std::uint32_t size = std::uint32_t(body.size());
-    const char* s = reinterpret_cast<const char*>(&size);
-    to.insert(to.end(), s, s + 4);
+    char size[4];
+    Put32(size, std::uint32_t(body.size()));
+    to.insert(to.end(), size, size + 4);
     to.insert(to.end(), body.begin(), body.end());
 }
 
@@ -140,6 +149,10 @@ std::unique_ptr<SoundBankFile> SoundBankFile::ReadWithTable(const std::string& p
         return nullptr;
     auto bank = std::make_unique<SoundBankFile>();
     bank->path_ = path;
+    // A subset reads the INFO and sdta lists from the file as they stand: both must lie in it.
+    if (!in.seekg(0, std::ios::end))
+        return nullptr;
+    const std::uint64_t fileSize = std::uint64_t(in.tellg());
     const std::uint64_t end = 8 + std::uint64_t(U32(head + 4));
     std::map<std::string, std::vector<char>*> parts = {
         {"phdr", &bank->phdr_}, {"pbag", &bank->pbag_}, {"pmod", &bank->pmod_},
@@ -159,11 +172,14 @@ std::unique_ptr<SoundBankFile> SoundBankFile::ReadWithTable(const std::string& p
             length = 8 + size;
         in.clear();
         const std::string type(chunk + 8, 4);
-        if (!std::memcmp(chunk, "LIST", 4) && type == "INFO")
+        const bool inFile = at + length <= fileSize;
+        if (!std::memcmp(chunk, "LIST", 4) && type == "INFO" && inFile)
             bank->info_ = {at, length};
-        else if (!std::memcmp(chunk, "LIST", 4) && type == "sdta")
+        else if (!std::memcmp(chunk, "LIST", 4) && type == "sdta" && inFile)
             bank->samples_ = {at, length};
         else if (!std::memcmp(chunk, "LIST", 4) && type == "pdta") {
+            if (at + 8 + size > fileSize) // a size that no file holds is not to be allocated
+                return nullptr;
             std::vector<char> table(size < 4 ? 0 : size - 4);
             if (!in.read(table.data(), std::streamsize(table.size())))
                 return nullptr;
@@ -250,7 +266,7 @@ std::shared_ptr<const BankImage> SoundBankFile::Cut(const std::set<Instrument>& 
     image->path = path_;
     const std::uint32_t riffSize = std::uint32_t(4 + info_.length + samples_.length + list.size());
     std::vector<char> head = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 's', 'f', 'b', 'k'};
-    std::memcpy(head.data() + 4, &riffSize, 4);
+    Put32(head.data() + 4, riffSize);
     image->runs.push_back({0, head.size(), std::move(head)});
     image->runs.push_back({info_.offset, info_.length, {}});
     image->runs.push_back({samples_.offset, samples_.length, {}});

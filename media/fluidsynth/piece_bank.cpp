@@ -5,6 +5,12 @@
 
 namespace veskor {
 
+PieceBank::~PieceBank()
+{
+    for (const std::string& name : subsets_)
+        DropSubset(name);
+}
+
 bool PieceBank::Start(fluid_synth_t* synth, fluid_settings_t* settings, const std::string& path)
 {
     synth_ = synth;
@@ -31,6 +37,7 @@ void PieceBank::Load(const std::set<Instrument>& instruments, std::mutex& render
     if (!image)
         return; // the bank has none of them: those notes stay silent, as with the whole bank
     const std::string name = ShareSubset(std::move(image));
+    subsets_.push_back(name);
     std::lock_guard lock(render);
     // No preset is chosen here: the piece's own program changes choose them.
     const int font = fluid_synth_sfload(synth_, name.c_str(), 0);

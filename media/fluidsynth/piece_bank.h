@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "media/fluidsynth/bank_subset.h"
 
@@ -17,6 +18,12 @@ namespace veskor {
 
 class PieceBank {
 public:
+    PieceBank() = default;
+    // After the synth it served has been deleted: lets go of the subsets' names.
+    ~PieceBank();
+    PieceBank(const PieceBank&) = delete;
+    PieceBank& operator=(const PieceBank&) = delete;
+
     // Reads the bank at `path` for `synth`. A bank that can be cut into subsets is loaded piece
     // by piece; any other is loaded whole, now. False: no bank FluidSynth can play.
     bool Start(fluid_synth_t* synth, fluid_settings_t* settings, const std::string& path);
@@ -37,6 +44,7 @@ private:
     std::set<Instrument> asked_;
     std::map<Instrument, int> fonts_; // each preset of the loaded subsets, and its subset
     std::set<std::tuple<int, int, int>> pinned_; // font, bank, program
+    std::vector<std::string> subsets_;           // the names the subsets were loaded under
 };
 
 } // namespace veskor

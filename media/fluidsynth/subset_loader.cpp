@@ -11,9 +11,19 @@ namespace {
 
 constexpr char kPrefix[] = "veskor-bank-subset:";
 
-// Never destroyed: a music thread left behind at exit may still read a subset.
-std::mutex registryMutex;
-auto* registry = new std::map<std::string, std::shared_ptr<const BankImage>>;
+// The subsets by name, from ShareSubset to DropSubset; a reader holds its own share of the image
+// it reads, so dropping a name never pulls a subset away from under FluidSynth.
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const BankImage>> images;
+    unsigned named = 0;
+};
+
+Registry& Subsets()
+{
+    static Registry registry;
+    return registry;
+}
 
 struct Reader {
     std::shared_ptr<const BankImage> image;
@@ -25,9 +35,10 @@ void* Open(const char* name)
 {
     std::shared_ptr<const BankImage> image;
     {
-        std::lock_guard lock(registryMutex);
-        auto it = registry->find(name);
-        if (it != registry->end())
+        Registry& subsets = Subsets();
+        std::lock_guard lock(subsets.mutex);
+        auto it = subsets.images.find(name);
+        if (it != subsets.images.end())
             image = it->second;
     }
     std::FILE* file = std::fopen(image ? image->path.c_str() : name, "rb");
@@ -106,10 +117,18 @@ void AddSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings)
 
 std::string ShareSubset(std::shared_ptr<const BankImage> image)
 {
-    std::lock_guard lock(registryMutex);
-    const std::string name = kPrefix + std::to_string(registry->size() + 1);
-    (*registry)[name] = std::move(image);
+    Registry& subsets = Subsets();
+    std::lock_guard lock(subsets.mutex);
+    const std::string name = kPrefix + std::to_string(++subsets.named);
+    subsets.images[name] = std::move(image);
     return name;
+}
+
+void DropSubset(const std::string& name)
+{
+    Registry& subsets = Subsets();
+    std::lock_guard lock(subsets.mutex);
+    subsets.images.erase(name);
 }
 
 } // namespace veskor

@@ -13,8 +13,10 @@ namespace veskor {
 
 // Adds to `synth` a loader that also reads subsets; call before loading any bank.
 void AddSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings);
-// The name under which that loader reads `image`, for fluid_synth_sfload; it stays readable for
-// the rest of the process, since FluidSynth reads a bank's samples again whenever it needs them.
+// The name under which that loader reads `image`, for fluid_synth_sfload; it stays readable
+// until DropSubset, since FluidSynth reads a bank's samples again whenever it needs them.
 std::string ShareSubset(std::shared_ptr<const BankImage> image);
+// Lets the name go; call once no synth holds the bank loaded under it.
+void DropSubset(const std::string& name);
 
 } // namespace veskor

@@ -1,5 +1,7 @@
 // Which Qt platform the game opens its window on, from the player's environment.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 
 #include "app/window_platform.h"
@@ -14,6 +16,9 @@ struct PlatformCase {
     const char* waylandDisplay;
     std::string expected;
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.what; }
 
 class ChoosePlatformCases : public testing::TestWithParam<PlatformCase> {};
 

@@ -1,6 +1,8 @@
 // The detector: how many traps lie around the token, edges included.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -23,6 +25,9 @@ struct DetectorCase {
     int reading;
     float cursorI, cursorJ; // the down-left lookup
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const DetectorCase& c, std::ostream* os) { *os << c.where; }
 
 class Detector : public ::testing::TestWithParam<DetectorCase> {};
 

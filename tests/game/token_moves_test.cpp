@@ -1,6 +1,8 @@
 // The token's moves: one cell per arrow key, stopped at the field's edges.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "game/trap_field.h"
@@ -19,6 +21,9 @@ struct MoveCase {
     int key;
     int column, row; // where the token ends
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class TokenMove : public ::testing::TestWithParam<MoveCase> {};
 

@@ -1,8 +1,11 @@
 // Laying, sweeping and walking the trap map.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -47,6 +50,9 @@ struct DrawCase {
     float count;
     size_t draws;
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.count << " traps"; }
 
 class ScatterDraws : public ::testing::TestWithParam<DrawCase> {};
 
@@ -125,24 +131,41 @@ TEST(ScatterTraps, MoreTrapsThanCellsFillTheFieldAndStillMakeEveryDraw)
     EXPECT_EQ(TrapCells(f), 870);
 }
 
-TEST(ScatterTraps, TwoRunsLayTheSameFirstLevel)
+// The cells (column, row) holding a trap.
+std::set<std::pair<int, int>> TrapSet(const TrapField& f)
 {
-    TrapField a, b;
-    FixedStateSource first, second;
-    a.trapcount = b.trapcount = 30;
-    a.ScatterTraps(first);
-    b.ScatterTraps(second);
+    std::set<std::pair<int, int>> cells;
     for (int i = 0; i < kMapSize; ++i)
         for (int j = 0; j < kMapSize; ++j)
-            ASSERT_EQ(a.trapmap[i][j], b.trapmap[i][j]) << i << "," << j;
-    // And the next layouts follow the same way.
-    a.SweepTraps();
-    b.SweepTraps();
-    a.ScatterTraps(first);
-    b.ScatterTraps(second);
-    for (int i = 0; i < kMapSize; ++i)
-        for (int j = 0; j < kMapSize; ++j)
-            ASSERT_EQ(a.trapmap[i][j], b.trapmap[i][j]) << i << "," << j;
+            if (f.trapmap[i][j] == 1)
+                cells.insert({i, j});
+    return cells;
+}
+
+TEST(ScatterTraps, EveryGameLaysTheSameFirstLevelsFromStdMt19937sDefaultState)
+{
+    // Worked out apart from the game, from the generator's published definition (its first
+    // number is 3499211612): each trap takes two numbers r = word / 2^32, column floor(30 r) and
+    // row floor(29 r). The first level's 30 draws hit cell 28, 28 twice.
+    const std::set<std::pair<int, int>> firstLevel = {
+        {1, 10},  {2, 15},  {3, 28},  {4, 0},   {4, 21}, {5, 8},   {8, 5},   {11, 12},
+        {12, 3},  {14, 23}, {16, 28}, {18, 8},  {19, 5}, {19, 23}, {20, 11}, {22, 13},
+        {22, 21}, {23, 25}, {24, 3},  {24, 8},  {25, 6}, {27, 6},  {27, 18}, {27, 24},
+        {28, 3},  {28, 14}, {28, 19}, {28, 28}, {29, 28}};
+    // A new game at 30 traps in the same run: the next 60 numbers.
+    const std::set<std::pair<int, int>> nextLayout = {
+        {0, 9},   {1, 4},   {1, 19},  {2, 28},  {3, 13},  {4, 18}, {5, 11},  {6, 0},
+        {8, 20},  {8, 25},  {9, 22},  {10, 25}, {11, 6},  {13, 3}, {13, 14}, {14, 13},
+        {14, 22}, {17, 23}, {19, 20}, {19, 23}, {20, 0},  {20, 3}, {21, 23}, {21, 26},
+        {22, 1},  {22, 23}, {23, 1},  {24, 23}, {28, 14}, {28, 16}};
+    TrapField f;
+    FixedStateSource random;
+    f.trapcount = 30;
+    f.ScatterTraps(random);
+    EXPECT_EQ(TrapSet(f), firstLevel);
+    f.SweepTraps();
+    f.ScatterTraps(random);
+    EXPECT_EQ(TrapSet(f), nextLayout);
 }
 
 TEST(FixedStateSource, GivesNumbersInTheHalfOpenUnitInterval)

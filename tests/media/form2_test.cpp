@@ -1,12 +1,12 @@
 // Form2's music through the real control: music.mid, then opera.mid again and again, with short
 // silences between.
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include "media/form2.h"
 #include "media/mm_control.h"
@@ -19,27 +19,17 @@ namespace {
 constexpr double kMusicSeconds = 0.8;
 constexpr double kOperaSeconds = 0.4;
 
-// Form2 is made once per process from the current directory; each of these tests runs in its own
-// process.
+// A fresh Form2 for each test, with the fixture folder as its data folder.
 class Form2Music : public MusicTest {
 protected:
-    void SetUp() override
-    {
-        MusicTest::SetUp();
-        static bool used = false;
-        if (used)
-            GTEST_SKIP()
-                << "Form2 is made once per process: run one test per process, as ctest does";
-        used = true;
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    }
     Form2& StartMusic()
     {
-        Form2& form = Form2::Instance();
-        Watch(*form.MMControl1);
-        form.MusicStart();
-        return form;
+        form_ = std::make_unique<Form2>(DataFolder{dir_.path()});
+        Watch(*form_->MMControl1);
+        form_->MusicStart();
+        return *form_;
     }
+    std::unique_ptr<Form2> form_;
 };
 
 // The two pieces are told apart by pitch: C4 and F#4 share no harmonic below 2 kHz.
@@ -52,7 +42,7 @@ TEST_F(Form2Music, OperaFollowsMusicAndRepeatsOnOneStreamWithLessThanAThirdOfASe
     Fixture("music.mid", OneNotePiece(kMusicSeconds, kMusicKey, 2.0));
     Fixture("opera.mid", OneNotePiece(kOperaSeconds, kOperaKey, 2.0));
     Form2& form = StartMusic();
-    EXPECT_EQ(form.Dir1Path(), QDir::currentPath());
+    EXPECT_EQ(form.Dir1Path(), dir_.path());
     EXPECT_FALSE(form.isVisible());
     ASSERT_TRUE(WaitForDone(1, 20000));
     const QStringList streamAtFirstEnd = SinkInputs();

@@ -235,6 +235,9 @@ TEST_F(MusicTest, TheSoundServerGoingAwayWhileAPiecePlaysIsHarmless)
     Watch(control);
     OpenAndPlay(control, Fixture("long.mid", OneNotePiece(3.0)));
     ASSERT_TRUE(WaitForSound(kFirstSoundMsec));
+    // A second into the piece: the recording, which ends with the server, must be long enough
+    // for its clock check to mean something.
+    QTest::qWait(1000);
     ASSERT_EQ(QProcess::execute("pactl", {"exit"}), 0);
     QTest::qWait(500);
     control.SetCommand("close");

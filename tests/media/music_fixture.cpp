@@ -37,6 +37,7 @@ QString MusicTest::Fixture(const QString& name, const std::vector<std::uint8_t>&
 void MusicTest::Watch(MMControl& control)
 {
     control.SetSynthModule(VESKOR_SYNTH_MODULE); // the module just built, not one beside the test
+    control.Start();                             // no window here to wait for
     QObject::connect(&control, &MMControl::Done, &control, [this](int) {
         done_.seconds.push_back(double(clock_.nsecsElapsed()) / 1e9);
         done_.allOnWindowThread =

@@ -47,7 +47,8 @@ protected:
     // Writes `bytes` as `name` in the fixture folder and returns its full name.
     QString Fixture(const QString& name, const std::vector<std::uint8_t>& bytes);
     QString Path(const QString& name) const { return dir_.filePath(name); }
-    // Logs the control's Done notifications, and points it at the FluidSynth module just built.
+    // Logs the control's Done notifications, points it at the FluidSynth module just built and
+    // starts its music thread.
     void Watch(MMControl& control);
     // Runs the event loop until `count` notifications came or `msec` passed.
     bool WaitForDone(std::size_t count, int msec);

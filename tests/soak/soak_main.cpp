@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include "bench/startup/process_stats.h"
+#include "media/form2.h"
+#include "store/data_folder.h"
 #include "tests/soak/soak_player.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/offscreen_platform.h"
@@ -60,7 +62,8 @@ int main(int argc, char** argv)
         std::printf("FAIL: no temporary data folder\n");
         return 1;
     }
-    veskor::Form1 form;
+    veskor::Form2 form2(veskor::CurrentDataFolder());
+    veskor::Form1 form(form2);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::printf("FAIL: the main window was never shown\n");

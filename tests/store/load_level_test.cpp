@@ -10,6 +10,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include <future>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "store/level_text.h"
@@ -49,6 +51,26 @@ struct ContentCase {
 
 void PrintTo(const ContentCase& c, std::ostream* out) { *out << c.what; }
 
+// The text as the loader hands it over: the file's first kLevelPrefixBytes, and whether more
+// follows.
+LevelReading ParseAsLoaded(const std::string& bytes)
+{
+    const std::size_t shown = std::min(bytes.size(), kLevelPrefixBytes);
+    return ParseLevel(std::string_view(bytes).substr(0, shown), bytes.size() > shown);
+}
+
+class LevelTextTable : public ::testing::TestWithParam<ContentCase> {};
+
+TEST_P(LevelTextTable, givesTheFirstNumberOrRefusesTheText)
+{
+    const LevelReading reading = ParseAsLoaded(GetParam().bytes);
+    EXPECT_EQ(reading.fault, GetParam().fault);
+    if (GetParam().fault == LevelFault::None) {
+        EXPECT_EQ(reading.count, GetParam().count);
+    }
+}
+
+// A few of the same through real files: the reader's own share is the prefix it reads.
 class SavedFileTable : public ::testing::TestWithParam<ContentCase> {};
 
 TEST_P(SavedFileTable, givesTheFirstNumberOrRefusesTheFile)
@@ -66,7 +88,7 @@ TEST_P(SavedFileTable, givesTheFirstNumberOrRefusesTheFile)
 const std::string kSpaces(kLevelPrefixBytes, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
-    Contents, SavedFileTable,
+    Contents, LevelTextTable,
     ::testing::Values(
         ContentCase{"level one as saved", "30\r\n", LevelFault::None, 30},
         ContentCase{"35 without a line end", "35", LevelFault::None, 35},
@@ -136,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"what the save writes at a level of 16777215", "16777220\r\n",
                     LevelFault::TooLarge},
         ContentCase{"1e10", "1e10\r\n", LevelFault::TooLarge}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SavedFileTable,
+    ::testing::Values(
+        ContentCase{"level one as saved", "30\r\n", LevelFault::None, 30},
+        ContentCase{"empty", "", LevelFault::NoNumber},
+        ContentCase{"binary bytes after the number", "35\0\xFF\xFE\x01"s, LevelFault::None, 35},
+        ContentCase{"the number ends just inside what is read",
+                    kSpaces.substr(4) + "35\r\n" + std::string(10000, 'x'), LevelFault::None, 35},
+        ContentCase{"a file of exactly the bytes read, ending in digits", kSpaces.substr(2) + "35",
+                    LevelFault::None, 35},
+        ContentCase{"a number cut at the end of what is read", kSpaces.substr(3) + "123456\r\n",
+                    LevelFault::TooLong},
+        ContentCase{"blanks beyond what is read, then a number", kSpaces + "35\r\n",
+                    LevelFault::NoNumber}));
 
 // Files that are not plain text files, or not plain to read.
 struct SpecialCase {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <utility>
 
+#include "media/form2.h"
+#include "store/data_folder.h"
 #include "tests/support/field_places.h"
 #include "tests/support/scripted_source.h"
 #include "ui/main/field_box.h"
@@ -26,13 +28,19 @@ protected:
         // Every scatter of the test lays its traps at column 29, row 0, out of the way.
         auto source = std::make_unique<ScriptedSource>(std::vector<double>{0.99, 0.0});
         random = source.get();
-        form = std::make_unique<Form1>(std::move(source));
+        // The data folder is the current directory at this moment, as in the game's main().
+        form2 = std::make_unique<Form2>(CurrentDataFolder());
+        form = std::make_unique<Form1>(*form2, std::move(source));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    void TearDown() override { form.reset(); }
+    void TearDown() override
+    {
+        form.reset();
+        form2.reset();
+    }
 
     // Replaces the layout with exactly these trap cells.
     void LayTraps(std::initializer_list<std::pair<int, int>> cells)
@@ -81,6 +89,7 @@ protected:
         return QColor::fromRgba(first);
     }
 
+    std::unique_ptr<Form2> form2;
     std::unique_ptr<Form1> form;
     ScriptedSource* random = nullptr;
 };

@@ -29,9 +29,7 @@ protected:
         ASSERT_EQ(chdir(gone.constData()), 0);
         ASSERT_EQ(rmdir(gone.constData()), 0);
         rootHadSave_ = RootHasSave();
-        Form1Test::SetUp(); // the window starts its music, and with it Form2, here
-        if (Form2::Instance().Dir1Fault() == FolderFault::None)
-            GTEST_SKIP() << "Form2 was made earlier in this process: run this test on its own";
+        Form1Test::SetUp(); // Form2 takes the current directory, now removed, as its data folder
     }
     void TearDown() override
     {
@@ -49,8 +47,8 @@ protected:
 
 TEST_F(NoDataFolderTest, SaveAndLoadTellThePlayerWhyAndTheGameGoesOn)
 {
-    EXPECT_EQ(Form2::Instance().Dir1Fault(), FolderFault::Removed);
-    EXPECT_TRUE(Form2::Instance().DataFile("save.txt").isEmpty());
+    EXPECT_EQ(form2->Dir1Fault(), FolderFault::Removed);
+    EXPECT_TRUE(form2->DataFile("save.txt").isEmpty());
     Press(Qt::Key_Up);
     for (QPushButton* button : {form->Command1, form->Command2}) {
         ModalAnswerer answer;

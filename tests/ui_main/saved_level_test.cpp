@@ -28,14 +28,14 @@ protected:
         QFile::remove(SavePath());
         Form1Test::TearDown();
     }
-    static QString SavePath() { return Form2::Instance().DataFile("save.txt"); }
-    static void Write(const QByteArray& bytes)
+    QString SavePath() const { return form2->DataFile("save.txt"); }
+    void Write(const QByteArray& bytes)
     {
         QFile file(SavePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    static QByteArray Read()
+    QByteArray Read() const
     {
         QFile file(SavePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(SavedLevelTest, DataFolderIsTheFolderTheGameStartedIn)
 {
-    EXPECT_EQ(Form2::Instance().Dir1Path(), QDir::currentPath());
+    EXPECT_EQ(form2->Dir1Path(), QDir::currentPath());
     EXPECT_EQ(SavePath(), QDir::currentPath() + "/save.txt");
 }
 

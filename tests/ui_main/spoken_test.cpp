@@ -9,8 +9,7 @@
 
 #include "form1_fixture.h"
 #include "tests/support/modal_answerer.h"
-#include "ui/main/announcement_note.h"
-#include "ui/main/announcer.h"
+#include "ui/main/accessibility.h"
 #include "ui/main/start_button.h"
 
 namespace veskor::testing {

@@ -1,6 +1,7 @@
 // Steps of the token in the field.
 #include <QApplication>
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "form1_fixture.h"
@@ -17,9 +18,10 @@ struct StepCase {
     int column, row;
 };
 
-class StepTable : public Form1Test, public ::testing::WithParamInterface<StepCase> {};
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.what; }
 
-std::vector<Qt::Key> Repeat(Qt::Key key, int times) { return std::vector<Qt::Key>(times, key); }
+class StepTable : public Form1Test, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepTable, MovesTheTokenOneCellWhereTheEdgeAllows)
 {
@@ -40,21 +42,20 @@ TEST_P(StepTable, MovesTheTokenOneCellWhereTheEdgeAllows)
     EXPECT_EQ(DrawingPixel(box.center()).alpha(), 0) << c.what;
 }
 
+// The keys as the window receives them, each reaching the model once: the edges themselves
+// are the model's table (tests/game/token_moves_test.cpp); here one blocked key shows that the
+// window keeps the token where the model stops it.
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepTable,
-    ::testing::Values(
-        StepCase{"up", {}, Qt::Key_Up, Qt::NoModifier, 13, 27},
-        StepCase{"left", {}, Qt::Key_Left, Qt::NoModifier, 12, 28},
-        StepCase{"right", {}, Qt::Key_Right, Qt::NoModifier, 14, 28},
-        StepCase{"down at row 28", {}, Qt::Key_Down, Qt::NoModifier, 13, 28},
-        StepCase{"up with shift", {}, Qt::Key_Up, Qt::ShiftModifier, 13, 27},
-        StepCase{"left with ctrl", {}, Qt::Key_Left, Qt::ControlModifier, 12, 28},
-        StepCase{"a letter", {}, Qt::Key_A, Qt::NoModifier, 13, 28},
-        StepCase{"left at column 0", Repeat(Qt::Key_Left, 13), Qt::Key_Left, Qt::NoModifier, 0, 28},
-        StepCase{"right at column 28", Repeat(Qt::Key_Right, 15), Qt::Key_Right, Qt::NoModifier, 28,
-                 28},
-        StepCase{"up at row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Up, Qt::NoModifier, 13, 0},
-        StepCase{"down from row 0", Repeat(Qt::Key_Up, 28), Qt::Key_Down, Qt::NoModifier, 13, 1}));
+    ::testing::Values(StepCase{"up", {}, Qt::Key_Up, Qt::NoModifier, 13, 27},
+                      StepCase{"left", {}, Qt::Key_Left, Qt::NoModifier, 12, 28},
+                      StepCase{"right", {}, Qt::Key_Right, Qt::NoModifier, 14, 28},
+                      StepCase{"down at row 28", {}, Qt::Key_Down, Qt::NoModifier, 13, 28},
+                      StepCase{"up with shift", {}, Qt::Key_Up, Qt::ShiftModifier, 13, 27},
+                      StepCase{"left with ctrl", {}, Qt::Key_Left, Qt::ControlModifier, 12, 28},
+                      StepCase{"a letter", {}, Qt::Key_A, Qt::NoModifier, 13, 28},
+                      StepCase{
+                          "down after an up", {Qt::Key_Up}, Qt::Key_Down, Qt::NoModifier, 13, 28}));
 
 TEST_F(Form1Test, TheDetectorFollowsTheToken)
 {

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ui/side/screen_fit.h"
 
 namespace veskor {
@@ -14,6 +16,9 @@ struct FitCase {
     QRect available;
     QPoint expected;
 };
+
+// The case's name in the test list and in failures, rather than its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
 class FittedTopLeftCases : public testing::TestWithParam<FitCase> {};
 

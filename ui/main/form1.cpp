@@ -14,9 +14,7 @@
 #include "game/number_text.h"
 #include "game/random_source.h"
 #include "media/form2.h"
-#include "ui/main/accessible_announce.h"
-#include "ui/main/accessible_reading_label.h"
-#include "ui/main/announcer.h"
+#include "ui/main/accessibility.h"
 #include "ui/main/field_box.h"
 #include "ui/main/game_message.h"
 #include "ui/main/panel_font.h"
@@ -68,10 +66,10 @@ Button* MakePictureButton(QWidget* parent, const QString& picture, QRect place,
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<RandomSource> random)
+Form1::Form1(Form2& form2, std::unique_ptr<RandomSource> random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      random_(random ? std::move(random) : std::make_unique<FixedStateSource>()),
+      form2_(form2), random_(random ? std::move(random) : std::make_unique<FixedStateSource>()),
       sides_(std::make_unique<SideWindows>(this)), announcer_(new Announcer(this))
 {
     setWindowTitle(QString::fromUtf8(kGameTitle));
@@ -193,7 +191,7 @@ void Form1::SetTabOrder()
 
 void Form1::Form1_Load()
 {
-    Form2::Instance().MusicStart();
+    form2_.MusicStart();
     field.trapcount = 30;
     field.ScatterTraps(*random_);
     TakeStartFromToken();
@@ -268,7 +266,7 @@ void Form1::paintEvent(QPaintEvent*)
 void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the game at once: no other window gets to react.
-    Form2::Instance().MusicClose();
+    form2_.MusicClose();
     event->accept();
     QCoreApplication::exit(0);
 }

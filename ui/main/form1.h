@@ -17,6 +17,7 @@ namespace veskor {
 
 class Announcer;
 class FieldBox;
+class Form2;
 class PictureBox;
 class SideWindows;
 class StartButton;
@@ -25,8 +26,9 @@ class TokenBox;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // form2: the hidden window with the data folder and the music, which outlives this one.
     // random: where the traps come from; the game's own fixed-state source when none is given.
-    explicit Form1(std::unique_ptr<RandomSource> random = nullptr);
+    explicit Form1(Form2& form2, std::unique_ptr<RandomSource> random = nullptr);
     ~Form1() override;
 
     // The field state, owned for the whole run.
@@ -91,6 +93,7 @@ private:
     void TrapHit();
     void LevelWon();
 
+    Form2& form2_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SideWindows> sides_;
     Announcer* announcer_; // a child of the window

@@ -14,8 +14,6 @@ namespace veskor {
 
 namespace {
 
-QString SaveFilePath() { return Form2::Instance().DataFile(QStringLiteral("save.txt")); }
-
 // Whether the caption of count fits the trap-count label on one line: a label shows one word on
 // a line and cuts what is wider, and a cut number misleads more than a refused one.
 bool CaptionFits(const QLabel& label, float count)
@@ -29,26 +27,26 @@ bool CaptionFits(const QLabel& label, float count)
 void Form1::Command1_Click()
 {
     pole->setFocus();
-    const FolderFault folder = Form2::Instance().Dir1Fault();
+    const FolderFault folder = form2_.Dir1Fault();
     if (folder != FolderFault::None) {
         ShowGameMessage(this, WhyNoDataFolder(folder));
         return;
     }
-    const SaveResult saved = SaveLevel(SaveFilePath(), kolmin->text());
+    const SaveResult saved = SaveLevel(form2_.DataFile(QStringLiteral("save.txt")), kolmin->text());
     if (!saved)
         ShowGameMessage(this, WhyNotSaved(saved.fault));
 }
 
 void Form1::Command2_Click()
 {
-    const FolderFault folder = Form2::Instance().Dir1Fault();
+    const FolderFault folder = form2_.Dir1Fault();
     if (folder != FolderFault::None) {
         pole->setFocus();
         ShowGameMessage(this, WhyNoDataFolder(folder));
         return;
     }
     // The file is read before anything changes, so a refused file leaves the game as it was.
-    const LevelReading reading = ReadLevel(SaveFilePath());
+    const LevelReading reading = ReadLevel(form2_.DataFile(QStringLiteral("save.txt")));
     if (!reading || !CaptionFits(*kolmin, reading.count)) {
         pole->setFocus();
         ShowGameMessage(this, reading ? CaptionTooWide() : WhyNotLoaded(reading.fault));

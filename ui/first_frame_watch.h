@@ -3,19 +3,23 @@
 
 #include <QObject>
 
-#include <functional>
-
 namespace veskor {
 
-// Calls `seen` once on the window thread: at the first moment the event loop would wait after a
-// top-level window has painted, or when it would wait with no window shown at all, or after
+// The one watch of the first frame: the game starts its music on Seen, and the start-up trace
+// marks both signals. Painted comes at the first paint of a top-level window; Seen once after
+// it, at the first moment the event loop would wait (the frame is painted and flushed to the
+// window system by then), or when the loop would wait with no window shown at all, or after
 // kLongestWaitMsec whatever happens (a window that is never exposed). A player cannot hear the
 // few milliseconds this holds the music back, but would see them taken from the first frame.
 class FirstFrameWatch : public QObject {
     Q_OBJECT
 public:
-    FirstFrameWatch(QObject* parent, std::function<void()> seen);
+    explicit FirstFrameWatch(QObject* parent = nullptr);
     static constexpr int kLongestWaitMsec = 2000;
+
+signals:
+    void Painted();
+    void Seen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,7 +28,6 @@ private:
     void AboutToBlock();
     void Fire();
 
-    std::function<void()> seen_;
     bool painted_ = false;
     bool fired_ = false;
 };

@@ -1,6 +1,6 @@
 // The first-frame watch: an application event filter for the first paint of a window, and the
 // event loop's first wait after it.
-#include "media/first_frame_watch.h"
+#include "ui/first_frame_watch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -23,8 +23,7 @@ bool AnyWindow(bool (QWindow::*state)() const)
 
 } // namespace
 
-FirstFrameWatch::FirstFrameWatch(QObject* parent, std::function<void()> seen)
-    : QObject(parent), seen_(std::move(seen))
+FirstFrameWatch::FirstFrameWatch(QObject* parent) : QObject(parent)
 {
     auto* dispatcher = QAbstractEventDispatcher::instance(thread());
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !dispatcher) {
@@ -41,9 +40,11 @@ FirstFrameWatch::FirstFrameWatch(QObject* parent, std::function<void()> seen)
 
 bool FirstFrameWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
+    if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
         painted_ = true;
+        emit Painted();
+    }
     return false;
 }
 
@@ -63,7 +64,7 @@ void FirstFrameWatch::Fire()
         QCoreApplication::instance()->removeEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
         disconnect(dispatcher, nullptr, this, nullptr);
-    seen_();
+    emit Seen();
 }
 
 } // namespace veskor
