@@ -6,8 +6,6 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include <unistd.h>
-
 #include "form1_fixture.h"
 #include "media/form2.h"
 #include "tests/support/modal_answerer.h"
@@ -176,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
 // box says that, not that reading failed, so the player knows what to mend.
 TEST_F(SavedLevelTest, AFileThePlayerMayNotReadIsRefusedForItsRights)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP()
-            << "root reads a file of mode 000 all the same (CI runs this as an ordinary user)";
     Write("35\r\n");
     ASSERT_TRUE(QFile::setPermissions(SavePath(), {}));
+    if (QFile probe(SavePath()); probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads a file of mode 000 all the same, as root does (CI runs "
+                        "this as an ordinary user)";
     ModalAnswerer answer;
     form->Command2->click();
     QFile::setPermissions(SavePath(), QFile::ReadOwner | QFile::WriteOwner);
