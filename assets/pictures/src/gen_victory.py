@@ -365,22 +365,32 @@ def archer(x, y):
     # legs and boots, the near one a step forward
     s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
     s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
-    # tunic, belt
-    s += '<path d="M-24,-40 C-26,-80 -22,-105 -16,-116 L16,-116 C22,-105 26,-80 24,-40 Z" fill="#3d6a2a" %s/>' % st
-    s += '<path d="M-23,-46 L23,-46 L23,-39 L-23,-39 Z" fill="#6b4a2b"/><rect x="-3" y="-47" width="6" height="9" fill="#d9a63a" stroke="#8a6414"/>'
+    # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
+    # left side, in shade down its right, with a fold in the skirt
+    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s/>' % st
+    s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
     s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#4f8a34" %s/>' % st
-    s += '<path d="M-13,-128 C-14,-140 -6,-144 1,-143 C6,-141 8,-134 7,-126 C6,-120 0,-117 -6,-118 C-10,-119 -13,-123 -13,-128 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M-13,-131 L-16,-127 L-13,-126" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1" stroke-linejoin="round"/>'
-    s += '<rect x="-9" y="-134" width="2.4" height="2.6" fill="#2b2118"/>'
-    s += '<path d="M-11,-137 L-5,-138" stroke="#6b4a2b" stroke-width="1.3" stroke-linecap="round"/>'
-    s += '<path d="M-11,-122 L-7,-121.5" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
+    # the face in three-quarter view, turned to the left: both eyes, the far one nearer the
+    # cheek's edge, the nose's wedge pointing left, a brow over each eye, the mouth and a blush
+    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M6,-134 C7,-130 6,-125 3,-121" fill="none" stroke="#c98d64" stroke-width="1.6" stroke-linecap="round"/>'
+    s += '<rect x="-8" y="-134" width="2.4" height="2.8" fill="#2b2118"/><rect x="0" y="-134" width="2" height="2.6" fill="#2b2118"/>'
+    s += '<path d="M-9.5,-137 L-5,-137.6 M-1,-137.6 L3,-137" stroke="#6b4a2b" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '<path d="M-4,-132 L-7.6,-126.4 L-3.4,-126" fill="none" stroke="#a8704c" stroke-width="1" stroke-linejoin="round" stroke-linecap="round"/>'
+    s += '<path d="M-7,-122.4 C-5.6,-121.6 -4,-121.6 -2.6,-122.6" fill="none" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
+    s += '<ellipse cx="2.6" cy="-125.6" rx="2" ry="1.3" fill="#e06a52" opacity="0.35"/>'
     s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#2f5a20" stroke-width="2"/>'
     # the back arm: its hand at the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
     s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
     s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
-    s += '<circle cx="7" cy="-80" r="3.6" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    # his hand closed on the strap: the back of the hand, the fingers curled over the strap
+    s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
     # the bow, lowered before him, its string taut
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>'
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>'
@@ -388,8 +398,11 @@ def archer(x, y):
     # the front arm reaches down to the bow, and its fist closes round the grip
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
-    s += '<path d="M-53,-64 C-53,-68 -46,-69 -44,-66 L-44,-56 C-46,-53 -53,-54 -53,-58 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M-52,-61 L-45,-61 M-52,-58 L-45,-58" stroke="#a8704c" stroke-width="0.8"/>'
+    # the hand round the grip: four fingers wrapped over the bow's belly, the thumb across them
+    s += '<path d="M-54,-66 C-55,-70 -47,-71.5 -44,-68 L-43.4,-56.6 C-45,-53.2 -53,-53.6 -54.4,-57.4 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M-54,-63.4 C-51,-62.6 -47,-62.6 -44,-63.4 M-54.2,-60.4 C-51,-59.6 -47,-59.6 -43.8,-60.4 M-54.3,-57.6 C-51,-56.8 -47,-56.8 -43.6,-57.6" fill="none" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
+    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round"/>'
+    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#f6d2b0" stroke-width="0.7" stroke-linecap="round"/>'
     return s + '</g>'
 
 
