@@ -112,17 +112,40 @@ TEST_F(Form1Test, TheTrailLiesOnTheTokensPixelGrid)
             }
         EXPECT_EQ(outside, 0) << "after step " << boxes.size() - 1;
     }
-    // The boxes the token has left: their left and top sides whole, their middles bare.
+    // The boxes the token has left: their left and top sides whole (a cell is 18 or 19 pixels,
+    // its frame one pixel short of the next cell's box), their middles bare.
     // (The start cell's box reaches under the field's frame, where the drawing ends.)
     const QRect drawing(QPoint(0, 0), form->pole->contentsRect().size());
     for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
         const QRect b = boxes[i] & drawing;
-        for (int k = 0; k < b.height() - 1; ++k)
+        for (int k = 0; k < b.height() - 2; ++k)
             EXPECT_EQ(DrawingPixel({b.left(), b.top() + k}), green) << i << " left side " << k;
-        for (int k = 0; k < b.width() - 1; ++k)
+        for (int k = 0; k < b.width() - 2; ++k)
             EXPECT_EQ(DrawingPixel({b.left() + k, b.top()}), green) << i << " top side " << k;
         EXPECT_EQ(DrawingPixel(b.center()).alpha(), 0) << i;
     }
+    // Two walked cells side by side show two lines with one pixel of painting between them,
+    // never one doubled line: the pixel before a cell's left (top) side is bare where a walked
+    // cell lies to its left (above), and the pixel before that is the neighbour's side.
+    int pairs = 0;
+    for (const QRect& a : boxes)
+        for (const QRect& b : boxes) {
+            const int dx = b.left() - a.left(), dy = b.top() - a.top();
+            const bool across = dy == 0 && dx >= 17 && dx <= 19;
+            const bool down = dx == 0 && dy >= 17 && dy <= 19;
+            if (!across && !down)
+                continue;
+            ++pairs;
+            for (int k = 2; k < 15; ++k) {
+                const QPoint side =
+                    across ? QPoint(b.left(), b.top() + k) : QPoint(b.left() + k, b.top());
+                const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
+                EXPECT_EQ(DrawingPixel(side), green) << pairs << " " << k;
+                EXPECT_EQ(DrawingPixel(side - step).alpha(), 0) << pairs << " gap " << k;
+                EXPECT_EQ(DrawingPixel(side - 2 * step), green) << pairs << " neighbour " << k;
+            }
+        }
+    EXPECT_GE(pairs, 12);
 }
 
 TEST_F(Form1Test, ABlockedMoveOnATrapLaidUnderTheTokenIsAHit)

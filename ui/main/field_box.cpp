@@ -57,16 +57,17 @@ const QImage& FieldBox::Layer()
 void FieldBox::PaintBox(QPointF a, QPointF b, const QColor& colour)
 {
     // The frame of the rectangle with corners a and b, one pixel wide, on the token's own pixel
-    // grid: a side at a cell's left or top edge lies on the first pixel of the token's box in
-    // that cell, a side at its right or bottom edge on the last pixel before the next cell's box.
-    // So the frame of the cell under the token lies wholly inside the token's box (no sliver
-    // beside it at any scale), and walked cells show as frames side by side with the painting
-    // between them. A side of zero length is a line, a box of no size a single pixel.
+    // grid: its left and top sides lie on the first pixel of the token's box in the cell, its
+    // right and bottom sides one pixel short of the next cell's box. So two walked cells side by
+    // side show two lines with one pixel of painting between them (never one doubled line), the
+    // frame of the cell under the token lies wholly inside the token's box (no sliver beside it
+    // at any scale), and the painting shows inside every frame. A side of zero length is a line,
+    // a box of no size a single pixel.
     const double xMin = std::min(a.x(), b.x()), xMax = std::max(a.x(), b.x());
     const double yMin = std::min(a.y(), b.y()), yMax = std::max(a.y(), b.y());
     const int left = TokenGrid(xMin), top = TokenGrid(yMin);
-    const int right = xMax > xMin ? TokenGrid(xMax) - 1 : left;
-    const int bottom = yMax > yMin ? TokenGrid(yMax) - 1 : top;
+    const int right = xMax > xMin ? std::max(left, TokenGrid(xMax) - 2) : left;
+    const int bottom = yMax > yMin ? std::max(top, TokenGrid(yMax) - 2) : top;
     const int width = right - left + 1, height = bottom - top + 1;
     QPainter& painter = Painter();
     painter.fillRect(QRect(left, top, width, 1), colour);

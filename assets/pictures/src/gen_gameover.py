@@ -30,8 +30,11 @@ o('''<defs>
 <linearGradient id="skinM" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e9b88f"/><stop offset="1" stop-color="#c98d64"/></linearGradient>
 <linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
-<filter id="blur6" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="6"/></filter>
-<filter id="blur2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="2"/></filter>
+<filter id="blur6" x="-0.6" y="-0.6" width="2.2" height="2.2"><feGaussianBlur stdDeviation="6"/></filter>
+<filter id="blur2" x="-0.4" y="-0.4" width="1.8" height="1.8"><feGaussianBlur stdDeviation="2"/></filter>
+<filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
+<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#0e5a57" stop-opacity="0.38"/><stop offset="0.55" stop-color="#0e5a57" stop-opacity="0.22"/><stop offset="1" stop-color="#0e5a57" stop-opacity="0"/></radialGradient>
+<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" stop-opacity="0.7"/><stop offset="0.35" stop-color="#ffffff" stop-opacity="0.4"/><stop offset="0.7" stop-color="#ffffff" stop-opacity="0.12"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="2" seed="4"/><feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.08  0 0 0 0 0.03  0 0 0 0.9 -0.35"/></filter>
 <filter id="ripple" x="0" y="0" width="1" height="1"><feTurbulence type="turbulence" baseFrequency="0.012 0.05" numOctaves="2" seed="8"/><feColorMatrix values="0 0 0 0 0.9  0 0 0 0 1  0 0 0 0 1  0 0 1.8 0 -0.75"/></filter>
 <clipPath id="poolclip"><ellipse cx="400" cy="312" rx="262" ry="82"/></clipPath>
@@ -53,7 +56,8 @@ def rock(cx, cy, r, lit_towards_pool=True):
         rr = r * rnd.uniform(0.78, 1.05)
         pts.append((cx + rr * math.cos(a), cy + 0.78 * rr * math.sin(a)))
     d = "M" + " ".join(pt(*p) for p in pts) + "Z"
-    s = '<path d="%s" fill="#0d120b" opacity="0.55" transform="translate(4,5)" filter="url(#blur2)"/>' % d
+    # a soft contact shadow of the rock's own shape, just down and right of it
+    s = '<path d="%s" fill="#0d120b" opacity="0.5" transform="translate(2,3)" filter="url(#contact)"/>' % d
     s += '<path d="%s" fill="#56605a" stroke="#1f2620" stroke-width="1.5" stroke-linejoin="round"/>' % d
     # the top-left face catches the sky's light; the face towards the pool its glow
     s += '<path d="M%s Q%s %s" fill="none" stroke="#8e9891" stroke-width="%s" stroke-linecap="round"/>' % (
@@ -102,15 +106,18 @@ o('<rect x="130" y="225" width="540" height="175" filter="url(#ripple)" clip-pat
 for k, (rx, ry, op) in enumerate([(60, 18, 0.7), (115, 36, 0.5), (175, 55, 0.35), (228, 72, 0.25)]):
     o('<ellipse cx="400" cy="%s" rx="%d" ry="%d" fill="none" stroke="#e8fffb" stroke-width="1.6" opacity="%g" stroke-dasharray="%d %d"/>' % (
         f(306 + k * 1.5), rx, ry, op, 40 + 20 * k, 12 + 6 * k))
-o('<ellipse cx="400" cy="300" rx="90" ry="26" fill="#ffffff" opacity="0.55" filter="url(#blur6)"/>')
+# the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
+o('<ellipse cx="400" cy="300" rx="130" ry="40" fill="url(#heart)"/>')
 for k in range(26):
     a = rnd.uniform(0, 2 * math.pi)
     d = rnd.uniform(0.15, 0.9)
     x = 400 + 240 * d * math.cos(a)
     y = 310 + 72 * d * math.sin(a)
-    s = rnd.uniform(2, 4.5)
-    o('<path d="M%s l%s,%s l%s,%s l%s,%s l%s,%s Z" fill="#ffffff" opacity="%.2f"/>' % (
-        pt(x, y - s), f(s * 0.28), f(s * 0.72), f(s * 0.72), f(s * 0.28), f(-s * 0.72), f(s * 0.28), f(-s * 0.28), f(s * 0.72),
+    s = rnd.uniform(2.5, 5.5)
+    # a glint: a four-pointed star, its points up, down and to the sides
+    i = s * 0.18
+    o('<path d="M%s L%s L%s L%s L%s L%s L%s L%s Z" fill="#ffffff" opacity="%.2f"/>' % (
+        pt(x, y - s), pt(x + i, y - i), pt(x + s, y), pt(x + i, y + i), pt(x, y + s), pt(x - i, y + i), pt(x - s, y), pt(x - i, y - i),
         rnd.uniform(0.6, 0.95)))
 # motes of light rising from the pool above the box's footprint too
 for k in range(22):
@@ -268,7 +275,7 @@ def finger(bx, by, ang, length, width, bends, lit):
 # right one reaching a little, its fingers spread wider and its little finger curled further.
 # Per finger: knuckle x, y, direction, length, width, then each bone's (sideways, downward) bend.
 LEFT_HAND = {
-    "thumb": (22, 24, 38, 46, 15, ((-6, 10), (-18, 25), (-16, 35))),
+    "thumb": (22, 50, 52, 48, 15, ((-4, 8), (-6, 16), (-4, 24))),
     "fingers": [
         (-21, 6, -16, 38, 11.5, ((2, 12), (10, 38), (8, 42))),
         (-9, 0, -6, 50, 12.5, ((1, 10), (5, 32), (4, 38))),
@@ -277,7 +284,7 @@ LEFT_HAND = {
     ],
 }
 RIGHT_HAND = {
-    "thumb": (23, 28, 48, 44, 15, ((-8, 5), (-22, 20), (-18, 30))),
+    "thumb": (22, 52, 58, 46, 15, ((-5, 6), (-8, 14), (-6, 22))),
     "fingers": [
         (-21, 8, -26, 36, 11.5, ((4, 22), (14, 52), (10, 52))),
         (-9, 1, -12, 49, 12.5, ((2, 6), (7, 24), (5, 28))),
@@ -289,7 +296,8 @@ RIGHT_HAND = {
 
 def hand(tx, ty, rot, mirror, pose):
     """A left hand seen from above, palm down, wrist at the origin's bottom: its back with the
-    knuckles, four fingers and the thumb reaching up and in from its side. The right hand is
+    knuckles, four fingers and the thumb reaching out from the heel of the hand, about 40 degrees
+    from the fingers. The right hand is
     drawn mirrored, but with a pose of its own, and its gradients mirrored again so that its
     light too comes from the top left."""
     lit = -1 if mirror else 1
@@ -312,16 +320,18 @@ def hand(tx, ty, rot, mirror, pose):
     for x, y in ((-19, 5), (-8, 0), (5, -1), (17, 3)):
         g += '<ellipse cx="%d" cy="%d" rx="4.6" ry="2.8" fill="#c98d64" opacity="0.18" filter="url(#blur2)"/>' % (x + 1, y + 3)
         g += '<ellipse cx="%d" cy="%d" rx="3.4" ry="2" fill="#f6d2b0" opacity="0.4"/>' % (x - lit, y)
-    # one soft vein across the back, as on a grown hand; no lines that could read as a palm's
-    g += '<path d="M-6,62 C-8,46 -2,36 -6,20 M-2,40 C3,32 8,26 10,14" fill="none" stroke="#b47a55" stroke-width="1.6" stroke-linecap="round" opacity="0.25"/>'
+    # the tendons of the back of the hand, faint, running out to the knuckles (no creases across
+    # it, which would read as a palm's lines)
+    g += '<path d="M-4,60 L-8,12 M2,60 L5,10 M8,60 L16,14" fill="none" stroke="#f6d2b0" stroke-width="2" stroke-linecap="round" opacity="0.3"/>'
     # the pool's light on the hand's outer edge
     g += '<path d="M-28,60 C-31,40 -33,20 -30,4" fill="none" stroke="#9ff5ea" stroke-width="1.6" opacity="0.5"/>'
     return g + '</g>'
 
 
 # the hands' shadows do not fall on glowing water; a soft dark halo lifts them off it instead
-o('<ellipse cx="268" cy="338" rx="70" ry="60" fill="#0e5a57" opacity="0.35" filter="url(#blur6)"/>')
-o('<ellipse cx="532" cy="338" rx="70" ry="60" fill="#0e5a57" opacity="0.35" filter="url(#blur6)"/>')
+# (a radial gradient fading to nothing, so no edge shows against the glowing heart)
+o('<ellipse cx="268" cy="338" rx="88" ry="78" fill="url(#halo)"/>')
+o('<ellipse cx="532" cy="338" rx="88" ry="78" fill="url(#halo)"/>')
 o(hand(250, 318, 36, False, LEFT_HAND))
 o(hand(552, 322, -41, True, RIGHT_HAND))
 o('</svg>')

@@ -6,7 +6,8 @@ drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 4
 outlines, a lit rim, the mane's locks, eye, nose and teeth), never one map doubled. Two red wings
 rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a
 scalloped band of coverts along it, the left one lit, the right one in shade. The shapes around
-the lion are drawn on each scale's own pixel grid. The knight's shield in the victory picture
+the lion are drawn on each scale's own pixel grid; at 1x the wings are pixel maps too, four
+broad feathers a wing, each in its own 1 px ink outline. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
 import math
@@ -82,7 +83,7 @@ nnYYGnn.........nnYYooonnn..
 .nnnn............nnnnnnnn...
 """.split(),
 }
-LION_COLOURS = {"G": "#d9a63a", "Y": "#f2d27a", "o": "#8a6414", "m": "#a06818", "n": "#6b4a14",
+LION_COLOURS = {"G": "#d9a63a", "Y": "#f2d27a", "o": "#8a6414", "m": "#94601a", "n": "#6b4a14",
                 "k": "#2b2118", "r": "#6e1410"}
 
 
@@ -143,7 +144,72 @@ def feather(root, ang, length, z):
     return "M%.2f,%.2f L%.2f,%.2f Q%.2f,%.2f %.2f,%.2f L%.2f,%.2f Z" % (a + b + c + d + e)
 
 
+# At 1x each wing is drawn pixel by pixel: four broad flight feathers, each in its own 1 px ink
+# outline with a lit quill, fanning from the arm (where each one's root lies along it, 0 at the
+# wrist, the way it points and its length, in pixels), under the band of coverts along the arm.
+FEATHERS_1X = [(0.0, 190, 12), (0.3, 156, 15.5), (0.6, 126, 17), (0.9, 100, 13.5)]
+
+
+def inside(poly, x, y):
+    hit = False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def wing_pixels(mirror):
+    lit, base, shade = ("#e06a52", "#c2362a", "#8e1c14") if not mirror else ("#d9442f", "#a52a20", "#6e1410")
+    ink = "#2b2118"
+    shapes = []  # (polygon, fill, quill), the later over the earlier
+    for t, deg, length in FEATHERS_1X:
+        root, ang = bez(WRIST, BEND, SHOULDER, t), math.radians(deg)
+        dx, dy = math.cos(ang), math.sin(ang)
+        nx, ny = -dy, dx
+        # narrow at the root, broad towards the rounded tip, so neighbours overlap into one fan
+        half, broad = 2.2, 4.4
+        rx, ry = root
+        poly = [(rx + nx * half, ry + ny * half),
+                (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
+                (rx + dx * length * 0.92 + nx * broad * 0.6, ry + dy * length * 0.92 + ny * broad * 0.6),
+                (rx + dx * length, ry + dy * length),
+                (rx + dx * length * 0.92 - nx * broad * 0.6, ry + dy * length * 0.92 - ny * broad * 0.6),
+                (rx + dx * length * 0.7 - nx * broad, ry + dy * length * 0.7 - ny * broad),
+                (rx - nx * half, ry - ny * half)]
+        quill = [(rx + dx * k * 0.5, ry + dy * k * 0.5) for k in range(5, int(length * 1.3))]
+        shapes.append((poly, base if not mirror else shade, quill))
+    arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
+    band = [(x + 0.6, y - 0.8) for x, y in arm] + [(x - 3.2, y + 3.2) for x, y in reversed(arm)]
+    shapes.append((band, shade if mirror else base, None))
+    owner = {}
+    for k, (poly, _, _) in enumerate(shapes):
+        for y in range(46):
+            for x in range(24):
+                if inside(poly, x + 0.5, y + 0.5):
+                    owner[(x, y)] = k
+    colour = {}
+    for (x, y), k in owner.items():
+        # the outline: a pixel beside the outside, or beside a shape drawn before this one
+        edge = any(owner.get((x + ex, y + ey), -1) < k for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        colour[(x, y)] = ink if edge else shapes[k][1]
+    for k, (poly, _, quill) in enumerate(shapes):
+        for qx, qy in quill or ():
+            q = (int(qx), int(qy))
+            if owner.get(q) == k and colour[q] != ink:
+                colour[q] = lit if not mirror else base
+    # the arm's leading edge, lit, just inside its outline
+    for (x, y), k in owner.items():
+        if k == len(shapes) - 1 and colour[(x, y)] != ink and owner.get((x, y - 1), -1) < k + 1 and colour.get((x, y - 1)) == ink:
+            colour[(x, y)] = lit if not mirror else base
+    rects = []
+    for (x, y), c in sorted(colour.items()):
+        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (48 - x if mirror else x, y, c))
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
 def wing(z, mirror):
+    if z == 1:
+        return wing_pixels(mirror)
     lit, base, shade = ("#e06a52", "#c2362a", "#8e1c14") if not mirror else ("#d9442f", "#a52a20", "#6e1410")
     ink = 'stroke="#2b2118" stroke-width="%g" stroke-linejoin="round"' % (1 if z == 1 else 1.5)
     s = []

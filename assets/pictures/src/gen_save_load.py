@@ -27,15 +27,45 @@ def disk(x0):
   </g>"""
 
 
+# The upper vane, row by row from y 13 down to the shaft's top at y 19, from x tail + 1: K ink,
+# r red, L its lit edge, d the barb lines between the feathers. The lower vane is its mirror
+# about the shaft, in shade.
+VANE = [
+    "..KKKKKKK",
+    ".KLLLLLLLKKK",
+    ".KrrdrrrrdrrKKK",
+    "KrrrrdrrrrdrrrKKK",
+    "KrrrrrdrrrrrdrrrrKKK",
+    "KrrrrrrdrrrrrdrrrrrrKK",
+    "KrrrrrrrdrrrrrdrrrrrrrK",
+]
+VANE_COLOURS = {"K": INK, "r": "#b3261e", "L": "#e06a52", "d": "#5a100a"}
+SHADE_COLOURS = {"K": INK, "r": "#8a1d16", "L": "#8a1d16", "d": INK}
+
+
+def fletching(tail):
+    rects = []
+    for rows, y0, dy, colours in ((VANE, 13, 1, VANE_COLOURS), (VANE, 31, -1, SHADE_COLOURS)):
+        for k, row in enumerate(rows):
+            x = 0
+            while x < len(row):
+                end = x
+                while end < len(row) and row[end] == row[x]:
+                    end += 1
+                if row[x] != ".":
+                    rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (
+                        tail + 1 + x, y0 + dy * k, end - x, colours[row[x]]))
+                x = end
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
 def arrow(tail, tip):
     """A war arrow flying right, its nock at x tail and its point at x tip, on row 22.5."""
     head = tip - 11  # where the head's barbs end
     return f"""<g stroke-linejoin="miter">
-    <!-- fletching: two feathers, tall at the nock and swept down into the shaft -->
-    <path d="M{tail + 1}.5,21 L{tail + 3}.5,13.5 L{tail + 9}.5,14.5 L{tail + 23}.5,21 Z" fill="#b3261e" stroke="{INK}"/>
-    <path d="M{tail + 1}.5,24 L{tail + 3}.5,31.5 L{tail + 9}.5,30.5 L{tail + 23}.5,24 Z" fill="#8a1d16" stroke="{INK}"/>
-    <path d="M{tail + 4},15 L{tail + 9},15.7 L{tail + 18},19.8" fill="none" stroke="#e06a52"/>
-    <path d="M{tail + 6}.5,16 L{tail + 8}.5,20 M{tail + 11}.5,17 L{tail + 12}.5,20 M{tail + 6}.5,29 L{tail + 8}.5,25 M{tail + 11}.5,28 L{tail + 12}.5,25" stroke="#6e1410"/>
+    <!-- fletching: two vanes on whole pixels, tall at the nock and swept down into the shaft,
+         each split into three feathers by its dark barb lines -->
+    {fletching(tail)}
     <!-- the shaft, red, lit along its top, and the nock -->
     <rect x="{tail}.5" y="20.5" width="{head - tail}" height="4" fill="#b3261e" stroke="{INK}"/>
     <path d="M{tail + 1},21.5 H{head}" stroke="#e06a52"/>

@@ -11,8 +11,11 @@ from svg_number import f
 
 from gen_home import lion_rects
 
-# Where the knight's shield carries the lion; filled in with the lion of each scale when written.
+# Where the knight's shield carries the lion; filled in when written.
 LION_MARK_AT = '<g transform="translate(%d,%d)">@@LION@@</g>'
+# The knight stands forward, twice the size he was drawn at, so his shield holds the 28 x 40 lion
+# at one pixel a pixel at 1x.
+KNIGHT_SCALE = 2
 
 W, H = 800, 403
 rnd = random.Random(5)
@@ -29,6 +32,7 @@ defs = '''<defs>
 <linearGradient id="meadow" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a9c45e"/><stop offset="1" stop-color="#6f9a3a"/></linearGradient>
 <radialGradient id="sunlit" cx="0.5" cy="0.3" r="0.5"><stop offset="0" stop-color="#fff6c0" stop-opacity="0.55"/><stop offset="1" stop-color="#fff6c0" stop-opacity="0"/></radialGradient>
 <linearGradient id="steel" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
+<linearGradient id="steelm" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 '''
@@ -90,19 +94,21 @@ HEAD_LIFT = -19
 
 # Each dragon's own pose: the curve of its neck (its outline, then its pale belly side), the tilt of
 # its head about the top of the neck and whether its jaw hangs open, and where its near wing's
-# wrist and finger tips stand. The gold one leans in, wing spread back; the green one rears up,
-# neck straighter, head thrown back roaring under a crown of curling horns, wing raised high.
+# wrist and finger tips stand, its legs and its tail. The gold one leans in on four feet, wing
+# spread back, tail sweeping over the grass; the green one rears, head thrown back roaring under
+# a crown of curling horns, one foreleg raised and pawing, wing half folded, tail curled up.
 GOLD_POSE = {
-    "neck": ("M20,-118 C10,-170 -5,-215 25,-255 C40,-272 60,-272 70,-260 C58,-240 38,-215 48,-170 C54,-140 66,-112 72,-80 Z",
-             "M48,-170 C40,-205 50,-235 66,-255 C58,-238 52,-212 60,-175 C64,-150 70,-120 72,-88 C64,-115 52,-140 48,-170 Z"),
-    "head_tilt": 0, "roar": False, "horns": "swept",
+    "neck": ("M8,-112 C-26,-160 8,-204 30,-250 C40,-268 58,-268 64,-256 C48,-228 22,-194 30,-162 C36,-134 58,-112 76,-80 Z",
+             "M56,-250 C40,-224 16,-192 24,-160 C30,-132 52,-110 68,-82 L76,-80 C58,-112 36,-134 30,-162 C22,-194 48,-228 64,-256 Z"),
+    "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "wing": ((-20, -255), [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]),
 }
 GREEN_POSE = {
-    "neck": ("M20,-118 C24,-170 8,-222 28,-256 C40,-274 62,-272 70,-258 C56,-236 50,-212 58,-172 C62,-140 68,-112 72,-80 Z",
-             "M58,-172 C50,-205 54,-236 66,-254 C60,-236 58,-210 66,-176 C70,-150 72,-120 72,-88 C66,-115 60,-140 58,-172 Z"),
-    "head_tilt": -17, "roar": True, "horns": "crown",
-    "wing": ((-4, -282), [(-55, -330), (-128, -318), (-176, -262), (-172, -180)]),
+    "neck": ("M4,-108 C-12,-150 30,-196 30,-252 C40,-270 60,-268 66,-256 C62,-214 30,-184 38,-150 C44,-126 62,-108 76,-80 Z",
+             "M58,-252 C54,-212 22,-184 30,-150 C36,-124 56,-106 68,-82 L76,-80 C62,-108 44,-126 38,-150 C30,-184 62,-214 66,-256 Z"),
+    "head_tilt": -17, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
+    # the wing half folded: its fingers close together above the back
+    "wing": ((-8, -272), [(-48, -318), (-98, -312), (-128, -270), (-132, -205)]),
 }
 
 
@@ -136,8 +142,13 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s/>' % (bone, st)
     g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s/>' % (bone, st)
     # tail: thick at the hip, thinning as it sweeps back over the grass to a spade
-    g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill="%s" %s/>' % (body, st)
-    g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill="%s" %s/>' % (body, st)
+    if pose["tail"] == "sweeping":
+        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill="%s" %s/>' % (body, st)
+        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill="%s" %s/>' % (body, st)
+    else:
+        # curled: along the grass, then up in a hook with the spade held high
+        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill="%s" %s/>' % (body, st)
+        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill="%s" %s/>' % (body, st)
     # body: a deep chest, a back that slopes to the hips
     g += '<path d="M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z" fill="%s" %s/>' % (body, st)
     # belly scales: bands across the underside
@@ -153,9 +164,12 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # spines along the back edge of the neck, then along the back
     back_edge = neck_back(pose["neck"][0])
     spines = []
-    for t in (0.9, 0.74, 0.58, 0.42, 0.26):
+    for t in (0.9, 0.76, 0.62, 0.48, 0.34, 0.2):
         (x, y), (dx, dy) = back_edge(t)
-        spines.append((x - 1, y, math.degrees(math.atan2(-dx, dy)) - 90))
+        # the way out of the neck's back (its outward normal), swung 35 degrees away from the head
+        # so that each spine is pitched back along the neck, never hangs like a tooth
+        out_ = math.degrees(math.atan2(-dx, dy))
+        spines.append((x + 1, y, out_ - 35))
     for x, y, a in spines + [(-20, -124, -190), (-55, -118, -195), (-85, -95, -205)]:
         r = math.radians(a)
         g += '<path d="M%s,%s L%s,%s L%s,%s Z" fill="%s" %s/>' % (
@@ -231,9 +245,20 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # wrist; each foot stands on toes that end in pale claws
     g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill="%s" %s/>' % (body, st)
     g += '<path d="M-78,-60 C-70,-48 -58,-44 -46,-48" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
-    g += '<path d="M30,-88 C52,-90 60,-72 52,-52 C50,-46 48,-42 50,-38 C56,-28 62,-20 66,-14 C72,-8 80,-5 86,-3 C90,-1 90,0 86,0 L58,0 C54,0 52,-4 54,-8 C50,-16 40,-28 34,-40 C28,-54 22,-76 30,-88 Z" fill="%s" %s/>' % (body, st)
-    for fx in (-44, -36, -28, 72, 80, 88):
-        g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % ink)
+    claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % ink
+    if pose["legs"] == "standing":
+        g += '<path d="M30,-88 C52,-90 60,-72 52,-52 C50,-46 48,-42 50,-38 C56,-28 62,-20 66,-14 C72,-8 80,-5 86,-3 C90,-1 90,0 86,0 L58,0 C54,0 52,-4 54,-8 C50,-16 40,-28 34,-40 C28,-54 22,-76 30,-88 Z" fill="%s" %s/>' % (body, st)
+        for fx in (72, 80, 88):
+            g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
+    else:
+        # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and its
+        # claws curled down over the grass
+        g += '<path d="M30,-88 C52,-92 64,-78 60,-62 C70,-64 84,-66 96,-62 C104,-59 106,-52 100,-50 L94,-50 C86,-52 74,-52 64,-48 C54,-44 44,-46 38,-54 C28,-66 22,-80 30,-88 Z" fill="%s" %s/>' % (body, st)
+        g += '<path d="M44,-66 C50,-62 56,-60 60,-62" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
+        for fx, fy in ((92, -52), (99, -51), (105, -54)):
+            g += '<path d="M%d,%d q5,1 5,7 l-5,-4 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
+    for fx in (-44, -36, -28):
+        g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     # the light from the top left along the back and the neck
     g += '<path d="M-80,-92 C-55,-114 -20,-120 10,-118" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
     return g + '</g>'
@@ -254,15 +279,15 @@ def tuft(x, y, h, colour):
 
 
 def knight(x, y):
-    """The knight of the red lions, small, at the clearing's left edge, turned to the dragons and
-    lifting his sword: a great helm with its visor slit and a red plume, plate armour (pauldrons,
+    """The knight of the red lions, in the left foreground, turned to the dragons, his shield held
+    forward on his left arm and his sword raised in his right: a great helm with its visor slit and a red plume, plate armour (pauldrons,
     a couter at the elbow, knee cops, greaves and pointed sabatons), a red surcoat with a gold belt
     and hem, and on his left arm the order's heater shield with the gold lion (LION_MARK_AT,
     filled in for each scale). Lit from the top left like everything in the picture."""
     ink = 'stroke="#2b2118" stroke-width="1.1" stroke-linejoin="round"'
     steel = 'fill="url(#steel)" ' + ink
-    s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
-    s += '<ellipse cx="6" cy="0" rx="22" ry="4" fill="#2f4a1a" opacity="0.35"/>'
+    s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
+    s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # the legs: greaves, knee cops, and pointed sabatons turned to the right
     for lx, lean in ((-8, -1.5), (3, 1.5)):
         s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
@@ -281,7 +306,11 @@ def knight(x, y):
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
-    # the sword arm, raised: upper arm, couter at the elbow, gauntlet round the grip, pauldron
+    # the sword arm, his right, on the near side: raised behind him, the blade over his shoulder
+    # (drawn facing right and mirrored, in the mirrored steel so the light stays top left)
+    s += '<g transform="scale(-1,1)">'
+    steel = 'fill="url(#steelm)" ' + ink
+    # upper arm, couter at the elbow, gauntlet round the grip, pauldron
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#2b2118" stroke-width="6.4" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
@@ -296,6 +325,8 @@ def knight(x, y):
     s += '<path d="M19.6,-64 L18.4,-60.5" stroke="#6b4a2b" stroke-width="2.4" stroke-linecap="round"/>'
     s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
     s += '<rect x="16.6" y="-66.6" width="5.2" height="4.4" rx="1.4" ' + steel + '/>'
+    s += '</g>'
+    steel = 'fill="url(#steel)" ' + ink
     # the great helm: a rounded top, the visor's slit and breaths, lit on its left
     s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + '/>'
     s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round"/>'
@@ -307,13 +338,16 @@ def knight(x, y):
     s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + '/>'
     s += '<path d="M-2,-91 C-6,-96 -12,-97 -17,-95" fill="none" stroke="#e06a52" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
-    # the shield arm's pauldron, then the heater shield in front of the body
+    # the shield arm, his left, held forward to the dragons: its pauldron, then the heater shield
+    # in front of the body (mirrored like the sword arm)
+    s += '<g transform="scale(-1,1)">'
     s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + '/>'
     s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#2b2118" stroke-width="1.2"/>'
     s += '<path d="M-23.3,-59.8 L-4.7,-59.8 L-4.7,-45 C-4.7,-36.5 -9.5,-32 -14,-29.2 C-18.5,-32 -23.3,-36.5 -23.3,-45 Z" fill="none" stroke="#d9a63a" stroke-width="1.3"/>'
     s += '<path d="M-24,-60.4 L-4,-60.4" stroke="#e06a52" stroke-width="0.8"/>'
-    # the same gold lion rampant as on the home marker's shield, on whole pixels at each scale
-    s += LION_MARK_AT % (-21, -58)
+    s += '</g>'
+    # the same gold lion rampant as on the home marker's shield, on whole pixels
+    s += LION_MARK_AT % (7, -58)
     s += '</g>'
     return s
 
@@ -331,22 +365,32 @@ def archer(x, y):
     # legs and boots, the near one a step forward
     s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
     s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
-    # tunic, belt
-    s += '<path d="M-24,-40 C-26,-80 -22,-105 -16,-116 L16,-116 C22,-105 26,-80 24,-40 Z" fill="#3d6a2a" %s/>' % st
-    s += '<path d="M-23,-46 L23,-46 L23,-39 L-23,-39 Z" fill="#6b4a2b"/><rect x="-3" y="-47" width="6" height="9" fill="#d9a63a" stroke="#8a6414"/>'
+    # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
+    # left side, in shade down its right, with a fold in the skirt
+    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s/>' % st
+    s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
     s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#4f8a34" %s/>' % st
-    s += '<path d="M-13,-128 C-14,-140 -6,-144 1,-143 C6,-141 8,-134 7,-126 C6,-120 0,-117 -6,-118 C-10,-119 -13,-123 -13,-128 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M-13,-131 L-16,-127 L-13,-126" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1" stroke-linejoin="round"/>'
-    s += '<rect x="-9" y="-134" width="2.4" height="2.6" fill="#2b2118"/>'
-    s += '<path d="M-11,-137 L-5,-138" stroke="#6b4a2b" stroke-width="1.3" stroke-linecap="round"/>'
-    s += '<path d="M-11,-122 L-7,-121.5" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
+    # the face in three-quarter view, turned to the left: both eyes, the far one nearer the
+    # cheek's edge, the nose's wedge pointing left, a brow over each eye, the mouth and a blush
+    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M6,-134 C7,-130 6,-125 3,-121" fill="none" stroke="#c98d64" stroke-width="1.6" stroke-linecap="round"/>'
+    s += '<rect x="-8" y="-134" width="2.4" height="2.8" fill="#2b2118"/><rect x="0" y="-134" width="2" height="2.6" fill="#2b2118"/>'
+    s += '<path d="M-9.5,-137 L-5,-137.6 M-1,-137.6 L3,-137" stroke="#6b4a2b" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '<path d="M-4,-132 L-7.6,-126.4 L-3.4,-126" fill="none" stroke="#a8704c" stroke-width="1" stroke-linejoin="round" stroke-linecap="round"/>'
+    s += '<path d="M-7,-122.4 C-5.6,-121.6 -4,-121.6 -2.6,-122.6" fill="none" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
+    s += '<ellipse cx="2.6" cy="-125.6" rx="2" ry="1.3" fill="#e06a52" opacity="0.35"/>'
     s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#2f5a20" stroke-width="2"/>'
     # the back arm: its hand at the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
     s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
     s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
-    s += '<circle cx="7" cy="-80" r="3.6" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    # his hand closed on the strap: the back of the hand, the fingers curled over the strap
+    s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
     # the bow, lowered before him, its string taut
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>'
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>'
@@ -354,8 +398,11 @@ def archer(x, y):
     # the front arm reaches down to the bow, and its fist closes round the grip
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
-    s += '<path d="M-53,-64 C-53,-68 -46,-69 -44,-66 L-44,-56 C-46,-53 -53,-54 -53,-58 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M-52,-61 L-45,-61 M-52,-58 L-45,-58" stroke="#a8704c" stroke-width="0.8"/>'
+    # the hand round the grip: four fingers wrapped over the bow's belly, the thumb across them
+    s += '<path d="M-54,-66 C-55,-70 -47,-71.5 -44,-68 L-43.4,-56.6 C-45,-53.2 -53,-53.6 -54.4,-57.4 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M-54,-63.4 C-51,-62.6 -47,-62.6 -44,-63.4 M-54.2,-60.4 C-51,-59.6 -47,-59.6 -43.8,-60.4 M-54.3,-57.6 C-51,-56.8 -47,-56.8 -43.6,-57.6" fill="none" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
+    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round"/>'
+    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#f6d2b0" stroke-width="0.7" stroke-linecap="round"/>'
     return s + '</g>'
 
 
@@ -376,16 +423,16 @@ o(dragon(592, 346, 0.98, True, "green", "#1f3d18", "#cfe39a", "#7fb458", "#2f5a2
 # front grass in front of the dragons' feet
 for k in range(70):
     o(tuft(rnd.uniform(0, 800), rnd.uniform(355, 403), rnd.uniform(12, 20), rnd.choice(("#5f8a30", "#6f9a38", "#4f7a28"))))
-o(knight(34, 352))
+o(knight(72, 392))
 o(archer(744, 384))
 o("</svg>")
 import os
-# The picture at 1x carries the lion of 1x on whole pixels; victory@2x.svg is the same drawing on a
-# page of twice the pixels, its lion the one drawn for 2x at half a unit a pixel.
+# The knight's shield carries the lion drawn for 2x (28 x 40) at half a unit a pixel: one pixel a
+# pixel at 1x; victory@2x.svg is the same drawing on a page of twice the pixels.
 picture = "\n".join(out) + "\n"
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "..", "victory.svg"), "w") as svg:
-    svg.write(picture.replace("@@LION@@", '<g shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 1)))
+    svg.write(picture.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
 with open(os.path.join(here, "..", "victory@2x.svg"), "w") as svg:
     page = picture.replace('width="%d" height="%d"' % (W, H), 'width="%d" height="%d"' % (2 * W, 2 * H), 1)
     svg.write(page.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
