@@ -278,16 +278,19 @@ class Player:
 
     # ---- ears -------------------------------------------------------------------------------
 
-    def listen(self, seconds):
+    def listen(self, seconds, timeline=True):
         """What the null sink played in the given time, recorded by sink_listen (the recorder the
         music tests and the benchmarks share): a dict of its figures (peak 0..1, samples,
         dropouts, ...). The recorder counts time from its first data and fails when the recording
-        did not keep wall-clock time; that fails the test here, loudly."""
+        did not keep wall-clock time; that fails the test here, loudly. With timeline False the
+        caller asks only whether something sounded, which a recording a little short of the clock
+        (a busy machine's recorder starting late) still answers."""
         tool = os.environ["VESKOR_SINK_LISTEN"]
         out = os.path.join(self.session.base, "heard.f32")
         rec = self.session.run([tool, "record", "veskor_sink.monitor", str(seconds), out],
                                timeout=seconds + 30)
-        assert rec.returncode == 0, "the recording is not trustworthy: %s %s" % (
+        kept = rec.returncode == 0 or (not timeline and rec.returncode == 3)
+        assert kept, "the recording is not trustworthy: %s %s" % (
             rec.stdout.decode(), rec.stderr.decode())
         report = self.session.run([tool, "report", out], timeout=30)
         assert report.returncode == 0, report.stderr.decode()
@@ -297,9 +300,9 @@ class Player:
             figures[key] = float(value)
         return figures
 
-    def record(self, seconds):
+    def record(self, seconds, timeline=True):
         """Peak level (0..32767) and number of samples the null sink played in the given time."""
-        heard = self.listen(seconds)
+        heard = self.listen(seconds, timeline)
         return int(round(heard["peak"] * 32767)), int(heard["samples"])
 
 

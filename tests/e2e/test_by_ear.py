@@ -223,11 +223,15 @@ class ByEarTest(unittest.TestCase):
     def test_1b_the_words_are_heard_in_the_sound_server(self):
         # espeak-ng really speaks them: once the sink has fallen silent (the window's reading
         # sounds for seconds after Orca has sent it), a step's words sound in it.
-        # (A second at a time: the recorder holds a recording to 1 % of the wall clock.)
-        self.assertTrue(wait_for(lambda: self.player.record(1.0)[0] == 0, 25, 0),
+        # Only whether something sounds matters here, not when: a recording a little short of
+        # the wall clock on a busy machine still answers that.
+        self.assertTrue(wait_for(lambda: self.player.record(1.0, timeline=False)[0] == 0, 25, 0),
                         "the sound server never fell silent")
         peaks = []
-        recorder = threading.Thread(target=lambda: peaks.append(self.player.record(2.0)[0]))
+        # The words take about two seconds; four seconds of recording hold them even when the
+        # recorder's start or Orca's speech is a second late.
+        recorder = threading.Thread(
+            target=lambda: peaks.append(self.player.record(4.0, timeline=False)[0]))
         recorder.start()
         time.sleep(0.3)
         heard = self.press("Down")

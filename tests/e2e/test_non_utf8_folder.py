@@ -24,7 +24,7 @@ class NonUtf8FolderTest(GameCase):
     def test_1_the_music_plays_from_the_folder(self):
         peaks = []
         for _ in range(4):
-            peak, _ = self.player.record(1.5)
+            peak, _ = self.player.record(1.5, timeline=False)
             peaks.append(peak)
             if peak >= AUDIBLE:
                 break

@@ -15,7 +15,7 @@ class SilentTest(GameCase):
     def test_1_the_game_runs_silent_without_a_word(self):
         p = self.player
         self.assertEqual(os.listdir(self.session.data), [])
-        peak, samples = p.record(2.0)
+        peak, samples = p.record(2.0, timeline=False)
         self.assertGreater(samples, 22050, "the null sink's monitor gave no recording")
         self.assertEqual(peak, 0, "something played without music files")
         self.assertIsNone(p.message_box())

@@ -18,7 +18,7 @@ class WindowsMusicTest(GameCase):
         # The sound bank loads after the first frame, so the first notes may take a moment.
         peaks = []
         for _ in range(4):
-            peak, samples = self.player.record(1.5)
+            peak, samples = self.player.record(1.5, timeline=False)
             self.assertGreater(samples, 22050, "the null sink's monitor gave no recording")
             peaks.append(peak)
             if peak >= AUDIBLE:
