@@ -13,24 +13,12 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
+from desktop_entry import entry_value  # noqa: E402
 from player import FIELD, SAVE, Player, wait_for  # noqa: E402
 from session import Session  # noqa: E402
 
-ENTRY = "/usr/share/applications/io.github.veskor.Veskor.desktop"
 HOME = os.environ["VESKOR_PLAYER_HOME"]
 ARTEFACTS = os.environ["VESKOR_E2E_ARTEFACTS"]
-
-
-def entry_value(key, group="Desktop Entry"):
-    current = None
-    with open(ENTRY, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if line.startswith("["):
-                current = line.strip("[]")
-            elif current == group and line.startswith(key + "="):
-                return line.split("=", 1)[1]
-    return None
 
 
 class InstalledGameAsPlayer(unittest.TestCase):

@@ -18,10 +18,10 @@ import sys
 import tempfile
 import unittest
 
+from desktop_entry import ENTRY, entry_value
 
 SOURCE = os.environ.get("VESKOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 ARTEFACTS = os.path.join(os.environ.get("VESKOR_E2E_ARTEFACTS", tempfile.gettempdir()), "package")
-ENTRY = "/usr/share/applications/io.github.veskor.Veskor.desktop"
 # Every folder the package owns alone; none may be left after its removal.
 OWN_FOLDERS = ["/usr/libexec/veskor", "/usr/share/games/veskor", "/usr/share/doc/veskor"]
 APT = ["apt-get", "-y", "-q", "-o", "DPkg::Lock::Timeout=300", "--no-install-recommends"]
@@ -34,18 +34,6 @@ def run(argv, **kw):
 def installed(package):
     out = run(["dpkg-query", "-W", "-f=${Status}", package])
     return out.returncode == 0 and "install ok installed" in out.stdout
-
-
-def entry_value(key, group="Desktop Entry"):
-    current = None
-    with open(ENTRY, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if line.startswith("["):
-                current = line.strip("[]")
-            elif current == group and line.startswith(key + "="):
-                return line.split("=", 1)[1]
-    return None
 
 
 class PackageTest(unittest.TestCase):
