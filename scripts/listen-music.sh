@@ -31,13 +31,19 @@ figures=$out/figures.txt
 figure() { echo "$1 $2" >>"$figures"; }
 
 
-# Seconds from the start of a piece to its last note-off (mftext prints ticks; one tempo per piece).
+# Seconds from the start of a piece to its last note-off (mftext prints ticks; the tempo changes,
+# all in the first track, are walked up to that tick).
 last_note_off() {
     mftext "$1" | awk '
         /division=/ { split($0, a, "division="); division = a[2] + 0 }
-        /microseconds-per-MIDI-quarter-note=/ { split($0, a, "="); tempo = a[3] + 0 }
+        /microseconds-per-MIDI-quarter-note=/ { split($1, t, "="); split($0, a, "="); at[n] = t[2] + 0; us[n++] = a[3] + 0 }
         /Note off|Note on.*vol=0/ { split($1, t, "="); if (t[2] + 0 > last) last = t[2] + 0 }
-        END { printf "%.6f\n", last * tempo / division / 1e6 }'
+        END {
+            seconds = 0; tick = 0; tempo = 500000
+            for (i = 0; i < n && at[i] < last; i++) { seconds += (at[i] - tick) * tempo; tick = at[i]; tempo = us[i] }
+            seconds += (last - tick) * tempo
+            printf "%.6f\n", seconds / division / 1e6
+        }'
 }
 
 # The game plays with 64 voices and the gain media/fluidsynth/bank_choice.h gives the bank: the one
