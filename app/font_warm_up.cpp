@@ -5,7 +5,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#include "ui/main/panel_font.h"
+#include "ui/panel_font.h"
 
 namespace veskor {
 

@@ -1,5 +1,5 @@
 // Build tool: re-saves a rendered picture as raw premultiplied 32-bit pixels behind a 16-byte
-// header, for the field, the one big picture of the first frame. The game shows these pixels
+// header, for the pictures of the first frame (the field above all). The game shows these pixels
 // straight from the executable's memory: nothing to decode or copy at start-up, and in the
 // window's own pixel format, so the first paint copies them line by line instead of blending
 // them on a pool of helper threads (which a 24-bit bitmap cost: about 2.5 ms to decode, 1.3 MB

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextDocument>
 
+#include "ui/panel_font.h"
 #include "ui/twips.h"
 
 namespace veskor {
@@ -25,17 +26,6 @@ QString BackstoryText()
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
-}
-
-QFont BackstoryFont()
-{
-    QFont font;
-    // The panel's face, so the two windows read as one game.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(13.5);
-    font.setWeight(QFont::Normal);
-    return font;
 }
 
 // A margin that gives the text room to breathe and ends the view on a whole line: the lines that
@@ -79,7 +69,8 @@ Form5::Form5(QWidget* mainWindow)
 
     Text1 = new QPlainTextEdit(this);
     Text1->setGeometry(TwipsRect(0, 0, 7455, 5055));
-    Text1->setFont(BackstoryFont());
+    // The panel's face, so the two windows read as one game.
+    Text1->setFont(PanelFont(13.5));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

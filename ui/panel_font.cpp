@@ -1,5 +1,5 @@
 // The panel's face, and filling in what Qt's text layout needs of it ahead of the first paint.
-#include "ui/main/panel_font.h"
+#include "ui/panel_font.h"
 
 #include <QImage>
 #include <QPainter>
