@@ -10,6 +10,7 @@ import random
 from svg_number import f
 
 from gen_home import lion_rects
+from lion_smooth import lion_smooth
 
 # Where the knight's shield carries the lion; filled in when written.
 LION_MARK_AT = '<g transform="translate(%d,%d)">@@LION@@</g>'
@@ -146,9 +147,12 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill="%s" %s/>' % (body, st)
         g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill="%s" %s/>' % (body, st)
     else:
-        # curled: along the grass, then up in a hook with the spade held high
+        # curled: along the grass, then up in a hook with the spade held high, drawn in tight to
+        # the hip so that hook and spade stay inside the picture, the spade on its own tail
+        g += '<g transform="translate(-80,-55) scale(0.74) translate(80,55)">'
         g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill="%s" %s/>' % (body, st)
         g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill="%s" %s/>' % (body, st)
+        g += '</g>'
     # body: a deep chest, a back that slopes to the hips
     g += '<path d="M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z" fill="%s" %s/>' % (body, st)
     # belly scales: bands across the underside
@@ -428,11 +432,13 @@ o(archer(744, 384))
 o("</svg>")
 import os
 # The knight's shield carries the lion drawn for 2x (28 x 40) at half a unit a pixel: one pixel a
-# pixel at 1x; victory@2x.svg is the same drawing on a page of twice the pixels.
+# pixel at 1x. victory@2x.svg is the same drawing on a page of twice the pixels, but its shield
+# has a lion of its own in smooth shapes (lion_smooth.py), in the hand of the rest of that page:
+# the pixel map doubled would sit in 2 x 2 blocks on a smooth shield.
 picture = "\n".join(out) + "\n"
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "..", "victory.svg"), "w") as svg:
     svg.write(picture.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
 with open(os.path.join(here, "..", "victory@2x.svg"), "w") as svg:
     page = picture.replace('width="%d" height="%d"' % (W, H), 'width="%d" height="%d"' % (2 * W, 2 * H), 1)
-    svg.write(page.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
+    svg.write(page.replace("@@LION@@", '<g transform="scale(0.5)">%s</g>' % lion_smooth()))
