@@ -402,11 +402,16 @@ def archer(x, y):
     # the front arm reaches down to the bow, and its fist closes round the grip
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
-    # the hand round the grip: four fingers wrapped over the bow's belly, the thumb across them
-    s += '<path d="M-54,-66 C-55,-70 -47,-71.5 -44,-68 L-43.4,-56.6 C-45,-53.2 -53,-53.6 -54.4,-57.4 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M-54,-63.4 C-51,-62.6 -47,-62.6 -44,-63.4 M-54.2,-60.4 C-51,-59.6 -47,-59.6 -43.8,-60.4 M-54.3,-57.6 C-51,-56.8 -47,-56.8 -43.6,-57.6" fill="none" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
-    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round"/>'
-    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#f6d2b0" stroke-width="0.7" stroke-linecap="round"/>'
+    # the hand round the grip: the back of the hand at the wrist, then four fingers, each its own
+    # rounded roll wrapped over the bow's belly with its knuckle to the front, and the thumb laid
+    # across the first two from the heel of the hand
+    s += '<path d="M-46,-69 C-44,-70 -41.6,-68 -42,-65 L-42.6,-58 C-43,-55.6 -45,-55 -46,-56 Z" fill="#d9a47c" stroke="#7a4a2e" stroke-width="1"/>'
+    for i, (x0, w) in enumerate(((-54.2, 10.6), (-54.8, 11.2), (-54.6, 11), (-53.8, 10))):
+        y0 = -67.2 + 2.9 * i
+        s += '<rect x="%s" y="%s" width="%s" height="3.2" rx="1.6" fill="#e9b88f" stroke="#7a4a2e" stroke-width="0.8"/>' % (f(x0), f(y0), f(w))
+        s += '<path d="M%s,%s H%s" stroke="#f6d2b0" stroke-width="0.6" stroke-linecap="round"/>' % (f(x0 + 1.6), f(y0 + 0.9), f(x0 + w - 3))
+    s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#7a4a2e" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
     return s + '</g>'
 
 
