@@ -35,7 +35,7 @@ TEST_F(Form1Test, TrapHitShowsTheTrapsAndStartsTheLevelAgain)
         open.dotHit = IsDot(DrawingAt(5 * 13 + 7.5, 5 * 27 + 7.5));
         open.dotOther = IsDot(DrawingAt(5 * 5 + 7.5, 5 * 5 + 7.5)) &&
                         IsDot(DrawingAt(5 * 5 + 7.5 + 2, 5 * 5 + 7.5 - 1));
-        open.trail = DrawingAt(kStartX + 0.1, kStartY + 2) == kTrail;
+        open.trail = DrawingAt(kStartX + 0.4, kStartY + 2) == kTrail; // the frame set in a pixel
         open.gameOver = Shown(form->Sides().GameOver());
         open.vvvActive = form->vvv->isActive();
     });

@@ -35,10 +35,11 @@ TEST_P(StepTable, MovesTheTokenOneCellWhereTheEdgeAllows)
     // The token control shows where the step left the token.
     EXPECT_NEAR(form->kvorlik->Left(), form->field.tokenx, 0.01) << c.what;
     EXPECT_NEAR(form->kvorlik->Top(), form->field.tokeny, 0.01) << c.what;
-    // And the trail's frame of the token's square begins on the first pixel of the token's box,
-    // with the painting left bare in its middle.
+    // And the trail's frame of the token's square begins one pixel in from the token's box on
+    // both sides, with the painting left bare round it and in its middle.
     const QRect box = TokenBoxOnDrawing();
-    EXPECT_EQ(DrawingPixel(box.topLeft()), QColor(0, 128, 0)) << c.what;
+    EXPECT_EQ(DrawingPixel(box.topLeft() + QPoint(1, 1)), QColor(0, 128, 0)) << c.what;
+    EXPECT_EQ(DrawingPixel(box.topLeft()).alpha(), 0) << c.what;
     EXPECT_EQ(DrawingPixel(box.center()).alpha(), 0) << c.what;
 }
 
@@ -75,11 +76,13 @@ TEST_F(Form1Test, TrailOfEveryStepStaysUntilCleared)
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
     Press(Qt::Key_Left);
-    // Each walked cell keeps its frame: the sides, with the painting bare in the middle.
+    // Each walked cell keeps its frame, set in from the cell's edges: the sides, with the
+    // painting bare at the cell's edge and in the middle.
     for (auto [x, y] :
          {std::pair{kStartX, kStartY}, {kStartX, kStartY - 5}, {kStartX, kStartY - 10}}) {
-        EXPECT_EQ(DrawingAt(x + 0.1, y + 2.5), QColor(0, 128, 0)) << y;
-        EXPECT_EQ(DrawingAt(x + 2.5, y + 0.1), QColor(0, 128, 0)) << y;
+        EXPECT_EQ(DrawingAt(x + 0.4, y + 2.5), QColor(0, 128, 0)) << y;
+        EXPECT_EQ(DrawingAt(x + 2.5, y + 0.4), QColor(0, 128, 0)) << y;
+        EXPECT_EQ(DrawingAt(x + 0.1, y + 2.5).alpha(), 0) << y;
         EXPECT_EQ(DrawingAt(x + 2.5, y + 2.5).alpha(), 0) << y;
     }
     // A cell never entered stays bare.
@@ -112,21 +115,26 @@ TEST_F(Form1Test, TheTrailLiesOnTheTokensPixelGrid)
             }
         EXPECT_EQ(outside, 0) << "after step " << boxes.size() - 1;
     }
-    // The boxes the token has left: their left and top sides whole (a cell is 18 or 19 pixels,
-    // its frame one pixel short of the next cell's box), their middles bare.
+    // The boxes the token has left: their left and top sides whole one pixel in from the box
+    // (a cell is 18 or 19 pixels, its frame set one pixel in from both its edges), the box's own
+    // first row and column and the middle bare.
     // (The start cell's box reaches under the field's frame, where the drawing ends.)
     const QRect drawing(QPoint(0, 0), form->pole->contentsRect().size());
     for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
         const QRect b = boxes[i] & drawing;
-        for (int k = 0; k < b.height() - 2; ++k)
-            EXPECT_EQ(DrawingPixel({b.left(), b.top() + k}), green) << i << " left side " << k;
-        for (int k = 0; k < b.width() - 2; ++k)
-            EXPECT_EQ(DrawingPixel({b.left() + k, b.top()}), green) << i << " top side " << k;
+        for (int k = 1; k < b.height() - 2; ++k) {
+            EXPECT_EQ(DrawingPixel({b.left() + 1, b.top() + k}), green) << i << " left " << k;
+            EXPECT_EQ(DrawingPixel({b.left(), b.top() + k}).alpha(), 0) << i << " edge " << k;
+        }
+        for (int k = 1; k < b.width() - 2; ++k) {
+            EXPECT_EQ(DrawingPixel({b.left() + k, b.top() + 1}), green) << i << " top " << k;
+            EXPECT_EQ(DrawingPixel({b.left() + k, b.top()}).alpha(), 0) << i << " edge " << k;
+        }
         EXPECT_EQ(DrawingPixel(b.center()).alpha(), 0) << i;
     }
-    // Two walked cells side by side show two lines with one pixel of painting between them,
-    // never one doubled line: the pixel before a cell's left (top) side is bare where a walked
-    // cell lies to its left (above), and the pixel before that is the neighbour's side.
+    // Two walked cells side by side are two free-standing squares with two pixels of painting
+    // between them, never a doubled rule: before a cell's left (top) side lie two bare pixels
+    // where a walked cell lies to its left (above), and before them the neighbour's side.
     int pairs = 0;
     for (const QRect& a : boxes)
         for (const QRect& b : boxes) {
@@ -138,11 +146,12 @@ TEST_F(Form1Test, TheTrailLiesOnTheTokensPixelGrid)
             ++pairs;
             for (int k = 2; k < 15; ++k) {
                 const QPoint side =
-                    across ? QPoint(b.left(), b.top() + k) : QPoint(b.left() + k, b.top());
+                    across ? QPoint(b.left() + 1, b.top() + k) : QPoint(b.left() + k, b.top() + 1);
                 const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
                 EXPECT_EQ(DrawingPixel(side), green) << pairs << " " << k;
                 EXPECT_EQ(DrawingPixel(side - step).alpha(), 0) << pairs << " gap " << k;
-                EXPECT_EQ(DrawingPixel(side - 2 * step), green) << pairs << " neighbour " << k;
+                EXPECT_EQ(DrawingPixel(side - 2 * step).alpha(), 0) << pairs << " gap " << k;
+                EXPECT_EQ(DrawingPixel(side - 3 * step), green) << pairs << " neighbour " << k;
             }
         }
     EXPECT_GE(pairs, 12);

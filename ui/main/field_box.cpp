@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/trap_field.h"
 #include "ui/main/key_codes.h"
 #include "ui/twips.h"
 
@@ -56,25 +57,32 @@ const QImage& FieldBox::Layer()
 
 void FieldBox::PaintBox(QPointF a, QPointF b, const QColor& colour)
 {
-    // The frame of the rectangle with corners a and b, one pixel wide, on the token's own pixel
-    // grid: its left and top sides lie on the first pixel of the token's box in the cell, its
-    // right and bottom sides one pixel short of the next cell's box. So two walked cells side by
-    // side show two lines with one pixel of painting between them (never one doubled line), the
-    // frame of the cell under the token lies wholly inside the token's box (no sliver beside it
-    // at any scale), and the painting shows inside every frame. A side of zero length is a line,
-    // a box of no size a single pixel.
+    // Every cell the rectangle with corners a and b covers gets a frame of its own, one pixel
+    // wide, on the token's own pixel grid and set one pixel in from all four sides of the cell:
+    // the walked cells lie like stepping stones, each a free-standing square with two pixels of
+    // painting between neighbours and one line weight everywhere, never a doubled rule. The frame
+    // of the cell under the token lies wholly inside the token's box (no green beside it at any
+    // scale), and the painting shows inside every frame. A side of zero length still marks the
+    // one cell it begins.
     const double xMin = std::min(a.x(), b.x()), xMax = std::max(a.x(), b.x());
     const double yMin = std::min(a.y(), b.y()), yMax = std::max(a.y(), b.y());
-    const int left = TokenGrid(xMin), top = TokenGrid(yMin);
-    const int right = xMax > xMin ? std::max(left, TokenGrid(xMax) - 2) : left;
-    const int bottom = yMax > yMin ? std::max(top, TokenGrid(yMax) - 2) : top;
-    const int width = right - left + 1, height = bottom - top + 1;
+    const int columns = std::max(1, static_cast<int>(std::lround((xMax - xMin) / kCellMm)));
+    const int rows = std::max(1, static_cast<int>(std::lround((yMax - yMin) / kCellMm)));
     QPainter& painter = Painter();
-    painter.fillRect(QRect(left, top, width, 1), colour);
-    painter.fillRect(QRect(left, bottom, width, 1), colour);
-    painter.fillRect(QRect(left, top, 1, height), colour);
-    painter.fillRect(QRect(right, top, 1, height), colour);
-    update(QRect(left, top, width, height).translated(contentsRect().topLeft()));
+    QRect dirty;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            const double x = xMin + i * kCellMm, y = yMin + j * kCellMm;
+            const int left = TokenGrid(x) + 1, top = TokenGrid(y) + 1;
+            const int right = TokenGrid(x + kCellMm) - 2, bottom = TokenGrid(y + kCellMm) - 2;
+            const int width = right - left + 1, height = bottom - top + 1;
+            painter.fillRect(QRect(left, top, width, 1), colour);
+            painter.fillRect(QRect(left, bottom, width, 1), colour);
+            painter.fillRect(QRect(left, top, 1, height), colour);
+            painter.fillRect(QRect(right, top, 1, height), colour);
+            dirty |= QRect(left, top, width, height);
+        }
+    update(dirty.translated(contentsRect().topLeft()));
 }
 
 const QImage& FieldBox::Ring(double radiusPx, const QColor& colour)

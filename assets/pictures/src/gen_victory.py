@@ -10,6 +10,7 @@ import random
 from svg_number import f
 
 from gen_home import lion_rects
+from lion_smooth import lion_smooth
 
 # Where the knight's shield carries the lion; filled in when written.
 LION_MARK_AT = '<g transform="translate(%d,%d)">@@LION@@</g>'
@@ -146,9 +147,12 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill="%s" %s/>' % (body, st)
         g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill="%s" %s/>' % (body, st)
     else:
-        # curled: along the grass, then up in a hook with the spade held high
+        # curled: along the grass, then up in a hook with the spade held high, drawn in tight to
+        # the hip so that hook and spade stay inside the picture, the spade on its own tail
+        g += '<g transform="translate(-80,-55) scale(0.74) translate(80,55)">'
         g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill="%s" %s/>' % (body, st)
         g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill="%s" %s/>' % (body, st)
+        g += '</g>'
     # body: a deep chest, a back that slopes to the hips
     g += '<path d="M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z" fill="%s" %s/>' % (body, st)
     # belly scales: bands across the underside
@@ -398,11 +402,16 @@ def archer(x, y):
     # the front arm reaches down to the bow, and its fist closes round the grip
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
     s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
-    # the hand round the grip: four fingers wrapped over the bow's belly, the thumb across them
-    s += '<path d="M-54,-66 C-55,-70 -47,-71.5 -44,-68 L-43.4,-56.6 C-45,-53.2 -53,-53.6 -54.4,-57.4 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M-54,-63.4 C-51,-62.6 -47,-62.6 -44,-63.4 M-54.2,-60.4 C-51,-59.6 -47,-59.6 -43.8,-60.4 M-54.3,-57.6 C-51,-56.8 -47,-56.8 -43.6,-57.6" fill="none" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
-    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round"/>'
-    s += '<path d="M-45,-68.6 C-48,-67.6 -51,-66.6 -53,-64.4" fill="none" stroke="#f6d2b0" stroke-width="0.7" stroke-linecap="round"/>'
+    # the hand round the grip: the back of the hand at the wrist, then four fingers, each its own
+    # rounded roll wrapped over the bow's belly with its knuckle to the front, and the thumb laid
+    # across the first two from the heel of the hand
+    s += '<path d="M-46,-69 C-44,-70 -41.6,-68 -42,-65 L-42.6,-58 C-43,-55.6 -45,-55 -46,-56 Z" fill="#d9a47c" stroke="#7a4a2e" stroke-width="1"/>'
+    for i, (x0, w) in enumerate(((-54.2, 10.6), (-54.8, 11.2), (-54.6, 11), (-53.8, 10))):
+        y0 = -67.2 + 2.9 * i
+        s += '<rect x="%s" y="%s" width="%s" height="3.2" rx="1.6" fill="#e9b88f" stroke="#7a4a2e" stroke-width="0.8"/>' % (f(x0), f(y0), f(w))
+        s += '<path d="M%s,%s H%s" stroke="#f6d2b0" stroke-width="0.6" stroke-linecap="round"/>' % (f(x0 + 1.6), f(y0 + 0.9), f(x0 + w - 3))
+    s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#7a4a2e" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
     return s + '</g>'
 
 
@@ -428,11 +437,13 @@ o(archer(744, 384))
 o("</svg>")
 import os
 # The knight's shield carries the lion drawn for 2x (28 x 40) at half a unit a pixel: one pixel a
-# pixel at 1x; victory@2x.svg is the same drawing on a page of twice the pixels.
+# pixel at 1x. victory@2x.svg is the same drawing on a page of twice the pixels, but its shield
+# has a lion of its own in smooth shapes (lion_smooth.py), in the hand of the rest of that page:
+# the pixel map doubled would sit in 2 x 2 blocks on a smooth shield.
 picture = "\n".join(out) + "\n"
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "..", "victory.svg"), "w") as svg:
     svg.write(picture.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
 with open(os.path.join(here, "..", "victory@2x.svg"), "w") as svg:
     page = picture.replace('width="%d" height="%d"' % (W, H), 'width="%d" height="%d"' % (2 * W, 2 * H), 1)
-    svg.write(page.replace("@@LION@@", '<g transform="scale(0.5)" shape-rendering="crispEdges">%s</g>' % lion_rects(0, 0, 2)))
+    svg.write(page.replace("@@LION@@", '<g transform="scale(0.5)">%s</g>' % lion_smooth()))
