@@ -15,6 +15,13 @@ constexpr int kChannels = 2;
 PulseOutput::~PulseOutput()
 {
     running_ = false;
+    // The thread may be waiting in a write for the server to take a period: dropping what the
+    // server holds frees the room at once, so the game's close does not wait out a period
+    // (close with music 16.5-18.7 ms against 35-38 ms, bench_window_probe in one session).
+    // libpulse's simple API locks its threaded main loop in every call and the writer waits with
+    // it unlocked, so the flush may come from this thread.
+    if (stream_ && thread_.joinable())
+        pa_simple_flush(stream_, nullptr);
     if (thread_.joinable())
         thread_.join();
     if (stream_)
