@@ -13,8 +13,8 @@ home=$(getent passwd "$user" | cut -d: -f6)
 install -d -m 0700 -o "$user" -g "$user" "/run/user/$(id -u "$user")"
 # The tree belongs to root; git would refuse to read it for another user without this.
 if ! setpriv --reuid="$user" --regid="$user" --init-groups env HOME="$home" \
-        git config --global --get-all safe.directory 2>/dev/null | grep -qx '\*'; then
+        git -C "$home" config --global --get-all safe.directory 2>/dev/null | grep -qx '\*'; then
     setpriv --reuid="$user" --regid="$user" --init-groups env HOME="$home" \
-        git config --global --add safe.directory '*'
+        git -C "$home" config --global --add safe.directory '*'
 fi
 echo "$user"

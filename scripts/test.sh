@@ -46,6 +46,7 @@ if ! as_user test -r "$tree/CMakeLists.txt" -a -x "$tree/scripts"; then
     chown -R "$user:" /var/tmp/veskor-test
     tree=$copy
 fi
+cd "$tree"
 
 root_tests=(-L '^(root|package)$')
 [ $# -gt 0 ] && root_tests+=(--no-tests=ignore)
