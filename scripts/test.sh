@@ -41,7 +41,7 @@ if ! as_user test -r "$tree/CMakeLists.txt" -a -x "$tree/scripts"; then
     echo "test.sh: $tree is out of $user's reach; testing a copy in $copy"
     rm -rf "$copy"
     mkdir -p "$copy"
-    tar -C "$tree" --exclude='./build' --exclude='./build-*' --exclude='./.git' -cf - . |
+    tar -C "$tree" --exclude='./build' --exclude='./build-*' -cf - . |
         tar -C "$copy" -xf -
     chown -R "$user:" /var/tmp/veskor-test
     tree=$copy
