@@ -4,7 +4,13 @@ chronicle and a red war arrow, flying into the disk (save) or away from it (load
 a steel head with barbs, a red shaft and red fletching of two swept vanes and a nock; the disk is
 drawn in the world's ink and light: lit along its top and left, in shade along its bottom and
 right, a steel shutter and a parchment label with two lines of writing. 1x pixel grid: whole
-pixels, 1 px strokes on half pixels. See ../../STYLE.md."""
+pixels, 1 px strokes on half pixels.
+
+It writes ../save@2x.svg and ../load@2x.svg (278 x 90) too: the same arrow and disk in the same
+places, drawn again on the 2x grid rather than zoomed, with 1 px ink outlines and the detail that
+twice the pixels hold: the vanes' feathers and their fine barbs, the head's midrib and the sinew
+binding it to the shaft, the nock, the shutter's slide and groove, the label's ruled head and its
+writing in letters. See ../../STYLE.md."""
 
 import os
 
@@ -77,12 +83,142 @@ def arrow(tail, tip):
   </g>"""
 
 
-def picture(what, body):
-    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="139" height="45" viewBox="0 0 139 45">
-  <!-- ВЕСКОРЬ: {what}. Written by src/gen_save_load.py; 1x pixel grid, see ../STYLE.md -->
+def picture(what, body, z=1):
+    w, h = 139 * z, 45 * z
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
+  <!-- ВЕСКОРЬ: {what}. Written by src/gen_save_load.py; {z}x pixel grid, see ../STYLE.md -->
   {body}
 </svg>
 """
+
+
+def runs(pixels):
+    """Whole-pixel rectangles, a run of one colour along a row each, for a {(x, y): colour} map."""
+    rects = []
+    for y in sorted({p[1] for p in pixels}):
+        xs = sorted(p[0] for p in pixels if p[1] == y)
+        k = 0
+        while k < len(xs):
+            end = k
+            while (end + 1 < len(xs) and xs[end + 1] == xs[end] + 1
+                   and pixels[(xs[end + 1], y)] == pixels[(xs[k], y)]):
+                end += 1
+            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (
+                xs[k], y, end - k + 1, pixels[(xs[k], y)]))
+            k = end + 1
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
+def inside(poly, x, y):
+    hit = False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+# The upper vane at 2x, in pixels from the vane's root (x 2 * tail + 2, y 26): tall at the nock,
+# swept down into the shaft, as the 1x rows run. The lower vane is its mirror about the shaft.
+VANE_2X = [(0, 4), (4, 0), (18, 0), (34, 6), (48, 15), (0, 15)]
+
+
+def fletching_2x(tail):
+    x0 = 2 * tail + 2
+    shape = {(x, y) for y in range(16) for x in range(49) if inside(VANE_2X, x + 0.5, y + 0.5)}
+    edge = {(x, y) for x, y in shape
+            if any((x + dx, y + dy) not in shape for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))}
+    pixels = {}
+    for mirror, colours in ((False, VANE_COLOURS), (True, SHADE_COLOURS)):
+        # each feather: a dark line parting it from the next, the vane lit just behind that line,
+        # and one fine barb line between
+        lit, fine = ("#d9442f", "#8e1c14") if not mirror else ("#a52a20", "#6e1410")
+        for x, y in shape:
+            if (x, y) in edge:
+                c = colours["K"]
+            elif (x, y - 1) in edge and (x - 1, y) not in edge:
+                c = colours["L"]  # the vane's lit top, just inside the outline
+            elif (x - y) % 10 == 3 and x > 2:
+                c = colours["d"]
+            elif (x - y) % 10 == 4 and x > 2:
+                c = lit
+            elif (x - y) % 10 == 8 and x > 2:
+                c = fine
+            else:
+                c = colours["r"]
+            pixels[(x0 + x, 89 - (26 + y) if mirror else 26 + y)] = c
+    return runs(pixels)
+
+
+def arrow_2x(tail, tip):
+    """The war arrow at 2x: its nock at x 2 * tail and its point at x 2 * tip + 1, on row 45."""
+    H, T, t = 2 * (tip - 11), 2 * tip, 2 * tail
+    binding = "".join(
+        '<rect x="%d" y="41" width="1" height="8" fill="%s"/>' % (x, "#3d2914" if (x - H) % 2 else "#8a5a2b")
+        for x in range(H - 7, H + 1))
+    return f"""<g stroke-linejoin="miter">
+    <!-- fletching: two vanes, pixel by pixel, each split into three feathers with fine barbs -->
+    {fletching_2x(tail)}
+    <!-- the shaft, red, lit along its top and shaded along its bottom -->
+    <rect x="{t}.5" y="40.5" width="{H - t + 1}" height="9" fill="#b3261e" stroke="{INK}"/>
+    <path d="M{t + 1},41.5 H{H + 1}" stroke="#e06a52"/>
+    <path d="M{t + 1},48.5 H{H + 1}" stroke="#8a1d16"/>
+    <!-- the nock: wood, notched for the string -->
+    <rect x="{t}.5" y="40.5" width="5" height="9" fill="#8a5a2b" stroke="{INK}"/>
+    <path d="M{t + 1},41.5 H{t + 5}" stroke="#b98245"/>
+    <rect x="{t}" y="44" width="4" height="2" fill="{INK}"/>
+    <!-- the sinew binding the head to the shaft -->
+    <g shape-rendering="crispEdges">{binding}</g>
+    <!-- the head: steel, barbed, its upper face lit, a midrib to the point, its lower face in shade -->
+    <path d="M{T + 1.5},45 L{H - 7},29 L{H + 1.5},41 V49 L{H - 7},61 Z" fill="#8a949a" stroke="{INK}"/>
+    <path d="M{T - 0.5},44.6 L{H - 5},31.5 L{H + 2.5},41.5 V44.6 Z" fill="#c3cacf"/>
+    <path d="M{H - 5},31 L{T - 0.5},44" fill="none" stroke="#eef2f3"/>
+    <path d="M{H + 2},45.5 H{T - 2}" stroke="#56605a"/>
+  </g>"""
+
+
+def label_writing(x0, y0, words, colour, seed):
+    """Writing in letters two pixels high with a few tall ones: `words` are (x, length) runs from
+    the label's corner (x0, y0) on one line."""
+    import random
+    rnd = random.Random(seed)
+    pixels = {}
+    for x, n in words:
+        for k in range(n):
+            pixels[(x0 + x + k, y0 + 1)] = colour  # the letters' feet, joined
+            if rnd.random() < 0.55:
+                pixels[(x0 + x + k, y0)] = colour
+            if k % 3 == 0 and rnd.random() < 0.3:
+                pixels[(x0 + x + k, y0 - 1)] = colour
+    return pixels
+
+
+def disk_2x(x0):
+    """The disk at 2x, 60 x 58, its top-left corner at (2 * x0, 16)."""
+    writing = {}
+    writing.update(label_writing(0, 0, [(14, 8), (24, 6), (32, 9), (43, 5)], "#6b4a2b", 1))
+    writing.update(label_writing(0, 8, [(14, 10), (26, 5), (33, 8)], "#6b4a2b", 2))
+    writing.update(label_writing(0, 14, [(14, 12)], "#b3261e", 3))
+    words = "".join('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y + 35, c)
+                    for (x, y), c in sorted(writing.items()))
+    return f"""<g transform="translate({2 * x0},16)">
+    <path d="M0.5,0.5 H48.5 L59.5,11.5 V57.5 H0.5 Z" fill="#3577bd" stroke="{INK}"/>
+    <path d="M1.5,56 V1.5 H48.2 L58.5,11.8" fill="none" stroke="#6fb6d6"/>
+    <path d="M2,56.5 H58.5 V12" fill="none" stroke="#24528a"/>
+    <!-- the shutter, steel, slid shut over its window; its groove and slide lines -->
+    <rect x="12.5" y="0.5" width="31" height="19" fill="#c3cacf" stroke="{INK}"/>
+    <path d="M13.5,19 V1.5 H43" fill="none" stroke="#eef2f3"/>
+    <path d="M14,18.5 H43 V2" fill="none" stroke="#8a949a"/>
+    <path d="M24.5,2 V18" stroke="#8a949a"/>
+    <path d="M25.5,2 V18" stroke="#eef2f3"/>
+    <rect x="30.5" y="4.5" width="7" height="11" fill="#3577bd" stroke="{INK}"/>
+    <path d="M31.5,15 V5.5 H37" fill="none" stroke="#24528a"/>
+    <!-- the label, parchment, lit along its top and left, a ruled head and two lines of writing -->
+    <rect x="8.5" y="26.5" width="43" height="31" fill="#efe6c8" stroke="{INK}"/>
+    <path d="M9.5,57 V27.5 H51" fill="none" stroke="#fbf6e4"/>
+    <path d="M10,30.5 H51" stroke="#b3261e"/>
+    <g shape-rendering="crispEdges">{words}</g>
+  </g>"""
+
 
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -92,3 +228,9 @@ with open(os.path.join(here, "..", "save.svg"), "w") as out:
 with open(os.path.join(here, "..", "load.svg"), "w") as out:
     out.write(picture("load, a red war arrow flying away from a blue floppy disk",
                       disk(17) + arrow(50, 121)))
+with open(os.path.join(here, "..", "save@2x.svg"), "w") as out:
+    out.write(picture("save at 2x, a red war arrow flying into a blue floppy disk",
+                      arrow_2x(18, 90) + disk_2x(92), 2))
+with open(os.path.join(here, "..", "load@2x.svg"), "w") as out:
+    out.write(picture("load at 2x, a red war arrow flying away from a blue floppy disk",
+                      disk_2x(17) + arrow_2x(50, 121), 2))

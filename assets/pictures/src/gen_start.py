@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes ../start@2x.svg (278 x 90): the start button's sword drawn again for twice the pixels.
+The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same sword, the same
+colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
+outline on half pixels, the blade's bevel in three tones with a one-pixel edge light, the fuller's
+dark groove with its shaded upper and lit lower edge, the grip's leather wound in slanted turns,
+and the word СТАРТ in lit gold letters of three-pixel strokes, each with a shaded lower edge and a
+one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows 36-53,
+five pixels clear of the fuller's edges (rows 30 and 59), as the 1x letters keep two.
+Run: python3 gen_start.py. See ../../STYLE.md."""
+
+import os
+
+INK = "#2b2118"
+GOLD_LIT, GOLD, GOLD_DARK = "#f2d27a", "#d9a63a", "#8a6414"
+FULLER, FULLER_SHADE = "#3f4744", "#2b2f2d"
+
+# The letters, three-pixel strokes on 18 rows, each placed where its 1x letter lies (x doubled).
+LETTERS = [
+    (106, """
+.....XXXXXXXXX
+...XXXXXXXXXXX
+..XXXXXXXXXXXX
+.XXXX.........
+XXXX..........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXXX..........
+.XXXX.........
+..XXXXXXXXXXXX
+...XXXXXXXXXXX
+.....XXXXXXXXX
+"""),
+    (126, "\n".join(["XXXXXXXXXXXXXXX"] * 3 + ["......XXX......"] * 15)),
+    (148, """
+.......XXXX.......
+......XXXXXX......
+......XXXXXX......
+.....XXX..XXX.....
+.....XXX..XXX.....
+....XXX....XXX....
+....XXX....XXX....
+...XXX......XXX...
+...XXX......XXX...
+..XXX........XXX..
+..XXXXXXXXXXXXXX..
+..XXXXXXXXXXXXXX..
+.XXX..........XXX.
+.XXX..........XXX.
+.XXX..........XXX.
+XXX............XXX
+XXX............XXX
+XXX............XXX
+"""),
+    (172, """
+XXXXXXXXXXX...
+XXXXXXXXXXXX..
+XXXXXXXXXXXXX.
+XXX.......XXXX
+XXX........XXX
+XXX........XXX
+XXX........XXX
+XXX.......XXXX
+XXXXXXXXXXXXX.
+XXXXXXXXXXXX..
+XXXXXXXXXXX...
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+XXX...........
+"""),
+    (192, "\n".join(["XXXXXXXXXXXXXXX"] * 3 + ["......XXX......"] * 15)),
+]
+LETTER_TOP = 36
+
+
+def lettering():
+    gold = set()
+    for x0, rows in LETTERS:
+        for y, row in enumerate(rows.split()):
+            for x, c in enumerate(row):
+                if c == "X":
+                    gold.add((x0 + x, LETTER_TOP + y))
+    pixels = {}
+    # the inlay's shadow: one pixel to the lower right of every letter, on the fuller
+    for x, y in gold:
+        for d in ((1, 1), (1, 0), (0, 1)):
+            p = (x + d[0], y + d[1])
+            if p not in gold:
+                pixels[p] = FULLER_SHADE
+    for x, y in gold:
+        # the lower edge of each stroke turns from the light: the gold's own tone
+        pixels[(x, y)] = GOLD if (x, y + 1) not in gold else GOLD_LIT
+    rects = []
+    for y in sorted({p[1] for p in pixels}):
+        xs = sorted(p[0] for p in pixels if p[1] == y)
+        k = 0
+        while k < len(xs):
+            end = k
+            while end + 1 < len(xs) and xs[end + 1] == xs[end] + 1 and pixels[(xs[end + 1], y)] == pixels[(xs[k], y)]:
+                end += 1
+            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (xs[k], y, end - k + 1, pixels[(xs[k], y)]))
+            k = end + 1
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
+def grip_turns():
+    """The leather's turns round the grip, slanted one pixel in four, each lit along its left."""
+    rects = []
+    for x0 in (37, 42, 47, 52):
+        for r in range(12):
+            x, y = x0 + r // 4, 39 + r
+            rects.append('<rect x="%d" y="%d" width="1" height="1" fill="#3d2914"/>' % (x, y))
+            rects.append('<rect x="%d" y="%d" width="1" height="1" fill="#8f6a42"/>' % (x - 1, y))
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
+SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBox="0 0 278 90">
+  <!-- ВЕСКОРЬ: the start button's sword at 2x, the word СТАРТ inlaid in gold along the fuller.
+       Written by src/gen_start.py; drawn on the 2x pixel grid, see ../STYLE.md -->
+  <!-- the blade: steel, its upper bevel lit from the top left, its lower bevel in shade -->
+  <path d="M70.5,24.5 H241.5 L265.5,45 L241.5,65.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
+  <path d="M71,25.5 H241.2 L263.8,44.6" fill="none" stroke="#eef2f3"/>
+  <path d="M71,29.5 H232" fill="none" stroke="#b4b6b4"/>
+  <path d="M71,63.5 H241.2 L263.8,45.4" fill="none" stroke="#8a949a"/>
+  <path d="M71,62.5 H232" fill="none" stroke="#b4b6b4"/>
+  <!-- the fuller, a groove of dark steel: its upper edge in shade, its lower edge lit -->
+  <path d="M76,30 H232 L242,45 L232,60 H76 Z" fill="{FULLER}"/>
+  <path d="M76,30.5 H232.2 L241.4,44.6" fill="none" stroke="{FULLER_SHADE}"/>
+  <path d="M76,59.5 H232.2 L241.4,45.4" fill="none" stroke="#8a949a"/>
+  <!-- the lettering, pixel by pixel: lit gold, its lower edges in the gold's own tone -->
+  {lettering()}
+  <!-- the cross-guard, gold, lit along its left and shaded along its right, with one red stone -->
+  <rect x="58.5" y="14.5" width="13" height="61" rx="4" fill="{GOLD}" stroke="{INK}"/>
+  <path d="M60.5,18 V72" stroke="{GOLD_LIT}"/>
+  <path d="M69.5,18 V72" stroke="{GOLD_DARK}"/>
+  <rect x="60.5" y="40.5" width="9" height="9" fill="#b3261e" stroke="#5a100a"/>
+  <path d="M62,42.5 H65 M62.5,43 V46" stroke="#e06a52"/>
+  <path d="M62,48.5 H69 M68.5,42 V48" stroke="#6e1410"/>
+  <!-- the grip, wound with leather -->
+  <rect x="34.5" y="38.5" width="25" height="13" fill="#6b4a2b" stroke="{INK}"/>
+  <path d="M35,39.5 H58" stroke="#8f6a42"/>
+  <path d="M35,50.5 H58" stroke="#3d2914"/>
+  {grip_turns()}
+  <!-- the pommel, gold with a red stone, lit at its upper left -->
+  <circle cx="25" cy="45" r="10.5" fill="{GOLD}" stroke="{INK}"/>
+  <path d="M17.5,44 A7.5,7.5 0 0 1 24,37.5" fill="none" stroke="{GOLD_LIT}" stroke-linecap="round"/>
+  <path d="M32.5,46 A7.5,7.5 0 0 1 26,52.5" fill="none" stroke="{GOLD_DARK}" stroke-linecap="round"/>
+  <rect x="21.5" y="41.5" width="7" height="7" fill="#b3261e" stroke="#5a100a"/>
+  <rect x="23" y="43" width="2" height="2" fill="#e06a52"/>
+</svg>
+"""
+
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "..", "start@2x.svg"), "w", encoding="utf-8") as out:
+    out.write(SVG)
