@@ -4,10 +4,11 @@ order of the red lions on a patch of the field's heath green, drawn once for eac
 heater shield with a gold rim carries a gold lion rampant with a shaggy mane and a tufted tail,
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
 outlines, a lit rim, the mane's locks, eye, nose and teeth), never one map doubled. Two red wings
-rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a
-scalloped band of coverts along it, the left one lit, the right one in shade. The shapes around
-the lion are drawn on each scale's own pixel grid; at 1x the wings are pixel maps too, four
-broad feathers a wing, each in its own 1 px ink outline. The knight's shield in the victory picture
+rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a band
+of coverts along it, the left one lit, the right one in shade. Everything on the patch is drawn
+pixel by pixel on each scale's own grid, in the lion's hand, with 1 px ink outlines: at 1x four
+broad feathers a wing, at 2x eight narrower ones under a scalloped band of coverts, clear of the
+patch's rim, and the shield with its lit top and gold rim. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
 import math
@@ -109,18 +110,6 @@ def bez(p0, p1, p2, t):
 # The left wing's arm, in 1x units: from the shoulder behind the shield up to the wrist; the right
 # wing is the same mirrored about x 24.5, in shade.
 SHOULDER, BEND, WRIST = (16, 20), (10, 14), (10, 6)
-# The flight feathers: where each one's root lies along the arm (0 at the wrist), the way it points
-# (degrees, 180 to the left, 90 straight down) and its length.
-# Each scale has its own fan: six broad feathers at 1x, where eight thin ones blur into a fringe,
-# and eight at 2x.
-FEATHERS = {
-    1: [(0.0, 218, 6.5), (0.17, 184, 10), (0.35, 154, 14), (0.53, 126, 17.5), (0.71, 106, 18),
-        (0.88, 93, 14.5)],
-    2: [(0.0, 222, 6), (0.1, 196, 9), (0.22, 172, 10.5), (0.36, 148, 14), (0.5, 128, 17),
-        (0.64, 112, 18.5), (0.78, 100, 17), (0.9, 92, 14)],
-}
-
-
 def place(d, z, mirror):
     """The path `d`, drawn in 1x units, on the page of scale z, mirrored for the right wing."""
     def f(m):
@@ -129,19 +118,6 @@ def place(d, z, mirror):
             x = 49 - x
         return "%.2f,%.2f" % (x * z, y * z)
     return re.sub(r"(-?\d+\.?\d*),(-?\d+\.?\d*)", f, d)
-
-
-def feather(root, ang, length, z):
-    half = (2.1 if z == 1 else 1.7) + length * 0.045
-    dx, dy = math.cos(ang), math.sin(ang)
-    nx, ny = -dy, dx
-    rx, ry = root
-    a = (rx + nx * half, ry + ny * half)
-    b = (rx + dx * length * 0.8 + nx * half * 0.9, ry + dy * length * 0.8 + ny * half * 0.9)
-    c = (rx + dx * length, ry + dy * length)
-    d = (rx + dx * length * 0.8 - nx * half * 0.9, ry + dy * length * 0.8 - ny * half * 0.9)
-    e = (rx - nx * half, ry - ny * half)
-    return "M%.2f,%.2f L%.2f,%.2f Q%.2f,%.2f %.2f,%.2f L%.2f,%.2f Z" % (a + b + c + d + e)
 
 
 # At 1x each wing is drawn pixel by pixel: four broad flight feathers, each in its own 1 px ink
@@ -158,16 +134,24 @@ def inside(poly, x, y):
     return hit
 
 
-def wing_pixels(mirror):
+# At 2x the wings are drawn pixel by pixel again, on the 2x grid, in the lion's hand: eight
+# narrower flight feathers, each in its own 1 px ink outline with a lit quill, under a band of
+# coverts whose lower edge is scalloped, one scallop to a covert.
+# The fan keeps three pixels clear of the patch's rim at the top and the sides.
+FEATHERS_2X = [(0.0, 212, 6), (0.13, 196, 9), (0.26, 174, 9.25), (0.39, 154, 10.75),
+               (0.52, 136, 13.75), (0.65, 120, 17.5), (0.78, 106, 17), (0.91, 94, 14)]
+
+
+def wing_pixels(mirror, z=1):
     lit, base, shade = ("#e06a52", "#c2362a", "#8e1c14") if not mirror else ("#d9442f", "#a52a20", "#6e1410")
     ink = "#2b2118"
-    shapes = []  # (polygon, fill, quill), the later over the earlier
-    for t, deg, length in FEATHERS_1X:
+    shapes = []  # (polygon, fill, quill), the later over the earlier, in z's pixels
+    for t, deg, length in (FEATHERS_1X if z == 1 else FEATHERS_2X):
         root, ang = bez(WRIST, BEND, SHOULDER, t), math.radians(deg)
         dx, dy = math.cos(ang), math.sin(ang)
         nx, ny = -dy, dx
         # narrow at the root, broad towards the rounded tip, so neighbours overlap into one fan
-        half, broad = 2.2, 4.4
+        half, broad = (2.2, 4.4) if z == 1 else (1.4, 2.9)
         rx, ry = root
         poly = [(rx + nx * half, ry + ny * half),
                 (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
@@ -177,14 +161,26 @@ def wing_pixels(mirror):
                 (rx + dx * length * 0.7 - nx * broad, ry + dy * length * 0.7 - ny * broad),
                 (rx - nx * half, ry - ny * half)]
         quill = [(rx + dx * k * 0.5, ry + dy * k * 0.5) for k in range(5, int(length * 1.3))]
+        if z != 1:
+            poly = [(x * z, y * z) for x, y in poly]
+            quill = [(rx * z + dx * k * 0.5, ry * z + dy * k * 0.5) for k in range(6, int(length * z * 1.7))]
         shapes.append((poly, base if not mirror else shade, quill))
     arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
-    band = [(x + 0.6, y - 0.8) for x, y in arm] + [(x - 3.2, y + 3.2) for x, y in reversed(arm)]
+    if z == 1:
+        band = [(x + 0.6, y - 0.8) for x, y in arm] + [(x - 3.2, y + 3.2) for x, y in reversed(arm)]
+    else:
+        edge = [(x - 3.2, y + 3.2) for x, y in arm]
+        lower = []
+        for i in range(10, 0, -1):
+            (ax, ay), (bx, by) = edge[i], edge[i - 1]
+            lower += [(ax, ay), ((ax + bx) / 2 - 0.7, (ay + by) / 2 + 1.0)]
+        lower.append(edge[0])
+        band = [((x + 0.6) * z, (y - 0.8) * z) for x, y in arm] + [(x * z, y * z) for x, y in lower]
     shapes.append((band, shade if mirror else base, None))
     owner = {}
     for k, (poly, _, _) in enumerate(shapes):
-        for y in range(46):
-            for x in range(24):
+        for y in range(46 * z):
+            for x in range(24 * z):
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
     colour = {}
@@ -203,41 +199,56 @@ def wing_pixels(mirror):
             colour[(x, y)] = lit if not mirror else base
     rects = []
     for (x, y), c in sorted(colour.items()):
-        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (48 - x if mirror else x, y, c))
+        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (49 * z - 1 - x if mirror else x, y, c))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
-def wing(z, mirror):
-    if z == 1:
-        return wing_pixels(mirror)
-    lit, base, shade = ("#e06a52", "#c2362a", "#8e1c14") if not mirror else ("#d9442f", "#a52a20", "#6e1410")
-    ink = 'stroke="#2b2118" stroke-width="%g" stroke-linejoin="round"' % (1 if z == 1 else 1.5)
-    s = []
-    for t, deg, length in FEATHERS[z]:
-        root, ang = bez(WRIST, BEND, SHOULDER, t), math.radians(deg)
-        s.append('<path d="%s" fill="%s" %s/>' % (place(feather(root, ang, length, z), z, mirror), base, ink))
-        dx, dy = math.cos(ang), math.sin(ang)
-        quill = "M%.2f,%.2f L%.2f,%.2f" % (root[0] + dx * 2, root[1] + dy * 2, root[0] + dx * length * 0.8, root[1] + dy * length * 0.8)
-        s.append('<path d="%s" stroke="%s" stroke-width="%g" stroke-linecap="round"/>' % (place(quill, z, mirror), lit if not mirror else shade, 1 if z == 1 else 1.2))
-    # the coverts: a scalloped band along the arm
-    arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
-    edge = [(x - 2.2, y + 2.8) for x, y in arm]
-    band = "M%.2f,%.2f " % arm[0] + " ".join("L%.2f,%.2f" % p for p in arm[1:]) + " L%.2f,%.2f" % edge[10]
-    for i in range(10, 0, -1):
-        a, b = edge[i], edge[i - 1]
-        band += " Q%.2f,%.2f %.2f,%.2f" % ((a[0] + b[0]) / 2 - 1.0, (a[1] + b[1]) / 2 + 1.4, b[0], b[1])
-    s.append('<path d="%s" fill="%s" %s/>' % (place(band + " Z", z, mirror), shade if mirror else base, ink))
-    # the arm's leading edge, lit
-    lead = "M%.2f,%.2f Q%.2f,%.2f %.2f,%.2f" % (SHOULDER[0], SHOULDER[1] - 1, BEND[0], BEND[1] - 1.5, WRIST[0] + 0.5, WRIST[1] + 0.5)
-    s.append('<path d="%s" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round"/>' % (place(lead, z, mirror), lit if not mirror else base))
-    return "".join(s)
+SHIELD = "M14.5,9.5 L34.5,9.5 L34.5,25.5 C34.5,32.5 29.5,36.5 24.5,39.5 C19.5,36.5 14.5,32.5 14.5,25.5 Z"
+
+
+def shield_pixels():
+    """The shield at 2x, pixel by pixel in the lion's hand: its outline (the 1x path's outer edge,
+    doubled) sampled into a polygon, a 1 px ink outline, the lit top just inside it, and the gold
+    rim three pixels in, darker along the right and the bottom."""
+    def curve(p0, p1, p2, p3):
+        return [tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                      for a, b, c, d in zip(p0, p1, p2, p3)) for t in (i / 16 for i in range(1, 17))]
+    # the outer edge, half a pixel outside the 1x stroke's centre
+    poly = [(14, 9), (35, 9), (35, 25.5)]
+    poly += curve((35, 25.5), (35, 32.8), (29.8, 37), (24.5, 40.1))
+    poly += curve((24.5, 40.1), (19.2, 37), (14, 32.8), (14, 25.5))
+    poly = [(x * 2, y * 2) for x, y in poly]
+    cells = {(x, y) for y in range(92) for x in range(98) if inside(poly, x + 0.5, y + 0.5)}
+    depth, ring, d = {}, {c for c in cells if any((c[0] + ex, c[1] + ey) not in cells
+                                                  for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1)))}, 1
+    while ring:
+        for c in ring:
+            depth[c] = d
+        d += 1
+        ring = {(x + ex, y + ey) for x, y in ring for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                if (x + ex, y + ey) in cells and (x + ex, y + ey) not in depth}
+    top = min(y for _, y in cells)
+    rects = []
+    for (x, y), k in sorted(depth.items()):
+        if k == 1:
+            c = "#2b2118"
+        elif k == 2 and y == top + 1:
+            c = "#e06a52"
+        elif k == 4:
+            c = "#d9a63a"
+        elif k == 5 and (depth.get((x + 1, y)) == 4 or depth.get((x, y + 1)) == 4):
+            c = "#8a6414"
+        else:
+            c = "#b3261e"
+        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c))
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
 def page(z):
     w, h = 49 * z, 46 * z
-    # The shield's outline and rim on the scale's own grid: the 1 px ink at 1x, 2 px at 2x with a
-    # finer rim inside.
-    shield = "M14.5,9.5 L34.5,9.5 L34.5,25.5 C34.5,32.5 29.5,36.5 24.5,39.5 C19.5,36.5 14.5,32.5 14.5,25.5 Z"
+    # The shield's outline and rim on the scale's own grid: 1 px ink, a lit top and a gold rim;
+    # at 2x pixel by pixel, like the lion and the wings.
+    shield = SHIELD
     rim = "M16.5,11.5 L32.5,11.5 L32.5,25.5 C32.5,31 28.5,34.5 24.5,37 C20.5,34.5 16.5,31 16.5,25.5 Z"
     top = "M15.5,10.5 L33.5,10.5"
     lion_at = {1: (18, 12), 2: (36, 24)}[z]
@@ -248,11 +259,13 @@ def page(z):
         '<stop offset="1" stop-color="#6f7a3c"/></radialGradient></defs>',
         '  <rect x="0" y="0" width="%d" height="%d" fill="url(#heath)"/>' % (w, h),
         '  <rect x="%g" y="%g" width="%d" height="%d" fill="none" stroke="#55602c" stroke-width="%d"/>' % (0.5 * z, 0.5 * z, w - z, h - z, z),
-        "  " + wing(z, False), "  " + wing(z, True),
+        "  " + wing_pixels(False, z), "  " + wing_pixels(True, z),
         "  <!-- the shield, red with a gold rim, like the knight's -->",
+    ] + ([
         '  <path d="%s" fill="#b3261e" stroke="#2b2118" stroke-width="%d"/>' % (place(shield, z, False), z),
         '  <path d="%s" fill="none" stroke="#d9a63a" stroke-width="%g"/>' % (place(rim, z, False), 1 if z == 1 else 1.5),
         '  <path d="%s" stroke="#e06a52" stroke-width="%d"/>' % (place(top, z, False), z),
+    ] if z == 1 else ["  " + shield_pixels()]) + [
         '  <g shape-rendering="crispEdges">' + lion_rects(lion_at[0], lion_at[1], z) + "</g>",
         "</svg>"]) + "\n"
 
