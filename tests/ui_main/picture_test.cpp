@@ -50,8 +50,8 @@ TEST(PictureTest, TheHiDpiRawPicturesShowThePixelsOfTheirRenderings)
     }
 }
 
-// A picture drawn again for 2x (the token, the home marker) is drawn on a page of twice the size,
-// so that it shows at the picture's own size on a HiDPI screen.
+// A picture drawn again for 2x (the token, the home marker, the panel's buttons) is drawn on a page
+// of twice the size, so that it shows at the picture's own size on a HiDPI screen.
 TEST(PictureTest, EveryHiDpiRenderingIsTwiceTheSizeOfItsPicture)
 {
     for (const char* name : kRawPictures) {
