@@ -6,8 +6,9 @@ drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 4
 outlines, a lit rim, the mane's locks, eye, nose and teeth), never one map doubled. Two red wings
 rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a band
 of coverts along it, the left one lit, the right one in shade. Everything on the patch is drawn
-pixel by pixel on each scale's own grid, in the lion's hand, with 1 px ink outlines: at 1x four
-broad feathers a wing, at 2x eight narrower ones under a scalloped band of coverts, clear of the
+pixel by pixel on each scale's own grid, in the lion's hand, with 1 px ink outlines: at 1x six
+square-tipped feathers a wing stepping down from the wrist under a covert band, two pixels clear
+of the patch's rim, at 2x eight narrower ones under a scalloped band of coverts, clear of the
 patch's rim, and the shield with its lit top and gold rim. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
@@ -120,10 +121,10 @@ def place(d, z, mirror):
     return re.sub(r"(-?\d+\.?\d*),(-?\d+\.?\d*)", f, d)
 
 
-# At 1x each wing is drawn pixel by pixel: four broad flight feathers, each in its own 1 px ink
+# At 1x each wing is drawn pixel by pixel: six flight feathers, each in its own 1 px ink
 # outline with a lit quill, fanning from the arm (where each one's root lies along it, 0 at the
 # wrist, the way it points and its length, in pixels), under the band of coverts along the arm.
-FEATHERS_1X = [(0.0, 190, 12), (0.3, 156, 15.5), (0.6, 126, 17), (0.9, 100, 13.5)]
+FEATHERS_1X = [(0.0, 206, 5.5), (0.2, 184, 7), (0.4, 160, 9), (0.6, 136, 11.5), (0.8, 114, 13.5), (0.97, 98, 11.5)]
 
 
 def inside(poly, x, y):
@@ -151,8 +152,21 @@ def wing_pixels(mirror, z=1):
         dx, dy = math.cos(ang), math.sin(ang)
         nx, ny = -dy, dx
         # narrow at the root, broad towards the rounded tip, so neighbours overlap into one fan
-        half, broad = (2.2, 4.4) if z == 1 else (1.4, 2.9)
+        half, broad = (1.7, 3.4) if z == 1 else (1.4, 2.9)
         rx, ry = root
+        if z == 1:
+            # at 1x the fan sits a pixel and a half lower, two pixels clear of the rim, and each
+            # feather ends square, so the tips step like primaries instead of rounding into leaves
+            ry += 1.5
+            poly = [(rx + nx * half, ry + ny * half),
+                    (rx + dx * length * 0.6 + nx * broad, ry + dy * length * 0.6 + ny * broad),
+                    (rx + dx * length + nx * broad * 0.9, ry + dy * length + ny * broad * 0.9),
+                    (rx + dx * length - nx * broad * 0.5, ry + dy * length - ny * broad * 0.5),
+                    (rx + dx * length * 0.6 - nx * broad, ry + dy * length * 0.6 - ny * broad),
+                    (rx - nx * half, ry - ny * half)]
+            quill = [(rx + dx * k * 0.5, ry + dy * k * 0.5) for k in range(4, int(length * 1.7))]
+            shapes.append((poly, base if not mirror else shade, quill))
+            continue
         poly = [(rx + nx * half, ry + ny * half),
                 (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
                 (rx + dx * length * 0.92 + nx * broad * 0.6, ry + dy * length * 0.92 + ny * broad * 0.6),
@@ -167,7 +181,7 @@ def wing_pixels(mirror, z=1):
         shapes.append((poly, base if not mirror else shade, quill))
     arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
     if z == 1:
-        band = [(x + 0.6, y - 0.8) for x, y in arm] + [(x - 3.2, y + 3.2) for x, y in reversed(arm)]
+        band = [(x + 0.6, y + 0.9) for x, y in arm] + [(x - 2.4, y + 4.2) for x, y in reversed(arm)]
     else:
         edge = [(x - 3.2, y + 3.2) for x, y in arm]
         lower = []
