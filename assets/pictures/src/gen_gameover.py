@@ -274,8 +274,10 @@ def finger(bx, by, ang, length, width, bends, lit):
 # Each hand is posed on its own: the left one relaxed, fingers together and gently curled; the
 # right one reaching a little, its fingers spread wider and its little finger curled further.
 # Per finger: knuckle x, y, direction, length, width, then each bone's (sideways, downward) bend.
+# The thumb grows from the side of the hand a third of the way up from the wrist, leaning out
+# about 40 degrees from the fingers and curling back towards them, shorter than the index.
 LEFT_HAND = {
-    "thumb": (22, 50, 52, 48, 15, ((-4, 8), (-6, 16), (-4, 24))),
+    "thumb": (25, 40, 38, 42, 14.5, ((-6, 8), (-9, 18), (-6, 26))),
     "fingers": [
         (-21, 6, -16, 38, 11.5, ((2, 12), (10, 38), (8, 42))),
         (-9, 0, -6, 50, 12.5, ((1, 10), (5, 32), (4, 38))),
@@ -284,7 +286,7 @@ LEFT_HAND = {
     ],
 }
 RIGHT_HAND = {
-    "thumb": (22, 52, 58, 46, 15, ((-5, 6), (-8, 14), (-6, 22))),
+    "thumb": (25, 42, 44, 41, 14.5, ((-7, 6), (-10, 14), (-7, 22))),
     "fingers": [
         (-21, 8, -26, 36, 11.5, ((4, 22), (14, 52), (10, 52))),
         (-9, 1, -12, 49, 12.5, ((2, 6), (7, 24), (5, 28))),
@@ -296,8 +298,8 @@ RIGHT_HAND = {
 
 def hand(tx, ty, rot, mirror, pose):
     """A left hand seen from above, palm down, wrist at the origin's bottom: its back with the
-    knuckles, four fingers and the thumb reaching out from the heel of the hand, about 40 degrees
-    from the fingers. The right hand is
+    knuckles, four fingers and the thumb reaching out from the side of the hand a third of the way
+    up from the wrist, about 40 degrees from the fingers. The right hand is
     drawn mirrored, but with a pose of its own, and its gradients mirrored again so that its
     light too comes from the top left."""
     lit = -1 if mirror else 1
