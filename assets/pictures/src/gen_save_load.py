@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
-chronicle and a red war arrow, flying into the disk (save) or away from it (load). The arrow has
+chronicle and a red war arrow, struck into the disk with its head sunk in (save) or flying out of it with
+streaks of air behind (load). The arrow has
 a steel head with barbs, a red shaft and red fletching of two swept vanes and a nock; the disk is
 drawn in the world's ink and light: lit along its top and left, in shade along its bottom and
 right, a steel shutter and a parchment label with two lines of writing. 1x pixel grid: whole
@@ -221,16 +222,57 @@ def disk_2x(x0):
 
 
 
+def struck(x0, z=1):
+    """Where the arrow has struck the disk (its left edge at x0): the disk's face split above and
+    below the shaft, the splits in ink with a lit chip beside each, so the head lies inside it."""
+    if z == 1:
+        return f"""<g shape-rendering="crispEdges">
+    <rect x="{x0 + 1}" y="19" width="1" height="1" fill="{INK}"/><rect x="{x0 + 2}" y="18" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 1}" y="25" width="1" height="1" fill="{INK}"/><rect x="{x0 + 2}" y="26" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 2}" y="19" width="2" height="1" fill="#6fb6d6"/><rect x="{x0 + 2}" y="25" width="2" height="1" fill="#24528a"/>
+  </g>"""
+    x0 *= 2
+    return f"""<g shape-rendering="crispEdges">
+    <rect x="{x0 + 1}" y="39" width="2" height="1" fill="{INK}"/><rect x="{x0 + 3}" y="38" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 5}" y="37" width="3" height="1" fill="{INK}"/><rect x="{x0 + 8}" y="36" width="1" height="1" fill="{INK}"/>
+    <rect x="{x0 + 1}" y="50" width="2" height="1" fill="{INK}"/><rect x="{x0 + 3}" y="51" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 5}" y="52" width="3" height="1" fill="{INK}"/><rect x="{x0 + 8}" y="53" width="1" height="1" fill="{INK}"/>
+    <rect x="{x0 + 3}" y="39" width="5" height="1" fill="#6fb6d6"/><rect x="{x0 + 3}" y="50" width="5" height="1" fill="#24528a"/>
+  </g>"""
+
+
+def streaks(x0, x1, z=1):
+    """The arrow's flight out of the disk: three streaks of air from the disk's edge at x0 to
+    just short of the nock at x1, lighter towards the arrow."""
+    rows = (15, 22, 29)
+    out = []
+    for k, y in enumerate(rows):
+        a = x0 + (2 if k != 1 else 0)
+        b = x1 - (1 if k != 1 else 0)
+        mid = (a + b) // 2
+        if z == 1:
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (a, y, mid - a))
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#c3cacf"/>' % (mid, y, b - mid))
+        else:
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#56605a"/>' % (2 * a, 2 * y, 2 * (mid - a)))
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (2 * mid, 2 * y, 2 * (b - mid)))
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#c3cacf"/>' % (2 * a + 2, 2 * y + 1, 2 * (b - a) - 4))
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(out)
+
+
+# Save: the arrow has flown in and struck, its head sunk in the disk (drawn over it) and the face
+# split where it went in. Load: the arrow flies out of the disk, streaks of air behind it. So the
+# two differ by more than the order of disk and arrow: a still arrow stuck in, a moving one out.
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "..", "save.svg"), "w") as out:
-    out.write(picture("save, a red war arrow flying into a blue floppy disk",
-                      arrow(18, 90) + disk(92)))
+    out.write(picture("save, a red war arrow struck into a blue floppy disk, its head sunk in",
+                      arrow(18, 107) + disk(92) + struck(92)))
 with open(os.path.join(here, "..", "load.svg"), "w") as out:
-    out.write(picture("load, a red war arrow flying away from a blue floppy disk",
-                      disk(17) + arrow(50, 121)))
+    out.write(picture("load, a red war arrow flying out of a blue floppy disk",
+                      disk(17) + streaks(48, 58) + arrow(60, 131)))
 with open(os.path.join(here, "..", "save@2x.svg"), "w") as out:
-    out.write(picture("save at 2x, a red war arrow flying into a blue floppy disk",
-                      arrow_2x(18, 90) + disk_2x(92), 2))
+    out.write(picture("save at 2x, a red war arrow struck into a blue floppy disk, its head sunk in",
+                      arrow_2x(18, 107) + disk_2x(92) + struck(92, 2), 2))
 with open(os.path.join(here, "..", "load@2x.svg"), "w") as out:
-    out.write(picture("load at 2x, a red war arrow flying away from a blue floppy disk",
-                      disk_2x(17) + arrow_2x(50, 121), 2))
+    out.write(picture("load at 2x, a red war arrow flying out of a blue floppy disk",
+                      disk_2x(17) + streaks(48, 58, 2) + arrow_2x(60, 131), 2))
