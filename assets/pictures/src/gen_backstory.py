@@ -3,7 +3,7 @@ initial and a red wax seal on gold ribbons, between two wooden rollers. Drawn in
 panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, one highlight line on each
 roller, no shadow. For 2x it is drawn again (218 x 170) rather than zoomed: the same sheet, rollers,
 initial and seal in the same places, with 1 px ink outlines and the detail twice the pixels hold:
-the writing in letters with ascenders, the initial's shaded strokes, the seal's wavy wax edge and
+the writing in small open letters with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
 pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
@@ -227,17 +227,21 @@ for x, y in initial:
 put2(38, 40, COLOURS["R"])
 put2(39, 40, COLOURS["R"])
 
-# the writing: each 1x word becomes a word of letters three pixels high with one-pixel strokes,
-# joined along their feet; where the 1x word had a tall letter, an ascender rises two pixels more
-GLYPHS = [["###", "#.#", "#.#"], ["###", "#.#", "###"], ["#", "#", "#"], ["#.#", "#.#", "###"],
-          ["##", "#.", "##"], ["###", "##.", "###"], ["#.#", ".#.", "#.#"]]
+# the writing: each 1x word becomes a word of small open letters three pixels high, one pixel
+# apart, ending two pixels short of the 1x word's end so the words stand six pixels apart; where
+# the 1x word had a tall letter, an ascender rises two pixels more. Few shapes, all open (n, u,
+# o, i, e, r, c), so the lines read as lines of writing rather than a grey band.
+GLYPHS = [["##.", "#.#", "#.#"], ["#.#", "#.#", ".##"], [".#.", "#.#", ".#."], ["#", "#", "#"],
+          [".#", "##", ".#"], ["##", "#.", "#."], [".#", "#.", ".#"]]
 for x, y, n, tall in WORDS:
-    x0, x1, top = 2 * x, 2 * (x + n) - 1, 2 * y - 1
+    x0, x1, top = 2 * x, 2 * (x + n) - 3, 2 * y - 1
     tall2 = {2 * k for k in tall}
     cx = x0
-    while cx <= x1:
+    while cx + 1 <= x1:
         glyph = rnd2.choice(GLYPHS)
-        width = min(len(glyph[0]), x1 - cx + 1)
+        width = len(glyph[0])
+        if cx + width - 1 > x1:
+            glyph, width = GLYPHS[3], 1
         for gy, row in enumerate(glyph):
             for gx in range(width):
                 if row[gx] == "#":
@@ -245,8 +249,6 @@ for x, y, n, tall in WORDS:
         if any(cx - x0 <= k < cx - x0 + width for k in tall2):
             put2(cx, top - 1, COLOURS["w"])
             put2(cx, top - 2, COLOURS["w"])
-        if cx + width <= x1:
-            put2(cx + width, top + 2, COLOURS["w"])  # the join to the next letter
         cx += width + 1
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
