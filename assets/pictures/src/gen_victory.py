@@ -93,21 +93,24 @@ NECK = 1.17
 HEAD_LIFT = -19
 
 
-# Each dragon's own pose: the curve of its neck (its outline, then its pale belly side), the tilt of
+# Each dragon's own pose: its build (the body's width and depth), the curve of its neck, broad
+# at the chest and narrowing to the head (its outline, then its pale belly side), the tilt of
 # its head about the top of the neck and whether its jaw hangs open, and where its near wing's
 # wrist and finger tips stand, its legs and its tail. The gold one leans in on four feet, wing
 # spread back, tail sweeping over the grass; the green one rears, head thrown back roaring under
 # a crown of curling horns, one foreleg raised and pawing, wing half folded, tail curled up.
 GOLD_POSE = {
-    "neck": ("M8,-112 C-26,-160 8,-204 30,-250 C40,-268 58,-268 64,-256 C48,-228 22,-194 30,-162 C36,-134 58,-112 76,-80 Z",
-             "M56,-250 C40,-224 16,-192 24,-160 C30,-132 52,-110 68,-82 L76,-80 C58,-112 36,-134 30,-162 C22,-194 48,-228 64,-256 Z"),
+    "neck": ("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256 C48,-228 26,-194 40,-158 C48,-130 62,-110 80,-80 Z",
+             "M56,-250 C40,-224 20,-192 32,-156 C40,-128 56,-108 72,-82 L80,-80 C62,-110 48,-130 40,-158 C26,-194 48,-228 64,-256 Z"),
     "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
+    "build": (1.0, 1.13),
     "wing": ((-20, -255), [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]),
 }
 GREEN_POSE = {
-    "neck": ("M4,-108 C-12,-150 30,-196 30,-252 C40,-270 60,-268 66,-256 C62,-214 30,-184 38,-150 C44,-126 62,-108 76,-80 Z",
-             "M58,-252 C54,-212 22,-184 30,-150 C36,-124 56,-106 68,-82 L76,-80 C62,-108 44,-126 38,-150 C30,-184 62,-214 66,-256 Z"),
+    "neck": ("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256 C62,-214 32,-184 46,-146 C54,-122 64,-106 80,-80 Z",
+             "M58,-252 C54,-212 24,-184 38,-146 C46,-120 58,-104 72,-82 L80,-80 C64,-106 54,-122 46,-146 C32,-184 62,-214 66,-256 Z"),
     "head_tilt": -17, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
+    "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
     "wing": ((-8, -272), [(-48, -318), (-98, -312), (-128, -270), (-132, -205)]),
 }
@@ -153,13 +156,16 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill="%s" %s/>' % (body, st)
         g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill="%s" %s/>' % (body, st)
         g += '</g>'
-    # body: a deep chest, a back that slopes to the hips
+    # body: a deep chest, a back that slopes to the hips; each dragon built its own way from its
+    # belly line (the gold one barrel-chested and heavy, the green one longer and leaner)
+    g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
     g += '<path d="M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z" fill="%s" %s/>' % (body, st)
     # belly scales: bands across the underside
     g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill="%s" %s/>' % (belly, st)
     for k in range(8):
         x = -55 + 16 * k
         g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
+    g += '</g>'
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
     g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK)
