@@ -124,7 +124,7 @@ def place(d, z, mirror):
 # At 1x each wing is drawn pixel by pixel: six flight feathers, each in its own 1 px ink
 # outline with a lit quill, fanning from the arm (where each one's root lies along it, 0 at the
 # wrist, the way it points and its length, in pixels), under the band of coverts along the arm.
-FEATHERS_1X = [(0.0, 206, 5.5), (0.2, 184, 7), (0.4, 160, 9), (0.6, 136, 11.5), (0.8, 114, 13.5), (0.97, 98, 11.5)]
+FEATHERS_1X = [(0.0, 210, 5), (0.2, 188, 7), (0.4, 164, 9.5), (0.6, 142, 12.5), (0.8, 122, 16), (0.97, 104, 14.5)]
 
 
 def inside(poly, x, y):
@@ -155,9 +155,10 @@ def wing_pixels(mirror, z=1):
         half, broad = (1.7, 3.4) if z == 1 else (1.4, 2.9)
         rx, ry = root
         if z == 1:
-            # at 1x the fan sits a pixel and a half lower, two pixels clear of the rim, and each
-            # feather ends square, so the tips step like primaries instead of rounding into leaves
-            ry += 1.5
+            # at 1x the fan sits a pixel in and a pixel and a half lower, two pixels clear of the
+            # rim, and each feather ends square, so the tips step like primaries instead of
+            # rounding into leaves
+            rx, ry = rx + 1, ry + 1.5
             poly = [(rx + nx * half, ry + ny * half),
                     (rx + dx * length * 0.6 + nx * broad, ry + dy * length * 0.6 + ny * broad),
                     (rx + dx * length + nx * broad * 0.9, ry + dy * length + ny * broad * 0.9),
@@ -181,7 +182,7 @@ def wing_pixels(mirror, z=1):
         shapes.append((poly, base if not mirror else shade, quill))
     arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
     if z == 1:
-        band = [(x + 0.6, y + 0.9) for x, y in arm] + [(x - 2.4, y + 4.2) for x, y in reversed(arm)]
+        band = [(x + 1.6, y + 0.9) for x, y in arm] + [(x - 1.4, y + 4.2) for x, y in reversed(arm)]
     else:
         edge = [(x - 3.2, y + 3.2) for x, y in arm]
         lower = []
