@@ -13,9 +13,11 @@ namespace {
 // Record sizes of the preset table's sub-chunks.
 constexpr std::size_t kPhdr = 38, kBag = 4, kMod = 10, kGen = 4, kInst = 22, kShdr = 46;
 constexpr std::size_t kPhdrProgram = 20, kPhdrBank = 22, kPhdrBag = 24, kInstBag = 20;
-constexpr int kGenKeyRange = 43;   // a zone's lowest and highest key, one byte each
-constexpr int kGenInstrument = 41; // a preset zone's instrument
-constexpr int kGenSample = 53;     // an instrument zone's sample
+constexpr std::size_t kShdrLink = 42, kShdrType = 44;
+constexpr unsigned kStereoSample = 2 | 4 | 8; // right, left, linked: the link names the other
+constexpr int kGenKeyRange = 43;              // a zone's lowest and highest key, one byte each
+constexpr int kGenInstrument = 41;            // a preset zone's instrument
+constexpr int kGenSample = 53;                // an instrument zone's sample
 constexpr int kPercussion = 128;
 
 unsigned U16(const std::vector<char>& v, std::size_t at)
@@ -62,13 +64,14 @@ void AppendChunk(std::vector<char>& to, const char* id, const std::vector<char>&
 // One level of a preset table: headers (presets or instruments) whose bags hold generators and
 // modulators. Copies the headers `keep` with those of their zones that `keepZone` keeps (all, if
 // it is empty); `remap`, if set, renumbers the generator `remapOper` (a preset zone's
-// instrument).
+// instrument, an instrument zone's sample).
 struct Level {
     const std::vector<char>& headers;
     std::size_t headerSize, bagField;
     const std::vector<char>& bags;
     const std::vector<char>& gens;
     const std::vector<char>& mods;
+    unsigned remapOper;
 
     std::size_t Count() const { return headers.size() / headerSize - 1; }
     unsigned Bag(std::size_t header) const { return U16(headers, header * headerSize + bagField); }
@@ -121,7 +124,7 @@ struct Level {
                 Put16(b, b.size() - 2, unsigned(m.size() / kMod));
                 for (unsigned k = g0; k < g1; ++k) {
                     Append(g, gens, k * kGen, kGen);
-                    if (remap && U16(gens, k * kGen) == kGenInstrument) {
+                    if (remap && U16(gens, k * kGen) == remapOper) {
                         const auto to = remap->find(U16(gens, k * kGen + 2));
                         if (to == remap->end())
                             return false;
@@ -251,8 +254,8 @@ std::unique_ptr<SoundBankFile> SoundBankFile::ReadWithTable(const std::string& p
 std::shared_ptr<const BankImage> SoundBankFile::Cut(const InstrumentKeys& instruments,
                                                     std::set<Instrument>* found) const
 {
-    const Level presets{phdr_, kPhdr, kPhdrBag, pbag_, pgen_, pmod_};
-    const Level insts{inst_, kInst, kInstBag, ibag_, igen_, imod_};
+    const Level presets{phdr_, kPhdr, kPhdrBag, pbag_, pgen_, pmod_, kGenInstrument};
+    const Level insts{inst_, kInst, kInstBag, ibag_, igen_, imod_, kGenSample};
     // A fallback preset plays the keys of every instrument that falls back on it.
     InstrumentKeys wanted;
     for (const auto& [instrument, keys] : instruments) {
@@ -300,9 +303,40 @@ std::shared_ptr<const BankImage> SoundBankFile::Cut(const InstrumentKeys& instru
     const auto keepInstrumentZone = [&](unsigned bag) {
         return !insts.Generator(bag, kGenSample) || zoneKeys[bag].any();
     };
+    // The samples the kept zones name, with the other half of each stereo pair: FluidSynth makes
+    // a sample of every header in the table, about 200 bytes each, and a General MIDI bank has a
+    // thousand of them.
+    const std::size_t sampleCount = shdr_.size() / kShdr - 1;
+    std::set<unsigned> samples;
+    for (std::size_t i : keepInsts)
+        for (unsigned bag = insts.Bag(i); bag < insts.Bag(i + 1); ++bag)
+            if (const auto sample = insts.Generator(bag, kGenSample);
+                sample && keepInstrumentZone(bag))
+                samples.insert(*sample);
+    for (std::vector<unsigned> todo(samples.begin(), samples.end()); !todo.empty();) {
+        const unsigned sample = todo.back();
+        todo.pop_back();
+        if (sample >= sampleCount)
+            return nullptr;
+        const unsigned link = U16(shdr_, sample * kShdr + kShdrLink);
+        if ((U16(shdr_, sample * kShdr + kShdrType) & kStereoSample) && link < sampleCount &&
+            samples.insert(link).second)
+            todo.push_back(link);
+    }
+    std::map<unsigned, unsigned> sampleNumbers;
+    for (unsigned sample : samples)
+        sampleNumbers.emplace(sample, unsigned(sampleNumbers.size()));
+    std::vector<char> shdr;
+    for (unsigned sample : samples) {
+        Append(shdr, shdr_, sample * kShdr, kShdr);
+        const auto link = sampleNumbers.find(U16(shdr_, sample * kShdr + kShdrLink));
+        Put16(shdr, shdr.size() - kShdr + kShdrLink,
+              link != sampleNumbers.end() ? link->second : 0);
+    }
+    Append(shdr, shdr_, shdr_.size() - kShdr, kShdr); // the closing record
     std::vector<char> phdr, pbag, pgen, pmod, inst, ibag, igen, imod;
     if (!presets.Copy(keep, &renumber, keepPresetZone, phdr, pbag, pgen, pmod) ||
-        !insts.Copy(keepInsts, nullptr, keepInstrumentZone, inst, ibag, igen, imod))
+        !insts.Copy(keepInsts, &sampleNumbers, keepInstrumentZone, inst, ibag, igen, imod))
         return nullptr;
     std::vector<char> table = {'p', 'd', 't', 'a'};
     AppendChunk(table, "phdr", phdr);
@@ -313,7 +347,7 @@ std::shared_ptr<const BankImage> SoundBankFile::Cut(const InstrumentKeys& instru
     AppendChunk(table, "ibag", ibag);
     AppendChunk(table, "imod", imod);
     AppendChunk(table, "igen", igen);
-    AppendChunk(table, "shdr", shdr_);
+    AppendChunk(table, "shdr", shdr);
     std::vector<char> list;
     AppendChunk(list, "LIST", table);
 

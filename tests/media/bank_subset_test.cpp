@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <set>
 #include <vector>
@@ -49,6 +50,10 @@ public:
         delete_fluid_settings(settings_);
     }
     int Load(const std::string& name) { return fluid_synth_sfload(synth_, name.c_str(), 0); }
+    int Pin(int font, const Instrument& preset)
+    {
+        return fluid_synth_pin_preset(synth_, font, preset.first, preset.second);
+    }
 
     std::set<Instrument> Presets(int font) const
     {
@@ -141,19 +146,22 @@ TEST(BankSubset, HoldsTheAskedInstrumentsAndTheirFallbacksAndSoundsAsTheWholeBan
     }
 }
 
-// How many zones a subset's own preset table gives its instruments.
-std::size_t InstrumentZones(const BankImage& image)
+// How many records of `part` (ibag: instrument zones; shdr: sample headers) a subset's own preset
+// table holds, the closing one left out.
+std::size_t Records(const BankImage& image, const char* part, std::size_t size)
 {
     const std::vector<char>& list = image.runs.back().bytes; // LIST pdta, of our own making
     for (std::size_t at = 12; at + 8 <= list.size();) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, list.data() + at + 4, 4);
-        if (!std::memcmp(list.data() + at, "ibag", 4))
-            return size / 4 - 1;
-        at += 8 + size;
+        std::uint32_t length = 0;
+        std::memcpy(&length, list.data() + at + 4, 4);
+        if (!std::memcmp(list.data() + at, part, 4))
+            return length / size - 1;
+        at += 8 + length;
     }
     return 0;
 }
+std::size_t InstrumentZones(const BankImage& image) { return Records(image, "ibag", 4); }
+std::size_t SampleHeaders(const BankImage& image) { return Records(image, "shdr", 46); }
 
 Keys KeySet(std::initializer_list<int> keys)
 {
@@ -203,6 +211,9 @@ TEST(BankSubset, KeepsOnlyTheZonesOfThePlayedKeysAndSoundsAsTheWholeBankOnThem)
             ASSERT_TRUE(some && every);
             EXPECT_LT(InstrumentZones(*some), InstrumentZones(*every));
             EXPECT_GT(InstrumentZones(*some), 0u);
+            // Only the samples its zones name (and their stereo halves): a bank has a thousand.
+            EXPECT_LE(SampleHeaders(*some), 2 * InstrumentZones(*some));
+            EXPECT_LE(SampleHeaders(*every), 2 * InstrumentZones(*every));
             OfflineSynth part, whole;
             const auto heard = part.Play(part.Load(ShareSubset(some)), c.instrument, c.keys);
             EXPECT_EQ(heard, whole.Play(whole.Load(path), c.instrument, c.keys));
@@ -253,6 +264,46 @@ TEST(BankSubset, APieceBankLoadsAnInstrumentAgainForKeysAnEarlierPieceDidNotPlay
         delete_fluid_settings(settings);
         EXPECT_EQ(heard, expected);
         EXPECT_GT(*std::max_element(heard.begin(), heard.begin() + 2 * 22050), 0.01f);
+    }
+}
+
+// The loop loads the opening's instruments again for its own keys: the samples the opening has
+// decoded are shared through FluidSynth's sample cache, and only the new keys' are decoded.
+TEST(BankSubset, AnInstrumentLoadedAgainDecodesOnlyTheSamplesItLacked)
+{
+    const Instrument cello{0, 42};
+    const Keys high = KeySet({72, 76}), low = KeySet({36, 43});
+    auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return std::int64_t(m.uordblks + m.hblkhd); // large blocks are mapped apart
+    };
+    for (const std::string& path : BanksToTry()) {
+        SCOPED_TRACE(path);
+        auto file = SoundBankFile::Read(path);
+        ASSERT_TRUE(file);
+        // Bytes the heap grows by while `synth` loads a subset of `keys` and decodes its cello;
+        // the subsets stay loaded (and decoded) side by side.
+        std::vector<std::string> names;
+        auto decode = [&](OfflineSynth& synth, const Keys& keys) {
+            std::set<Instrument> held;
+            names.push_back(ShareSubset(file->Subset(InstrumentKeys{{cello, keys}}, &held)));
+            const int font = synth.Load(names.back());
+            const std::int64_t before = heap();
+            EXPECT_EQ(synth.Pin(font, cello), FLUID_OK);
+            return heap() - before;
+        };
+        std::int64_t both = 0;
+        {
+            OfflineSynth alone; // decoded from nothing, then let go with the synth
+            both = decode(alone, high | low);
+        }
+        OfflineSynth synth;
+        const std::int64_t opening = decode(synth, high), loop = decode(synth, high | low);
+        // Decoding the opening's samples again would grow the heap by all of `both`.
+        EXPECT_LT(loop, both - opening / 2) << "opening " << opening << ", both " << both;
+        EXPECT_GT(opening, 0);
+        for (const std::string& name : names)
+            DropSubset(name);
     }
 }
 
