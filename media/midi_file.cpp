@@ -95,7 +95,9 @@ void ChannelEvent(std::uint8_t status, const std::uint8_t* data, long long tick,
     if (kind == 0x90 && data[1] > 0) {
         ++c.sounding[data[0]];
         piece.hasNotes = true;
-        piece.instruments.insert({ch == kDrumChannel ? 128 : c.bankMsb, c.program});
+        const std::pair<int, int> instrument{ch == kDrumChannel ? 128 : c.bankMsb, c.program};
+        piece.instruments.insert(instrument);
+        piece.keys[instrument].set(data[0]);
     } else if (kind == 0x80 || kind == 0x90) {
         if (c.sounding[data[0]] > 0) {
             --c.sounding[data[0]];

@@ -2,7 +2,9 @@
 // instruments it uses.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -21,6 +23,8 @@ struct MidiPiece {
     std::vector<int> voiceEndTicks;
     // (bank, program) of every instrument that sounds a note; bank 128 is the drum kit.
     std::set<std::pair<int, int>> instruments;
+    // The keys each of them plays: a synthesizer need only hold the samples for those.
+    std::map<std::pair<int, int>, std::bitset<128>> keys;
 };
 
 // Nothing for anything the synthesizer's player would refuse or stumble over: no MThd header, a

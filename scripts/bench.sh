@@ -17,7 +17,15 @@ build=$root/build-bench
 runs=${RUNS:-10}
 # A freshly linked program's pages stay dirty in the page cache until they are written back, and
 # /proc counts the ones it maps as its private dirty memory: write them out before measuring.
+# The linker also leaves them in the cache in blocks of up to 2 MB, and a kernel with large
+# page-cache folios maps a whole block at the first byte read (measured: 2.1 MB of RSS for one
+# byte of the game's pictures). So the build's own programs are dropped from the cache too, and
+# each is read back from disk as a player's installed copy is.
 sync
+/usr/bin/python3 -c 'import os, sys
+for f in filter(os.path.isfile, sys.argv[1:]):
+    fd = os.open(f, os.O_RDONLY); os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED); os.close(fd)' \
+    "$build/veskor" "$build/veskor-fluidsynth.so" "$build"/bench/reference/bench_empty_window*
 settle=3000 # memory is read 3 s after the window appears, once start-up work has settled
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/veskor-bench.XXXXXX")

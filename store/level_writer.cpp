@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "store/file_name.h"
-#include "store/level_text.h"
 #include "store/save_leftovers.h"
+#include "store/save_request.h"
 #include "store/saved_level.h"
 
 namespace veskor {
@@ -124,13 +124,8 @@ SaveFault Replace(int folderFd, const QByteArray& name, const QByteArray& line, 
 
 SaveResult SaveLevel(const QString& path, const QString& caption)
 {
-    if (path.isEmpty())
-        return {SaveFault::NoFolder};
-    // A caption the loader would refuse (a count shown rounded past the largest one accepted)
-    // is not written: the old save is worth more than a file that cannot be loaded.
-    const QByteArray text = caption.toUtf8();
-    if (!ParseLevel(std::string_view(text.constData(), std::size_t(text.size())), false))
-        return {SaveFault::Unsavable};
+    if (const SaveFault refused = RefusedSave(path, caption); refused != SaveFault::None)
+        return {refused};
     const QByteArray native = NativeName(path);
     const qsizetype slash = native.lastIndexOf('/');
     const QByteArray folder = slash < 0    ? QByteArray(".")
@@ -144,7 +139,7 @@ SaveResult SaveLevel(const QString& path, const QString& caption)
     SaveFault fault = LookAtOld(folderFd, name.constData(), oldMode);
     if (fault == SaveFault::None) {
         RemoveLeftovers(folderFd, name);
-        fault = Replace(folderFd, name, text + "\r\n", oldMode);
+        fault = Replace(folderFd, name, caption.toUtf8() + "\r\n", oldMode);
     }
     close(folderFd);
     return {fault};

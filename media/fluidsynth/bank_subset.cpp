@@ -3,7 +3,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace veskor {
 namespace {
@@ -11,7 +13,11 @@ namespace {
 // Record sizes of the preset table's sub-chunks.
 constexpr std::size_t kPhdr = 38, kBag = 4, kMod = 10, kGen = 4, kInst = 22, kShdr = 46;
 constexpr std::size_t kPhdrProgram = 20, kPhdrBank = 22, kPhdrBag = 24, kInstBag = 20;
-constexpr int kGenInstrument = 41; // a preset zone's instrument
+constexpr std::size_t kShdrLink = 42, kShdrType = 44;
+constexpr unsigned kStereoSample = 2 | 4 | 8; // right, left, linked: the link names the other
+constexpr int kGenKeyRange = 43;              // a zone's lowest and highest key, one byte each
+constexpr int kGenInstrument = 41;            // a preset zone's instrument
+constexpr int kGenSample = 53;                // an instrument zone's sample
 constexpr int kPercussion = 128;
 
 unsigned U16(const std::vector<char>& v, std::size_t at)
@@ -56,24 +62,50 @@ void AppendChunk(std::vector<char>& to, const char* id, const std::vector<char>&
 }
 
 // One level of a preset table: headers (presets or instruments) whose bags hold generators and
-// modulators. Copies the headers `keep` with their zones; `remap`, if set, renumbers the
-// generator `remapOper` (a preset zone's instrument).
+// modulators. Copies the headers `keep` with those of their zones that `keepZone` keeps (all, if
+// it is empty); `remap`, if set, renumbers the generator `remapOper` (a preset zone's
+// instrument, an instrument zone's sample).
 struct Level {
     const std::vector<char>& headers;
     std::size_t headerSize, bagField;
     const std::vector<char>& bags;
     const std::vector<char>& gens;
     const std::vector<char>& mods;
+    unsigned remapOper;
 
     std::size_t Count() const { return headers.size() / headerSize - 1; }
     unsigned Bag(std::size_t header) const { return U16(headers, header * headerSize + bagField); }
+    std::size_t BagCount() const { return bags.size() / kBag - 1; }
+
+    // The value of generator `oper` in zone `bag`, or nothing when the zone has none (or its
+    // numbers do not hold together, which Copy refuses).
+    std::optional<unsigned> Generator(unsigned bag, unsigned oper) const
+    {
+        if (bag >= BagCount())
+            return std::nullopt;
+        for (unsigned k = U16(bags, bag * kBag);
+             k < U16(bags, (bag + 1) * kBag) && (k + 1) * kGen <= gens.size(); ++k)
+            if (U16(gens, k * kGen) == oper)
+                return U16(gens, k * kGen + 2);
+        return std::nullopt;
+    }
+    // The keys zone `bag` sounds: its key range, or every key.
+    Keys ZoneKeys(unsigned bag) const
+    {
+        Keys keys;
+        const auto range = Generator(bag, kGenKeyRange);
+        const unsigned low = range ? *range & 0xff : 0, high = range ? *range >> 8 : 127;
+        for (unsigned key = low; key <= high && key < keys.size(); ++key)
+            keys.set(key);
+        return keys;
+    }
 
     // False when the table's own numbers do not hold together.
     bool Copy(const std::vector<std::size_t>& keep, const std::map<unsigned, unsigned>* remap,
-              std::vector<char>& h, std::vector<char>& b, std::vector<char>& g,
-              std::vector<char>& m) const
+              const std::function<bool(unsigned bag)>& keepZone, std::vector<char>& h,
+              std::vector<char>& b, std::vector<char>& g, std::vector<char>& m) const
     {
-        const std::size_t bagCount = bags.size() / kBag - 1;
+        const std::size_t bagCount = BagCount();
         for (std::size_t i : keep) {
             Append(h, headers, i * headerSize, headerSize);
             Put16(h, h.size() - headerSize + bagField, unsigned(b.size() / kBag));
@@ -81,6 +113,8 @@ struct Level {
             if (first > last || last > bagCount)
                 return false;
             for (unsigned bag = first; bag < last; ++bag) {
+                if (keepZone && !keepZone(bag))
+                    continue;
                 const unsigned g0 = U16(bags, bag * kBag), g1 = U16(bags, (bag + 1) * kBag);
                 const unsigned m0 = U16(bags, bag * kBag + 2), m1 = U16(bags, (bag + 1) * kBag + 2);
                 if (g0 > g1 || g1 * kGen > gens.size() || m0 > m1 || m1 * kMod > mods.size())
@@ -90,7 +124,7 @@ struct Level {
                 Put16(b, b.size() - 2, unsigned(m.size() / kMod));
                 for (unsigned k = g0; k < g1; ++k) {
                     Append(g, gens, k * kGen, kGen);
-                    if (remap && U16(gens, k * kGen) == kGenInstrument) {
+                    if (remap && U16(gens, k * kGen) == remapOper) {
                         const auto to = remap->find(U16(gens, k * kGen + 2));
                         if (to == remap->end())
                             return false;
@@ -133,6 +167,15 @@ std::unique_ptr<SoundBankFile> SoundBankFile::Read(const std::string& path)
 }
 
 std::shared_ptr<const BankImage> SoundBankFile::Subset(const std::set<Instrument>& instruments,
+                                                       std::set<Instrument>* found) const
+{
+    InstrumentKeys everyKey;
+    for (const Instrument& instrument : instruments)
+        everyKey[instrument].set();
+    return Subset(everyKey, found);
+}
+
+std::shared_ptr<const BankImage> SoundBankFile::Subset(const InstrumentKeys& instruments,
                                                        std::set<Instrument>* found) const
 {
     const auto bank = ReadWithTable(path_);
@@ -208,46 +251,92 @@ std::unique_ptr<SoundBankFile> SoundBankFile::ReadWithTable(const std::string& p
     return bank;
 }
 
-std::shared_ptr<const BankImage> SoundBankFile::Cut(const std::set<Instrument>& instruments,
+std::shared_ptr<const BankImage> SoundBankFile::Cut(const InstrumentKeys& instruments,
                                                     std::set<Instrument>* found) const
 {
-    const Level presets{phdr_, kPhdr, kPhdrBag, pbag_, pgen_, pmod_};
-    const Level insts{inst_, kInst, kInstBag, ibag_, igen_, imod_};
-    std::set<Instrument> wanted;
-    for (const auto& [bank, program] : instruments) {
-        wanted.insert({bank, program});
-        wanted.insert(bank == kPercussion ? Instrument{kPercussion, 0} : Instrument{0, program});
+    const Level presets{phdr_, kPhdr, kPhdrBag, pbag_, pgen_, pmod_, kGenInstrument};
+    const Level insts{inst_, kInst, kInstBag, ibag_, igen_, imod_, kGenSample};
+    // A fallback preset plays the keys of every instrument that falls back on it.
+    InstrumentKeys wanted;
+    for (const auto& [instrument, keys] : instruments) {
+        const auto [bank, program] = instrument;
+        wanted[instrument] |= keys;
+        wanted[bank == kPercussion ? Instrument{kPercussion, 0} : Instrument{0, program}] |= keys;
     }
     std::vector<std::size_t> keep;
     std::set<Instrument> held;
+    std::map<unsigned, Keys> presetKeys; // by preset zone
     for (std::size_t i = 0; i < presets.Count(); ++i) {
         const Instrument id{int(U16(phdr_, i * kPhdr + kPhdrBank)),
                             int(U16(phdr_, i * kPhdr + kPhdrProgram))};
-        if (wanted.count(id) && held.insert(id).second)
-            keep.push_back(i);
+        const auto it = wanted.find(id);
+        if (it == wanted.end() || !held.insert(id).second)
+            continue;
+        keep.push_back(i);
+        for (unsigned bag = presets.Bag(i); bag < presets.Bag(i + 1); ++bag)
+            presetKeys[bag] = it->second & presets.ZoneKeys(bag);
     }
     if (keep.empty())
         return nullptr;
-    // The instruments the kept presets' zones name, renumbered in their order.
-    std::set<unsigned> named;
-    for (std::size_t i : keep)
-        for (unsigned bag = presets.Bag(i);
-             bag < presets.Bag(i + 1) && bag + 1 < pbag_.size() / kBag; ++bag)
-            for (unsigned k = U16(pbag_, bag * kBag);
-                 k < U16(pbag_, (bag + 1) * kBag) && (k + 1) * kGen <= pgen_.size(); ++k)
-                if (U16(pgen_, k * kGen) == kGenInstrument)
-                    named.insert(U16(pgen_, k * kGen + 2));
+    // A preset zone is kept when it sounds one of its preset's keys, or has no instrument (the
+    // preset's global zone); the instruments the kept zones name are renumbered in their order,
+    // each with the keys they are played on.
+    const auto keepPresetZone = [&](unsigned bag) {
+        return !presets.Generator(bag, kGenInstrument) || presetKeys[bag].any();
+    };
+    std::map<unsigned, Keys> named;
+    for (const auto& [bag, keys] : presetKeys)
+        if (const auto instrument = presets.Generator(bag, kGenInstrument);
+            instrument && keys.any())
+            named[*instrument] |= keys;
     std::map<unsigned, unsigned> renumber;
     std::vector<std::size_t> keepInsts;
-    for (unsigned i : named) {
+    std::map<unsigned, Keys> zoneKeys; // by instrument zone
+    for (const auto& [i, keys] : named) {
         if (i >= insts.Count())
             return nullptr;
         renumber[i] = unsigned(keepInsts.size());
         keepInsts.push_back(i);
+        for (unsigned bag = insts.Bag(i); bag < insts.Bag(i + 1); ++bag)
+            zoneKeys[bag] = keys & insts.ZoneKeys(bag);
     }
+    const auto keepInstrumentZone = [&](unsigned bag) {
+        return !insts.Generator(bag, kGenSample) || zoneKeys[bag].any();
+    };
+    // The samples the kept zones name, with the other half of each stereo pair: FluidSynth makes
+    // a sample of every header in the table, about 200 bytes each, and a General MIDI bank has a
+    // thousand of them.
+    const std::size_t sampleCount = shdr_.size() / kShdr - 1;
+    std::set<unsigned> samples;
+    for (std::size_t i : keepInsts)
+        for (unsigned bag = insts.Bag(i); bag < insts.Bag(i + 1); ++bag)
+            if (const auto sample = insts.Generator(bag, kGenSample);
+                sample && keepInstrumentZone(bag))
+                samples.insert(*sample);
+    for (std::vector<unsigned> todo(samples.begin(), samples.end()); !todo.empty();) {
+        const unsigned sample = todo.back();
+        todo.pop_back();
+        if (sample >= sampleCount)
+            return nullptr;
+        const unsigned link = U16(shdr_, sample * kShdr + kShdrLink);
+        if ((U16(shdr_, sample * kShdr + kShdrType) & kStereoSample) && link < sampleCount &&
+            samples.insert(link).second)
+            todo.push_back(link);
+    }
+    std::map<unsigned, unsigned> sampleNumbers;
+    for (unsigned sample : samples)
+        sampleNumbers.emplace(sample, unsigned(sampleNumbers.size()));
+    std::vector<char> shdr;
+    for (unsigned sample : samples) {
+        Append(shdr, shdr_, sample * kShdr, kShdr);
+        const auto link = sampleNumbers.find(U16(shdr_, sample * kShdr + kShdrLink));
+        Put16(shdr, shdr.size() - kShdr + kShdrLink,
+              link != sampleNumbers.end() ? link->second : 0);
+    }
+    Append(shdr, shdr_, shdr_.size() - kShdr, kShdr); // the closing record
     std::vector<char> phdr, pbag, pgen, pmod, inst, ibag, igen, imod;
-    if (!presets.Copy(keep, &renumber, phdr, pbag, pgen, pmod) ||
-        !insts.Copy(keepInsts, nullptr, inst, ibag, igen, imod))
+    if (!presets.Copy(keep, &renumber, keepPresetZone, phdr, pbag, pgen, pmod) ||
+        !insts.Copy(keepInsts, &sampleNumbers, keepInstrumentZone, inst, ibag, igen, imod))
         return nullptr;
     std::vector<char> table = {'p', 'd', 't', 'a'};
     AppendChunk(table, "phdr", phdr);
@@ -258,7 +347,7 @@ std::shared_ptr<const BankImage> SoundBankFile::Cut(const std::set<Instrument>& 
     AppendChunk(table, "ibag", ibag);
     AppendChunk(table, "imod", imod);
     AppendChunk(table, "igen", igen);
-    AppendChunk(table, "shdr", shdr_);
+    AppendChunk(table, "shdr", shdr);
     std::vector<char> list;
     AppendChunk(list, "LIST", table);
 

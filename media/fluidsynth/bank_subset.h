@@ -4,10 +4,14 @@
 // zone: the 2,000 zones of a General MIDI bank cost some 5 MB although a piece plays a handful of
 // its instruments (and dynamic sample loading already decodes only those). A subset is the bank's
 // own file seen through a new preset table: the same header, the same sample data, read from the
-// file on demand, and a preset table that lists only the instruments asked for.
+// file on demand, and a preset table that lists only the instruments asked for, each with only
+// the zones of the keys it plays (a recorded bank keeps a sample every few keys, and dynamic
+// sample loading decodes every sample a loaded zone names).
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +21,8 @@
 namespace veskor {
 
 using Instrument = std::pair<int, int>; // MIDI bank (128: percussion), program
+using Keys = std::bitset<128>;          // the MIDI keys an instrument plays
+using InstrumentKeys = std::map<Instrument, Keys>;
 
 // What a subset is made of: runs of bytes of the bank's file, and bytes of its own.
 struct BankImage {
@@ -37,13 +43,17 @@ public:
 
     // A bank holding the presets of `instruments` and those FluidSynth falls back on for them
     // (bank 0 for a melodic program, program 0 for a drum kit), or nullptr when it has none.
+    // Each keeps the zones that sound one of its keys; a zone for none of them is left out.
     // `found` receives the instruments it holds.
+    std::shared_ptr<const BankImage> Subset(const InstrumentKeys& instruments,
+                                            std::set<Instrument>* found) const;
+    // The same with every key of each instrument.
     std::shared_ptr<const BankImage> Subset(const std::set<Instrument>& instruments,
                                             std::set<Instrument>* found) const;
 
 private:
     static std::unique_ptr<SoundBankFile> ReadWithTable(const std::string& path);
-    std::shared_ptr<const BankImage> Cut(const std::set<Instrument>& instruments,
+    std::shared_ptr<const BankImage> Cut(const InstrumentKeys& instruments,
                                          std::set<Instrument>* found) const;
 
     struct Range {

@@ -116,7 +116,7 @@ bool FluidMusicSynth::Open(std::span<const std::uint8_t> bytes, const MidiPiece&
 {
     if (player_ || (!pulse_ && !driver_ && !OpenAudio()))
         return false;
-    bank_.Load(info.instruments, render_);
+    bank_.Load(info.keys, render_);
     // Decoding takes a while: done here, outside the render lock, so the stream plays on.
     bank_.Pin(info.instruments);
     std::lock_guard lock(render_);

@@ -22,14 +22,18 @@ bool PieceBank::Start(fluid_synth_t* synth, fluid_settings_t* settings, const st
     return font_ != FLUID_FAILED;
 }
 
-void PieceBank::Load(const std::set<Instrument>& instruments, std::mutex& render)
+void PieceBank::Load(const InstrumentKeys& instruments, std::mutex& render)
 {
     if (!file_)
         return;
-    std::set<Instrument> fresh;
-    for (const Instrument& instrument : instruments)
-        if (asked_.insert(instrument).second)
-            fresh.insert(instrument);
+    InstrumentKeys fresh;
+    for (const auto& [instrument, keys] : instruments) {
+        Keys& loaded = asked_[instrument];
+        if ((keys & ~loaded).none())
+            continue;
+        loaded |= keys;
+        fresh[instrument] = loaded;
+    }
     if (fresh.empty())
         return;
     std::set<Instrument> held;

@@ -27,9 +27,11 @@ public:
     // Reads the bank at `path` for `synth`. A bank that can be cut into subsets is loaded piece
     // by piece; any other is loaded whole, now. False: no bank FluidSynth can play.
     bool Start(fluid_synth_t* synth, fluid_settings_t* settings, const std::string& path);
-    // Makes a piece's instruments playable: a subset holding those that no earlier piece asked
-    // for joins the synth's banks, under `render` (the synth's render lock).
-    void Load(const std::set<Instrument>& instruments, std::mutex& render);
+    // Makes a piece's instruments playable on its keys: a subset holding those that no earlier
+    // piece asked for on these keys joins the synth's banks, under `render` (the synth's render
+    // lock). An instrument asked for on new keys comes again with the keys of both, and being the
+    // newest, is the one its program plays from then on.
+    void Load(const InstrumentKeys& instruments, std::mutex& render);
     // Decodes the instruments' samples now, on the calling thread, so that the audio thread never
     // waits for them; lets go of those only the last piece used.
     void Pin(const std::set<Instrument>& instruments);
@@ -41,7 +43,7 @@ private:
     fluid_synth_t* synth_ = nullptr;
     std::unique_ptr<SoundBankFile> file_; // null: the whole bank is loaded as font_
     int font_ = FLUID_FAILED;
-    std::set<Instrument> asked_;
+    InstrumentKeys asked_;            // the keys each instrument's newest subset holds
     std::map<Instrument, int> fonts_; // each preset of the loaded subsets, and its subset
     std::set<std::tuple<int, int, int>> pinned_; // font, bank, program
     std::vector<std::string> subsets_;           // the names the subsets were loaded under

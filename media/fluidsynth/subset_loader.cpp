@@ -13,10 +13,19 @@ constexpr char kPrefix[] = "veskor-bank-subset:";
 
 // The subsets by name, from ShareSubset to DropSubset; a reader holds its own share of the image
 // it reads, so dropping a name never pulls a subset away from under FluidSynth.
+//
+// Every subset of one bank goes by one name, the newest subset answering to it. FluidSynth's
+// sample cache knows a decoded sample by its file's name and its place in that file, and the
+// subsets of a bank share the bank's samples chunk byte for byte: under one name a sample that
+// one subset has decoded is not decoded again for the next (the loop's instruments, loaded again
+// for the keys the opening did not play, decode only those keys' samples).
 struct Registry {
+    struct Entry {
+        std::shared_ptr<const BankImage> image;
+        unsigned shares = 0;
+    };
     std::mutex mutex;
-    std::map<std::string, std::shared_ptr<const BankImage>> images;
-    unsigned named = 0;
+    std::map<std::string, Entry> images;
 };
 
 Registry& Subsets()
@@ -39,7 +48,7 @@ void* Open(const char* name)
         std::lock_guard lock(subsets.mutex);
         auto it = subsets.images.find(name);
         if (it != subsets.images.end())
-            image = it->second;
+            image = it->second.image;
     }
     std::FILE* file = std::fopen(image ? image->path.c_str() : name, "rb");
     if (!file)
@@ -119,8 +128,10 @@ std::string ShareSubset(std::shared_ptr<const BankImage> image)
 {
     Registry& subsets = Subsets();
     std::lock_guard lock(subsets.mutex);
-    const std::string name = kPrefix + std::to_string(++subsets.named);
-    subsets.images[name] = std::move(image);
+    const std::string name = kPrefix + image->path;
+    Registry::Entry& entry = subsets.images[name];
+    entry.image = std::move(image);
+    ++entry.shares;
     return name;
 }
 
@@ -128,7 +139,9 @@ void DropSubset(const std::string& name)
 {
     Registry& subsets = Subsets();
     std::lock_guard lock(subsets.mutex);
-    subsets.images.erase(name);
+    auto it = subsets.images.find(name);
+    if (it != subsets.images.end() && --it->second.shares == 0)
+        subsets.images.erase(it);
 }
 
 } // namespace veskor

@@ -11,8 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "store/level_text.h"
 #include "store/save_leftovers.h"
+#include "store/save_request.h"
 #include "store/saved_level.h"
 #include "store/windows/wide_path.h"
 
@@ -184,12 +184,8 @@ SaveFault Replace(const std::wstring& folder, const std::wstring& name, const st
 
 SaveResult SaveLevel(const QString& path, const QString& caption)
 {
-    if (path.isEmpty())
-        return {SaveFault::NoFolder};
-    // A caption the loader would refuse is not written: the old save is worth more.
-    const QByteArray text = caption.toUtf8();
-    if (!ParseLevel(std::string_view(text.constData(), std::size_t(text.size())), false))
-        return {SaveFault::Unsavable};
+    if (const SaveFault refused = RefusedSave(path, caption); refused != SaveFault::None)
+        return {refused};
     const std::wstring full = WidePath(path);
     std::wstring folder, name;
     SplitPath(full, folder, name);
@@ -202,7 +198,7 @@ SaveResult SaveLevel(const QString& path, const QString& caption)
     SaveFault fault = LookAtOld(full, oldExists);
     if (fault == SaveFault::None) {
         RemoveLeftovers(folder, name);
-        fault = Replace(folder, name, full, text + "\r\n", oldExists);
+        fault = Replace(folder, name, full, caption.toUtf8() + "\r\n", oldExists);
     }
     return {fault};
 }

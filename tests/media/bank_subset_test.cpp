@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "media/fluidsynth/bank_choice.h"
 #include "media/fluidsynth/bank_subset.h"
+#include "media/fluidsynth/piece_bank.h"
 #include "media/fluidsynth/subset_loader.h"
 
 namespace veskor::test {
@@ -47,6 +50,10 @@ public:
         delete_fluid_settings(settings_);
     }
     int Load(const std::string& name) { return fluid_synth_sfload(synth_, name.c_str(), 0); }
+    int Pin(int font, const Instrument& preset)
+    {
+        return fluid_synth_pin_preset(synth_, font, preset.first, preset.second);
+    }
 
     std::set<Instrument> Presets(int font) const
     {
@@ -59,18 +66,25 @@ public:
     }
 
     // Half a second of a chord on `preset`, from its attack into its release.
-    std::vector<float> Play(int font, const Instrument& preset)
+    std::vector<float> Play(int font, const Instrument& preset,
+                            const std::vector<int>& keys = {48, 60, 64, 67})
     {
         const int channel = preset.first == 128 ? 9 : 0;
         EXPECT_EQ(fluid_synth_program_select(synth_, channel, font, preset.first, preset.second),
                   FLUID_OK);
-        for (int key : {48, 60, 64, 67})
-            fluid_synth_noteon(synth_, channel, key, 100);
+        return Sound(synth_, channel, keys);
+    }
+
+    // The same chord on whatever `channel` plays now.
+    static std::vector<float> Sound(fluid_synth_t* synth, int channel, const std::vector<int>& keys)
+    {
+        for (int key : keys)
+            fluid_synth_noteon(synth, channel, key, 100);
         std::vector<float> sound(2 * 22050);
-        fluid_synth_write_float(synth_, 11025, sound.data(), 0, 2, sound.data(), 1, 2);
-        for (int key : {48, 60, 64, 67})
-            fluid_synth_noteoff(synth_, channel, key);
-        fluid_synth_write_float(synth_, 11025, sound.data() + 22050, 0, 2, sound.data() + 22050, 1,
+        fluid_synth_write_float(synth, 11025, sound.data(), 0, 2, sound.data(), 1, 2);
+        for (int key : keys)
+            fluid_synth_noteoff(synth, channel, key);
+        fluid_synth_write_float(synth, 11025, sound.data() + 22050, 0, 2, sound.data() + 22050, 1,
                                 2);
         return sound;
     }
@@ -129,6 +143,167 @@ TEST(BankSubset, HoldsTheAskedInstrumentsAndTheirFallbacksAndSoundsAsTheWholeBan
             EXPECT_EQ(heard, play(path, preset));
             EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.01f); // not silence
         }
+    }
+}
+
+// How many records of `part` (ibag: instrument zones; shdr: sample headers) a subset's own preset
+// table holds, the closing one left out.
+std::size_t Records(const BankImage& image, const char* part, std::size_t size)
+{
+    const std::vector<char>& list = image.runs.back().bytes; // LIST pdta, of our own making
+    for (std::size_t at = 12; at + 8 <= list.size();) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, list.data() + at + 4, 4);
+        if (!std::memcmp(list.data() + at, part, 4))
+            return length / size - 1;
+        at += 8 + length;
+    }
+    return 0;
+}
+std::size_t InstrumentZones(const BankImage& image) { return Records(image, "ibag", 4); }
+std::size_t SampleHeaders(const BankImage& image) { return Records(image, "shdr", 46); }
+
+Keys KeySet(std::initializer_list<int> keys)
+{
+    Keys set;
+    for (int key : keys)
+        set.set(std::size_t(key));
+    return set;
+}
+
+// A recorded bank keeps a sample every few keys: a subset for a few keys holds fewer zones, and
+// on those keys sounds exactly as the whole bank.
+// The bank the game prefers, where it is installed, and FluidSynth's default.
+std::vector<std::string> BanksToTry()
+{
+    std::vector<std::string> banks = {DefaultBank()};
+    const std::string preferred = ChooseSoundBank(PreferredSoundBanks(), "");
+    if (!preferred.empty() && preferred != banks[0])
+        banks.push_back(preferred);
+    return banks;
+}
+
+TEST(BankSubset, KeepsOnlyTheZonesOfThePlayedKeysAndSoundsAsTheWholeBankOnThem)
+{
+    for (const std::string& path : BanksToTry()) {
+        SCOPED_TRACE(path);
+        auto file = SoundBankFile::Read(path);
+        ASSERT_TRUE(file) << path;
+        struct Case {
+            const char* name;
+            Instrument instrument;
+            std::vector<int> keys;
+        };
+        const std::vector<Case> cases = {
+            {"harp, a chord", {0, 46}, {48, 60, 64, 67}},
+            {"cello, low", {0, 42}, {36, 43}},
+            {"flute, high", {0, 73}, {76, 84}},
+            {"the kit: bass drum, snare, hi-hat", {128, 0}, {36, 38, 42}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Keys keys;
+            for (int key : c.keys)
+                keys.set(std::size_t(key));
+            std::set<Instrument> held;
+            const auto some = file->Subset(InstrumentKeys{{c.instrument, keys}}, &held);
+            const auto every = file->Subset(std::set<Instrument>{c.instrument}, &held);
+            ASSERT_TRUE(some && every);
+            EXPECT_LT(InstrumentZones(*some), InstrumentZones(*every));
+            EXPECT_GT(InstrumentZones(*some), 0u);
+            // Only the samples its zones name (and their stereo halves): a bank has a thousand.
+            EXPECT_LE(SampleHeaders(*some), 2 * InstrumentZones(*some));
+            EXPECT_LE(SampleHeaders(*every), 2 * InstrumentZones(*every));
+            OfflineSynth part, whole;
+            const auto heard = part.Play(part.Load(ShareSubset(some)), c.instrument, c.keys);
+            EXPECT_EQ(heard, whole.Play(whole.Load(path), c.instrument, c.keys));
+            EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.01f); // not silence
+        }
+    }
+}
+
+// The opening and the loop share instruments on different keys: the second piece's keys must
+// sound too, from the instrument loaded again with the keys of both.
+TEST(BankSubset, APieceBankLoadsAnInstrumentAgainForKeysAnEarlierPieceDidNotPlay)
+{
+    const Instrument cello{0, 42};
+    const std::vector<int> low = {36, 43}, high = {72, 76};
+    // The loop's low notes, then the opening's high ones, on whatever program 42 plays.
+    auto play = [&](fluid_synth_t* synth) {
+        fluid_synth_program_change(synth, 0, cello.second);
+        std::vector<float> sound = OfflineSynth::Sound(synth, 0, low);
+        fluid_synth_system_reset(synth);
+        fluid_synth_program_change(synth, 0, cello.second);
+        const std::vector<float> after = OfflineSynth::Sound(synth, 0, high);
+        sound.insert(sound.end(), after.begin(), after.end());
+        return sound;
+    };
+    for (const std::string& path : BanksToTry()) {
+        SCOPED_TRACE(path);
+        fluid_settings_t* settings = new_fluid_settings();
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        std::vector<float> heard, expected;
+        {
+            fluid_synth_t* synth = new_fluid_synth(settings);
+            std::mutex render;
+            PieceBank bank;
+            ASSERT_TRUE(bank.Start(synth, settings, path));
+            bank.Load({{cello, KeySet({72, 76})}}, render); // the opening
+            bank.Pin({cello});
+            bank.Load({{cello, KeySet({36, 43})}}, render); // the loop
+            bank.Pin({cello});
+            heard = play(synth);
+            delete_fluid_synth(synth);
+        }
+        {
+            fluid_synth_t* synth = new_fluid_synth(settings);
+            ASSERT_NE(fluid_synth_sfload(synth, path.c_str(), 1), FLUID_FAILED);
+            expected = play(synth);
+            delete_fluid_synth(synth);
+        }
+        delete_fluid_settings(settings);
+        EXPECT_EQ(heard, expected);
+        EXPECT_GT(*std::max_element(heard.begin(), heard.begin() + 2 * 22050), 0.01f);
+    }
+}
+
+// The loop loads the opening's instruments again for its own keys: the samples the opening has
+// decoded are shared through FluidSynth's sample cache, and only the new keys' are decoded.
+TEST(BankSubset, AnInstrumentLoadedAgainDecodesOnlyTheSamplesItLacked)
+{
+    const Instrument cello{0, 42};
+    const Keys high = KeySet({72, 76}), low = KeySet({36, 43});
+    auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return std::int64_t(m.uordblks + m.hblkhd); // large blocks are mapped apart
+    };
+    for (const std::string& path : BanksToTry()) {
+        SCOPED_TRACE(path);
+        auto file = SoundBankFile::Read(path);
+        ASSERT_TRUE(file);
+        // Bytes the heap grows by while `synth` loads a subset of `keys` and decodes its cello;
+        // the subsets stay loaded (and decoded) side by side.
+        std::vector<std::string> names;
+        auto decode = [&](OfflineSynth& synth, const Keys& keys) {
+            std::set<Instrument> held;
+            names.push_back(ShareSubset(file->Subset(InstrumentKeys{{cello, keys}}, &held)));
+            const int font = synth.Load(names.back());
+            const std::int64_t before = heap();
+            EXPECT_EQ(synth.Pin(font, cello), FLUID_OK);
+            return heap() - before;
+        };
+        std::int64_t both = 0;
+        {
+            OfflineSynth alone; // decoded from nothing, then let go with the synth
+            both = decode(alone, high | low);
+        }
+        OfflineSynth synth;
+        const std::int64_t opening = decode(synth, high), loop = decode(synth, high | low);
+        // Decoding the opening's samples again would grow the heap by all of `both`.
+        EXPECT_LT(loop, both - opening / 2) << "opening " << opening << ", both " << both;
+        EXPECT_GT(opening, 0);
+        for (const std::string& name : names)
+            DropSubset(name);
     }
 }
 
