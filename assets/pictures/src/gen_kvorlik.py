@@ -5,27 +5,29 @@ Run: python3 gen_kvorlik.py (writes ../kvorlik.svg and ../kvorlik@2x.svg)
 Both scales rasterise one creature, described once in 1x units: a round-crowned head and body in
 one, two pointed ears leaning out, two eyes, a smile and two feet. So the 1x and 2x tokens are the
 same creature; 2x draws its outline one device pixel thin and adds what its pixels can carry (a
-glint in each eye, a light on the crown, blush, toes). The ground is ink, framed by a one-pixel
+glint in each eye, a light on the crown, blush, toes). The creature has an ink outline with a lit
+rim inside it on the upper left, and sits on a soft oval shadow that touches its feet; the ground
+is a lifted ink, a step lighter than the outline so the silhouette stands off it, framed by a one-pixel
 bevel at both scales: lit gold on the top and left, dark gold on the bottom and right, so the
 square reads as a tile standing on the heath, never as a hole in it.
 """
 import os
 
-C = {".": "#2b2118", "L": "#f2d27a", "D": "#8a6414", "M": "#d9a63a", "O": "#1f3d18",
+C = {".": "#44342a", "y": "#382a20", "L": "#f2d27a", "D": "#8a6414", "M": "#d9a63a", "O": "#1c150e",
      "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34", "p": "#c98d64", "q": "#a8744f",
      "W": "#ffffff", "B": "#101008", "f": "#3f5a24", "t": "#26381a", "x": "#1a130c", "c": "#b98a5a"}
 # ground ".", its bevel: lit "L", dark "D", the two corners where they meet "M"; the creature:
-# outline "O", green "g", its light "h" (and at 2x a brighter "H"), shade "s", the ears' insides
-# "p" (lit) and "q" (in shade), eyes "W" with pupils "B", feet "f" with toes "t", its shadow "x"
-# on the ground, and at 2x its cheeks "c"
+# outline "O" (ink), green "g", its light "h" (and at 2x a brighter "H"), shade "s", the ears' insides
+# "p" (lit) and "q" (in shade), eyes "W" with pupils "B", feet in the body's green with toes parted by ink, its shadow "x"
+# on the ground with a softer edge "y", and at 2x its cheeks "c"
 
 BOX = 19  # the pixels of the box shown at 1x
 
 
 def body(x, y):
     """Head and body in one, in 1x units: a round crown, full cheeks, a flatter seat."""
-    cx, cy, a = 9.5, 10.6, 8.1
-    b = 6.3 if y < cy else 5.3
+    cx, cy, a = 9.5, 10.9, 7.5
+    b = 6.0 if y < cy else 4.6
     return (abs(x - cx) / a) ** 2.7 + (abs(y - cy) / b) ** 2.7 <= 1
 
 
@@ -36,12 +38,19 @@ def tri(p, a, b, c):
     return not ((d1 < 0 or d2 < 0 or d3 < 0) and (d1 > 0 or d2 > 0 or d3 > 0))
 
 
-EAR = ((2.5, 0.9), (2.6, 7.5), (8.4, 4.7))      # the left ear; the right one is its mirror
-EAR_IN = ((3.3, 2.4), (3.4, 6.4), (6.6, 4.9))   # its inside
+EAR = ((2.4, 2.0), (4.0, 8.0), (8.4, 5.2))      # the left ear; the right one is its mirror
+EAR_IN = ((3.2, 3.4), (4.2, 6.6), (6.8, 5.4))   # its inside
 
 
 def mirror(t):
     return tuple((BOX - x, y) for x, y in t)
+
+
+FEET = ((6.3, 15.9), (12.7, 15.9))  # the feet's middles; each an oval 4.4 wide, 2 high
+
+
+def foot(x, y):
+    return any(((x - fx) / 2.2) ** 2 + ((y - fy) / 1.0) ** 2 <= 1 for fx, fy in FEET)
 
 
 def draw(z):
@@ -59,7 +68,7 @@ def draw(z):
     def at(px, py):
         return ((px + 0.5) / z, (py + 0.5) / z)
 
-    mask, ears = set(), set()
+    mask, ears, feet = set(), set(), set()
     for py in range(1, shown - 1):
         for px in range(1, shown - 1):
             p = at(px, py)
@@ -68,11 +77,21 @@ def draw(z):
             elif tri(p, *EAR) or tri(p, *mirror(EAR)):
                 mask.add((px, py))
                 ears.add((px, py))
-    # its shadow on the tile, under the feet
-    sy = max(py for _, py in mask) + 1
-    for py in range(sy, sy + z):
-        for px in range(int(3 * z), int(16 * z)):
-            m[py][px] = "x"
+            elif foot(*p):
+                mask.add((px, py))
+                feet.add((px, py))
+    if z == 1:
+        # the ears' tips, one pixel each, so they end in a point rather than a post
+        mask |= {(3, 2), (BOX - 4, 2)}
+        ears |= {(3, 2), (BOX - 4, 2)}
+    # its shadow on the tile: a soft oval touching the feet, darkest under the middle
+    bottom = max(py for _, py in mask)
+    for py in range(bottom - z, bottom + 1 + z):
+        for px in range(2 * z, 17 * z):
+            x, y = at(px, py)
+            d = ((x - 9.5) / 7.0) ** 2 + ((y - (bottom + 1) / z) / 1.05) ** 2
+            if (px, py) not in mask and d <= 1 and m[py][px] == ".":
+                m[py][px] = "x" if d <= 0.45 else "y"
     for px, py in mask:
         edge = any((px + dx, py + dy) not in mask for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
         m[py][px] = "O" if edge else "g"
@@ -80,7 +99,7 @@ def draw(z):
     def inner(px, py):
         return (px, py) in mask and m[py][px] != "O"
 
-    # light just inside the upper left of the outline, shade inside the lower right
+    # a lit rim just inside the outline on the upper left, shade inside the lower right
     def beside(px, py, dx, dy):
         q = (px + dx, py + dy)
         return q not in mask or m[q[1]][q[0]] == "O"
@@ -88,11 +107,12 @@ def draw(z):
         if not inner(px, py) or (px, py) in ears:
             continue
         x, y = at(px, py)
-        if (beside(px, py, 0, -1) or beside(px, py, -1, 0)) and x < 8.5 and y < 10.5:
+        lit = (x - 9.5) + (y - 10.9)
+        if (beside(px, py, 0, -1) or beside(px, py, -1, 0)) and lit < 1.5:
             m[py][px] = "h"
-        elif (beside(px, py, 0, 1) or beside(px, py, 1, 0)) and (x > 11.5 or y > 13.2):
+        elif (beside(px, py, 0, 1) or beside(px, py, 1, 0)) and lit > 2.5:
             m[py][px] = "s"
-        elif z == 2 and (beside(px, py, 0, 2) or beside(px, py, 2, 0)) and (x > 13 or y > 14):
+        elif z == 2 and (beside(px, py, 0, 2) or beside(px, py, 2, 0)) and lit > 7:
             m[py][px] = "s"
     # the ears' insides
     for px, py in mask:
@@ -117,9 +137,6 @@ def draw(z):
             m[8 * z][ex * z] = m[8 * z][(ex + 3) * z - 1] = "g"
     # the mouth, a small smile
     if z == 1:
-        # the ears' tips, one pixel higher than the sampled triangles reach at this size
-        m[1][3] = m[1][BOX - 4] = "O"
-
         for px in (8, 9, 10):
             m[13][px] = "O"
         m[12][7] = m[12][11] = "O"
@@ -134,14 +151,21 @@ def draw(z):
         for px, py in ((9, 12), (10, 12), (11, 12), (8, 13), (12, 11), (13, 11)):
             if inner(px, py):
                 m[py][px] = "H"
-    # feet on the bottom rows of the body, above its outline, toes at 2x
-    for fx in (5, 11):
-        for px in range(fx * z, (fx + 3) * z):
-            bottom = max(py for qx, py in mask if qx == px)
-            for py in range(bottom - z, bottom):
-                m[py][px] = "f"
-            if z == 2 and px in (fx * 2 + 2, fx * 2 + 4):
-                m[bottom - 1][px] = "t"
+    # the feet: below the body they keep the body's green, lit on top; at 2x two toes each,
+    # parted by short ink lines up from the sole
+    for px, py in feet:
+        if inner(px, py):
+            m[py][px] = "s" if beside(px, py, 0, 1) else "g"
+    if z == 1:
+        # at 1x each foot is a three-pixel bump, the body's seat between them on the shadow
+        for py, row in ((14, "L...OhgggggggsO...D."), (15, "L...OggsOOOggsO...D."),
+                        (16, "L..yyOOOxxxOOOyy..D."), (17, "L...yyxxxxxxxyy...D.")):
+            m[py][:BOX + 1] = list(row)
+    if z == 2:
+        for fx, _ in FEET:
+            sole = max(py for qx, py in feet if qx == int(fx * 2))
+            for tx in (int(fx * 2) - 1, int(fx * 2) + 1):
+                m[sole - 1][tx] = "O"
     return m
 
 
