@@ -26,8 +26,8 @@ LION = {
 .nmmmmmn......
 nGGkmmmmn..nn.
 YGGGGmmmmn.nmn
-rrGGmmmmmn..mn
-..nGmmmmmn..n.
+..kGmmmmmn..mn
+.YGGmmmmmn..n.
 GGnGGmmmGn..n.
 oYGGGGGGGGn.n.
 ..nnGGGGGGn.n.
@@ -212,6 +212,13 @@ def wing_pixels(mirror, z=1):
     for (x, y), k in owner.items():
         if k == len(shapes) - 1 and colour[(x, y)] != ink and owner.get((x, y - 1), -1) < k + 1 and colour.get((x, y - 1)) == ink:
             colour[(x, y)] = lit if not mirror else base
+    if mirror and z == 2:
+        # where the wing in shade meets the shield, a pixel of its red parts its ink from the
+        # shield's, so the two dark lines never run together
+        shield = shield_cells(z)
+        for (x, y) in colour:
+            if any((49 * z - 1 - x + ex, y + ey) in shield for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                colour[(x, y)] = base
     rects = []
     for (x, y), c in sorted(colour.items()):
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (49 * z - 1 - x if mirror else x, y, c))
@@ -221,10 +228,15 @@ def wing_pixels(mirror, z=1):
 SHIELD = "M14.5,9.5 L34.5,9.5 L34.5,25.5 C34.5,32.5 29.5,36.5 24.5,39.5 C19.5,36.5 14.5,32.5 14.5,25.5 Z"
 
 
-def shield_pixels():
-    """The shield at 2x, pixel by pixel in the lion's hand: its outline (the 1x path's outer edge,
-    doubled) sampled into a polygon, a 1 px ink outline, the lit top just inside it, and the gold
-    rim three pixels in, darker along the right and the bottom."""
+# The 1x shield's lower half, from row 25 down to its tip: the right half of each row from the
+# middle column (24) out, mirrored for the left; O ink, G the gold rim, r the red field.
+SHIELD_FOOT_1X = (25, "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO",
+                  "rrrrrrrGrO", "rrrrrrrGrO", "rrrrrrGrO", "rrrrrrGrO", "rrrrrGrO", "rrrrGrO",
+                  "rrrGrO", "rrGrO", "GGrO", "rOO", "O")
+
+
+def shield_cells(z):
+    """The pixels the shield covers on scale z's page, its outline included."""
     def curve(p0, p1, p2, p3):
         return [tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
                       for a, b, c, d in zip(p0, p1, p2, p3)) for t in (i / 16 for i in range(1, 17))]
@@ -232,26 +244,48 @@ def shield_pixels():
     poly = [(14, 9), (35, 9), (35, 25.5)]
     poly += curve((35, 25.5), (35, 32.8), (29.8, 37), (24.5, 40.1))
     poly += curve((24.5, 40.1), (19.2, 37), (14, 32.8), (14, 25.5))
-    poly = [(x * 2, y * 2) for x, y in poly]
-    cells = {(x, y) for y in range(92) for x in range(98) if inside(poly, x + 0.5, y + 0.5)}
+    poly = [(x * z, y * z) for x, y in poly]
+    return {(x, y) for y in range(46 * z) for x in range(49 * z) if inside(poly, x + 0.5, y + 0.5)}
+
+
+def shield_pixels(z=2):
+    """The shield pixel by pixel in the lion's hand, at either scale: its outline (the 1x path's
+    outer edge, doubled at 2x) sampled into a polygon, a 1 px ink outline, the lit top just inside
+    it, and the gold rim (at 1x two pixels in, at 2x three pixels in and darker along the right
+    and the bottom)."""
+    def curve(p0, p1, p2, p3):
+        return [tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                      for a, b, c, d in zip(p0, p1, p2, p3)) for t in (i / 16 for i in range(1, 17))]
+    cells = shield_cells(z)
     depth, ring, d = {}, {c for c in cells if any((c[0] + ex, c[1] + ey) not in cells
                                                   for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1)))}, 1
     while ring:
         for c in ring:
             depth[c] = d
         d += 1
-        ring = {(x + ex, y + ey) for x, y in ring for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1))
+        # at 1x the rings step in diagonally too, so the rim follows the curve as one clean line
+        steps = ((1, 0), (-1, 0), (0, 1), (0, -1)) + (((1, 1), (-1, 1), (1, -1), (-1, -1)) if z == 1 else ())
+        ring = {(x + ex, y + ey) for x, y in ring for ex, ey in steps
                 if (x + ex, y + ey) in cells and (x + ex, y + ey) not in depth}
     top = min(y for _, y in cells)
     rects = []
+    if z == 1:
+        # at 1x the lower half, where the sides curve in to the tip, is drawn by hand: the ink
+        # and the gold rim step in clean runs and diagonals, the rim two pixels inside the ink
+        depth = {c: k for c, k in depth.items() if c[1] < SHIELD_FOOT_1X[0]}
+        for y, half in enumerate(SHIELD_FOOT_1X[1:], SHIELD_FOOT_1X[0]):
+            for i, ch in enumerate(half):
+                for x in {24 - i, 24 + i}:
+                    if ch != ".":
+                        depth[(x, y)] = {"O": 1, "G": 3, "r": 9}[ch]
     for (x, y), k in sorted(depth.items()):
         if k == 1:
             c = "#2b2118"
         elif k == 2 and y == top + 1:
             c = "#e06a52"
-        elif k == 4:
+        elif k == (3 if z == 1 else 4):
             c = "#d9a63a"
-        elif k == 5 and (depth.get((x + 1, y)) == 4 or depth.get((x, y + 1)) == 4):
+        elif z == 2 and k == 5 and (depth.get((x + 1, y)) == 4 or depth.get((x, y + 1)) == 4):
             c = "#8a6414"
         else:
             c = "#b3261e"
@@ -276,11 +310,7 @@ def page(z):
         '  <rect x="%g" y="%g" width="%d" height="%d" fill="none" stroke="#55602c" stroke-width="%d"/>' % (0.5 * z, 0.5 * z, w - z, h - z, z),
         "  " + wing_pixels(False, z), "  " + wing_pixels(True, z),
         "  <!-- the shield, red with a gold rim, like the knight's -->",
-    ] + ([
-        '  <path d="%s" fill="#b3261e" stroke="#2b2118" stroke-width="%d"/>' % (place(shield, z, False), z),
-        '  <path d="%s" fill="none" stroke="#d9a63a" stroke-width="%g"/>' % (place(rim, z, False), 1 if z == 1 else 1.5),
-        '  <path d="%s" stroke="#e06a52" stroke-width="%d"/>' % (place(top, z, False), z),
-    ] if z == 1 else ["  " + shield_pixels()]) + [
+    ] + ["  " + shield_pixels(z)] + [
         '  <g shape-rendering="crispEdges">' + lion_rects(lion_at[0], lion_at[1], z) + "</g>",
         "</svg>"]) + "\n"
 
