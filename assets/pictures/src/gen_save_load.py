@@ -34,25 +34,25 @@ def disk(x0):
   </g>"""
 
 
-# The upper vane, row by row from y 13 down to the shaft's top at y 19, from x tail + 1: K ink,
-# r red, L its lit edge, d the barb lines between the feathers. The lower vane is its mirror
-# about the shaft, in shade.
+# The upper vane, row by row from y 15 down to the shaft's top at y 20, from x tail + 1: K ink,
+# r red, L its lit edge, d the barb lines. Short (sixteen pixels, a sixth of the arrow) and low,
+# its tip swept back over the nock and its edge sloping down into the shaft: a feather. The
+# lower vane is its mirror about the shaft, in shade.
 VANE = [
-    "..KKKKKKK",
-    ".KLLLLLLLKKK",
-    ".KrrdrrrrdrrKKK",
-    "KrrrrdrrrrdrrrKKK",
-    "KrrrrrdrrrrrdrrrrKKK",
-    "KrrrrrrdrrrrrdrrrrrrKK",
-    "KrrrrrrrdrrrrrdrrrrrrrK",
+    "KKKK",
+    "KLLLKKK",
+    ".KrrLLLKKK",
+    ".KrdrrrrLLKKK",
+    "..KrrdrrrrrrLKKK",
 ]
 VANE_COLOURS = {"K": INK, "r": "#b3261e", "L": "#e06a52", "d": "#5a100a"}
-SHADE_COLOURS = {"K": INK, "r": "#8a1d16", "L": "#8a1d16", "d": INK}
+SHADE_COLOURS = {"K": INK, "r": "#8a1d16", "L": "#a52a20", "d": INK}
 
 
 def fletching(tail):
     rects = []
-    for rows, y0, dy, colours in ((VANE, 13, 1, VANE_COLOURS), (VANE, 31, -1, SHADE_COLOURS)):
+    n = len(VANE)
+    for rows, y0, dy, colours in ((VANE, 20 - n, 1, VANE_COLOURS), (VANE, 24 + n, -1, SHADE_COLOURS)):
         for k, row in enumerate(rows):
             x = 0
             while x < len(row):
@@ -78,10 +78,40 @@ def arrow(tail, tip):
     <path d="M{tail + 1},21.5 H{head}" stroke="#e06a52"/>
     <path d="M{tail}.5,21.5 H{tail + 2}.5 M{tail}.5,23.5 H{tail + 2}.5" stroke="{INK}"/>
     <!-- the head: steel, barbed, its upper face lit and its lower face in shade -->
-    <path d="M{tip}.5,22.5 L{head - 3}.5,14.5 L{head}.5,20.5 V24.5 L{head - 3}.5,30.5 Z" fill="#8a949a" stroke="{INK}"/>
-    <path d="M{tip - 1},22 L{head - 1},16.5 L{head + 1},21 V22 Z" fill="#c3cacf"/>
-    <path d="M{head - 1},16.5 L{tip - 1},22" stroke="#eef2f3"/>
+    {head_pixels(tip)}
   </g>"""
+
+
+# The steel head at 1x, pixel by pixel from its barbs' tips (x tip - 15) to its point (x tip + 1),
+# the upper half down to the middle row (y 22): K ink, E the bright edge under the outline, c the
+# lit face. The lower half is its mirror, in shade: the edge s, the face m.
+HEAD = [
+    "KK",
+    "KEKK",
+    ".KEEKK",
+    ".KEccKKK",
+    "..KEcccKKK",
+    "..KEcccccKKK",
+    "...KEcccccccKK",
+    "...KEcccccccccKK",
+    "....Kcccccccccccc",
+]
+HEAD_COLOURS = {"K": INK, "E": "#eef2f3", "c": "#c3cacf", "s": "#56605a", "m": "#8a949a"}
+
+
+def head_pixels(tip):
+    """The arrow's steel head at 1x: a barbed point with a 1 px ink outline, its upper face lit
+    with a bright edge under the outline, its lower face in shade."""
+    x0, pixels = tip - 15, {}
+    for k, row in enumerate(HEAD):
+        for i, ch in enumerate(row):
+            if ch == ".":
+                continue
+            pixels[(x0 + i, 14 + k)] = HEAD_COLOURS[ch]
+            if k < len(HEAD) - 1:
+                pixels[(x0 + i, 30 - k)] = HEAD_COLOURS[{"E": "s", "c": "m"}.get(ch, ch)]
+    pixels[(tip + 1, 22)] = INK
+    return runs(pixels)
 
 
 def picture(what, body, z=1):
@@ -118,14 +148,14 @@ def inside(poly, x, y):
     return hit
 
 
-# The upper vane at 2x, in pixels from the vane's root (x 2 * tail + 2, y 26): tall at the nock,
-# swept down into the shaft, as the 1x rows run. The lower vane is its mirror about the shaft.
-VANE_2X = [(0, 4), (4, 0), (18, 0), (34, 6), (48, 15), (0, 15)]
+# The upper vane at 2x, in pixels from the vane's root (x 2 * tail + 2, y 30): its tip swept back
+# over the nock, its edge sloping down into the shaft, as the 1x rows run. The lower vane is its mirror about the shaft.
+VANE_2X = [(0, 0), (8, 0), (32, 10), (5, 10)]
 
 
 def fletching_2x(tail):
     x0 = 2 * tail + 2
-    shape = {(x, y) for y in range(16) for x in range(49) if inside(VANE_2X, x + 0.5, y + 0.5)}
+    shape = {(x, y) for y in range(10) for x in range(33) if inside(VANE_2X, x + 0.5, y + 0.5)}
     edge = {(x, y) for x, y in shape
             if any((x + dx, y + dy) not in shape for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))}
     pixels = {}
@@ -146,7 +176,7 @@ def fletching_2x(tail):
                 c = fine
             else:
                 c = colours["r"]
-            pixels[(x0 + x, 89 - (26 + y) if mirror else 26 + y)] = c
+            pixels[(x0 + x, 89 - (30 + y) if mirror else 30 + y)] = c
     return runs(pixels)
 
 
@@ -177,28 +207,37 @@ def arrow_2x(tail, tip):
   </g>"""
 
 
-def label_writing(x0, y0, words, colour, seed):
-    """Writing in letters two pixels high with a few tall ones: `words` are (x, length) runs from
-    the label's corner (x0, y0) on one line."""
-    import random
-    rnd = random.Random(seed)
-    pixels = {}
-    for x, n in words:
-        for k in range(n):
-            pixels[(x0 + x + k, y0 + 1)] = colour  # the letters' feet, joined
-            if rnd.random() < 0.55:
-                pixels[(x0 + x + k, y0)] = colour
-            if k % 3 == 0 and rnd.random() < 0.3:
-                pixels[(x0 + x + k, y0 - 1)] = colour
+# Letters three pixels square for the label's writing at 2x, a few Cyrillic shapes in a small
+# hand: each column of three rows, top to bottom.
+GLYPHS = {
+    "л": (".xx", "x.x", "x.x"), "е": ("xxx", "xx.", "xxx"), "т": ("xxx", ".x.", ".x."),
+    "о": ("xxx", "x.x", "xxx"), "п": ("xxx", "x.x", "x.x"), "и": ("x.x", "x.x", "xxx"),
+    "с": ("xxx", "x..", "xxx"), "ь": ("x..", "xxx", "xxx"), "д": (".x.", "x.x", "xxx"),
+    "н": ("x.x", "xxx", "x.x"), "я": (".xx", "xxx", "x.x"), "у": ("x.x", ".xx", ".x."),
+}
+
+
+def label_writing(x0, y0, text, colour):
+    """`text` in the label's small letters, one pixel apart and a space three, from (x0, y0)."""
+    pixels, x = {}, x0
+    for ch in text:
+        if ch == " ":
+            x += 3
+            continue
+        for row, line in enumerate(GLYPHS[ch]):
+            for col, c in enumerate(line):
+                if c == "x":
+                    pixels[(x + col, y0 + row)] = colour
+        x += 4
     return pixels
 
 
 def disk_2x(x0):
     """The disk at 2x, 60 x 58, its top-left corner at (2 * x0, 16)."""
     writing = {}
-    writing.update(label_writing(0, 0, [(14, 8), (24, 6), (32, 9), (43, 5)], "#6b4a2b", 1))
-    writing.update(label_writing(0, 8, [(14, 10), (26, 5), (33, 8)], "#6b4a2b", 2))
-    writing.update(label_writing(0, 14, [(14, 12)], "#b3261e", 3))
+    writing.update(label_writing(12, -1, "летопись", "#6b4a2b"))
+    writing.update(label_writing(12, 6, "дни пути", "#6b4a2b"))
+    writing.update(label_writing(12, 13, "и я", "#b3261e"))
     words = "".join('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y + 35, c)
                     for (x, y), c in sorted(writing.items()))
     return f"""<g transform="translate({2 * x0},16)">
@@ -226,13 +265,31 @@ def struck(x0, z=1):
     """Where the arrow has struck the disk (its left edge at x0): the disk's face split above and
     below the shaft, the splits in ink with a lit chip beside each, so the head lies inside it."""
     if z == 1:
-        return f"""<g shape-rendering="crispEdges">
-    <rect x="{x0 + 1}" y="19" width="1" height="1" fill="{INK}"/><rect x="{x0 + 2}" y="18" width="2" height="1" fill="{INK}"/>
-    <rect x="{x0 + 1}" y="25" width="1" height="1" fill="{INK}"/><rect x="{x0 + 2}" y="26" width="2" height="1" fill="{INK}"/>
-    <rect x="{x0 + 2}" y="19" width="2" height="1" fill="#6fb6d6"/><rect x="{x0 + 2}" y="25" width="2" height="1" fill="#24528a"/>
-  </g>"""
+        # the shaft runs on over the disk's edge and into a dark hole, the face split above and
+        # below it, a lit chip on the upper split
+        p = {}
+        for x in range(x0, x0 + 3):
+            p.update({(x, 20): INK, (x, 21): "#e06a52", (x, 22): "#b3261e", (x, 23): "#b3261e", (x, 24): INK})
+        for y in range(19, 26):
+            p[(x0 + 3, y)] = INK
+        for x, y in ((x0 + 4, 19), (x0 + 5, 19), (x0 + 6, 18), (x0 + 7, 18), (x0 + 8, 17),
+                     (x0 + 2, 25), (x0 + 2, 26), (x0 + 1, 27), (x0 + 1, 28), (x0 + 3, 26)):
+            p[(x, y)] = INK
+        for x, y in ((x0 + 4, 20), (x0 + 5, 20), (x0 + 6, 19), (x0 + 1, 19), (x0 + 2, 19)):
+            p[(x, y)] = "#6fb6d6"
+        p[(x0 + 1, 26)] = p[(x0 + 3, 27)] = "#24528a"
+        return runs(p)
     x0 *= 2
+    # the shaft runs on over the disk's edge into a dark hole, as at 1x; the splits two pixels
+    # thick, so they read as cracks rather than hairlines
     return f"""<g shape-rendering="crispEdges">
+    <rect x="{x0}" y="40" width="6" height="10" fill="{INK}"/><rect x="{x0}" y="41" width="6" height="1" fill="#e06a52"/>
+    <rect x="{x0}" y="42" width="6" height="6" fill="#b3261e"/><rect x="{x0}" y="48" width="6" height="1" fill="#8a1d16"/>
+    <rect x="{x0 + 6}" y="38" width="2" height="14" fill="{INK}"/>
+    <rect x="{x0 + 1}" y="38" width="2" height="1" fill="{INK}"/><rect x="{x0 + 3}" y="37" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 5}" y="36" width="3" height="1" fill="{INK}"/><rect x="{x0 + 8}" y="35" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 1}" y="51" width="2" height="1" fill="{INK}"/><rect x="{x0 + 3}" y="52" width="2" height="1" fill="{INK}"/>
+    <rect x="{x0 + 5}" y="53" width="3" height="1" fill="{INK}"/><rect x="{x0 + 8}" y="54" width="2" height="1" fill="{INK}"/>
     <rect x="{x0 + 1}" y="39" width="2" height="1" fill="{INK}"/><rect x="{x0 + 3}" y="38" width="2" height="1" fill="{INK}"/>
     <rect x="{x0 + 5}" y="37" width="3" height="1" fill="{INK}"/><rect x="{x0 + 8}" y="36" width="1" height="1" fill="{INK}"/>
     <rect x="{x0 + 1}" y="50" width="2" height="1" fill="{INK}"/><rect x="{x0 + 3}" y="51" width="2" height="1" fill="{INK}"/>
@@ -246,13 +303,38 @@ def streaks(x0, x1, z=1):
     just short of the nock at x1, lighter towards the arrow."""
     rows = (15, 22, 29)
     out = []
+    if z == 1:
+        # the hole the arrow tore in the disk's right edge, and chips of its face flying after it
+        p = {}
+        for y in range(20, 25):
+            p[(x0 - 3, y)] = INK
+            p[(x0 - 2, y)] = INK
+        p[(x0 - 4, 21)] = p[(x0 - 4, 23)] = INK
+        for x, y, c in ((x0 - 1, 20, "#3577bd"), (x0 - 1, 24, "#3577bd"), (x0 + 1, 19, "#6fb6d6"),
+                        (x0 + 2, 25, "#3577bd"), (x0 + 4, 18, "#3577bd"), (x0 + 3, 26, "#24528a")):
+            p[(x, y)] = c
+        out.append(runs(p))
+    else:
+        # the same torn hole and flying chips on the 2x grid
+        p = {}
+        X = 2 * x0
+        for y in range(40, 50):
+            for x in range(X - 6, X - 2):
+                p[(x, y)] = INK
+        for y in (41, 42, 47, 48):
+            p[(X - 7, y)] = INK
+        for x, y, c in ((X - 2, 40, "#3577bd"), (X - 2, 49, "#3577bd"), (X + 1, 37, "#6fb6d6"),
+                        (X + 2, 37, "#6fb6d6"), (X + 4, 51, "#3577bd"), (X + 5, 52, "#3577bd"),
+                        (X + 8, 35, "#3577bd"), (X + 7, 53, "#24528a")):
+            p[(x, y)] = c
+        out.append(runs(p))
     for k, y in enumerate(rows):
         a = x0 + (2 if k != 1 else 0)
         b = x1 - (1 if k != 1 else 0)
         mid = (a + b) // 2
         if z == 1:
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (a, y, mid - a))
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#c3cacf"/>' % (mid, y, b - mid))
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#56605a"/>' % (a + 3, y, mid - a - 3))
+            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (mid, y, b - mid))
         else:
             out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#56605a"/>' % (2 * a, 2 * y, 2 * (mid - a)))
             out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (2 * mid, 2 * y, 2 * (b - mid)))
