@@ -7,17 +7,32 @@ inside it, lit on its left and in shade on its right, on a short stem over a bro
 ink outline one device pixel wide at every size. See ../../STYLE.md."""
 
 import os
+import re
 
 INK = "#2b2118"
+
+
+# Leaves jutting from the bush's edge: where each one sits on the 16-unit grid and the way it
+# points, in degrees (0 to the right, counted clockwise); the left ones lit, the right in shade.
+LEAVES = [(1.0, 9.9, 195), (1.6, 5.2, 220), (15.0, 9.9, 345), (14.4, 5.2, 320)]
+
+
+def leaves(line):
+    out = []
+    for x, y, deg in LEAVES:
+        fill = "#d9442f" if x < 8 else "#8e1c14"
+        out.append(f'  <ellipse cx="0" cy="0" rx="1.9" ry="1.0" transform="translate({x},{y}) rotate({deg}) translate(1.0,0)"'
+                   f' fill="{fill}" stroke="#5a100a" stroke-width="{line:.3f}"/>\n')
+    return "".join(out)
 
 
 def drawing(px):
     """The icon on its 16-unit grid, for a page where one unit is `px` device pixels."""
     line = 1.0 / px  # one device pixel
-    # from 32 px up there is room for the branches that carry its leaves into the side tongues
-    branches = '' if px < 2 else (
+    # the branches that carry its leaves into the side tongues, so it reads as a bush on fire
+    branches = (
         f'  <path d="M7.4,11 C6,9.6 4.6,8.4 3.4,5.6 M8.6,11 C10,9.6 11.4,8.4 12.6,5.6 M4.2,7.6 L2.6,7.4 M11.8,7.6 L13.4,7.4"'
-        f' fill="none" stroke="#6e1410" stroke-width="{line * 1.2:.3f}" stroke-linecap="round"/>\n')
+        f' fill="none" stroke="#5a100a" stroke-width="{line * 1.3:.3f}" stroke-linecap="round"/>\n')
     return f'''  <!-- the mound, lit along its top left -->
   <path d="M0.6,15.4 C1.4,13.5 4,12.5 8,12.5 C12,12.5 14.6,13.5 15.4,15.4 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
   <path d="M2.6,14.3 C4,13.5 5.6,13.2 7.2,13.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
@@ -31,13 +46,85 @@ def drawing(px):
   <path d="M2.4,8.6 C2.1,7.4 2.3,6.2 2.7,5.4" fill="none" stroke="#e06a52" stroke-width="{max(line, 0.5):.3f}" stroke-linecap="round"/>
   <path d="M6.6,4.2 C6.9,3 7.3,2 7.8,1.3" fill="none" stroke="#e06a52" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
   <path d="M14.5,7.3 C14.7,9 13.8,10.5 12,11.2 L11,10.4 C12.6,9.7 13.5,8.6 13.7,7 Z M13.4,3.8 C13.9,4.8 14.3,5.7 14.5,6.6 L13.8,6.3 C13.6,5.5 13.5,4.7 13.4,3.8 Z" fill="#6e1410"/>
-{branches}  <!-- the gold heart burning inside it -->
+{branches}  <!-- leaves jutting from the bush's edge on its branches, so it reads as a bush -->
+{leaves(line)}  <!-- the gold heart burning inside it -->
   <path d="M8,11.2 C6.1,11 5.3,9.4 5.6,7.8 C5.9,6.4 6.9,5.3 7.4,3.6 C8.6,5 9.8,6.5 10.2,8 C10.6,9.7 9.8,11 8,11.2 Z" fill="#d9a63a" stroke="#8a6414" stroke-width="{line:.3f}" stroke-linejoin="round"/>
   <path d="M7.8,10.2 C6.8,10 6.4,9 6.7,8 C7,7.1 7.4,6.5 7.6,5.6 C8.2,6.6 8.8,7.4 9,8.4 C9.2,9.4 8.8,10.1 7.8,10.2 Z" fill="#f2d27a"/>
 '''
 
 
+def crisp(svg_text, size):
+    """The smooth drawing made pixel-crisp for a page of `size` pixels: rendered with rsvg-convert
+    at eight samples a pixel each way, every pixel takes the palette colour most of its samples
+    hold (the ink and the branches' thin lines count for more, so they survive), and every pixel
+    of the icon beside the transparent page is ink: a one-pixel outline on the pixel grid, like
+    the 14 and 16 px maps."""
+    import subprocess
+    import tempfile
+    k = 8
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "in.svg")
+        with open(src, "w", encoding="utf-8") as f:
+            f.write(svg_text)
+        png = subprocess.run(["rsvg-convert", "-w", str(size * k), "-h", str(size * k), src],
+                             check=True, capture_output=True).stdout
+        raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png,
+                             check=True, capture_output=True).stdout
+    n = size * k
+    colours = sorted(set(re.findall(r'(?:fill|stroke)="(#[0-9a-f]{6})"', svg_text)))
+    rgb = [tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in colours]
+    weight = {INK: 1.7, "#5a100a": 1.8, "#8a6414": 1.3}
+    pixels = {}
+    for py in range(size):
+        for px in range(size):
+            votes = {}
+            for sy in range(k):
+                row = (py * k + sy) * n
+                for sx in range(k):
+                    i = 4 * (row + px * k + sx)
+                    r, g, b, a = raw[i:i + 4]
+                    if a < 128:
+                        c = None
+                    else:
+                        c = colours[min(range(len(rgb)), key=lambda j: sum((u - v) ** 2 for u, v in zip(rgb[j], (r, g, b))))]
+                    votes[c] = votes.get(c, 0) + weight.get(c, 1.0)
+            c = max(votes, key=votes.get)
+            if c is not None:
+                pixels[(px, py)] = c
+    out = {}
+    for (x, y), c in pixels.items():
+        edge = any((x + dx, y + dy) not in pixels for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        out[(x, y)] = INK if edge else c
+    rects = []
+    for y in range(size):
+        x = 0
+        while x < size:
+            if (x, y) not in out:
+                x += 1
+                continue
+            e = x
+            while (e, y) in out and out[(e, y)] == out[(x, y)]:
+                e += 1
+            rects.append('  <rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, e - x, out[(x, y)]))
+            x = e
+    return "\n".join(rects) + "\n"
+
+
+def smooth_page(size):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
+            + drawing(size / 16) + '</svg>\n')
+
+
 def page(size):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}"'
+            f' shape-rendering="crispEdges">\n'
+            f'  <!-- ВЕСКОРЬ: the icon at {size} px, written by src/gen_icon32.py: the flame-shaped bush of\n'
+            f'       the 14 and 16 px icons, drawn smooth on their 16-unit grid and made pixel-crisp for\n'
+            f'       this size, one colour a pixel with a one-pixel ink outline. See ../STYLE.md -->\n'
+            + crisp(smooth_page(size), size) + '</svg>\n')
+
+
+def old_page(size):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
             f'  <!-- ВЕСКОРЬ: the icon at {size} px, written by src/gen_icon32.py: the flame-shaped bush of\n'
             f'       the 14 and 16 px icons, drawn smooth on their 16-unit grid. See ../STYLE.md -->\n'
