@@ -6,8 +6,11 @@ outline on half pixels, the blade's bevel in three tones with a one-pixel edge l
 dark groove with its shaded upper and lit lower edge, the grip's leather wound in slanted turns,
 and the word СТАРТ in lit gold letters of three-pixel strokes, each with a shaded lower edge and a
 one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows 36-53,
-five pixels clear of the fuller's edges (rows 30 and 59), as the 1x letters keep two.
-Run: python3 gen_start.py. See ../../STYLE.md."""
+five pixels clear of the fuller's edges (rows 30 and 59), as the 1x letters keep two. The
+cross-guard, flared at both ends into quillons, is described once and rasterised for each scale;
+the script writes its 1x pixels into ../start.svg too, between the guard markers. The edge light
+is brightest towards the point.
+Run: python3 gen_start.py (writes ../start@2x.svg and the guard in ../start.svg). See ../../STYLE.md."""
 
 import os
 
@@ -113,6 +116,46 @@ def lettering():
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
+# The cross-guard, in 1x units: a bar as wide as the grip's end, flaring at both ends into
+# quillons eleven pixels across, rasterised on each scale's own grid with a 1 px ink outline, lit
+# along its left and top, in shade along its right and bottom. The 1x drawing takes the same
+# pixels (written into ../start.svg between its guard markers).
+GUARD = [(28.4, 6), (36.6, 6), (38.2, 7.2), (38.2, 9), (36.4, 10.4), (36, 11.4), (36, 33.6), (36.4, 34.6),
+         (38.2, 36), (38.2, 37.8), (36.6, 39), (28.4, 39), (26.8, 37.8), (26.8, 36), (28.6, 34.6),
+         (29, 33.6), (29, 11.4), (28.6, 10.4), (26.8, 9), (26.8, 7.2)]
+def inside(poly, x, y):
+    hit = False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+def guard(z):
+    """The cross-guard's pixels on scale z's grid, {(x, y): colour}."""
+    poly = [(x * z, y * z) for x, y in GUARD]
+    cells = {(x, y) for y in range(45 * z) for x in range(24 * z, 40 * z) if inside(poly, x + .5, y + .5)}
+    p = {}
+    for x, y in cells:
+        if any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            p[(x, y)] = INK
+    edge = set(p)
+    for x, y in cells:
+        if (x, y) in edge: continue
+        if (x - 1, y) in edge or (x, y - 1) in edge and y < 22 * z:
+            c = "#f2d27a"   # lit along the left and the top
+        elif (x + 1, y) in edge or (x, y + 1) in edge and y > 22 * z:
+            c = "#8a6414"   # shade along the right and the bottom
+        else:
+            c = "#d9a63a"
+        p[(x, y)] = c
+    return p
+
+
+def guard_rects(z):
+    p = guard(z)
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(
+        '<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c) for (x, y), c in sorted(p.items()))
+
+
 def grip_turns():
     """The leather's turns round the grip, slanted one pixel in four, each lit along its left."""
     rects = []
@@ -130,6 +173,8 @@ SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBo
   <!-- the blade: steel, its upper bevel lit from the top left, its lower bevel in shade -->
   <path d="M70.5,24.5 H241.5 L265.5,45 L241.5,65.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
   <path d="M71,25.5 H241.2 L263.8,44.6" fill="none" stroke="#eef2f3"/>
+  <!-- the edge light brightest towards the point, where the sun catches the bevel -->
+  <path d="M208,25.5 H241.2 L256,38" fill="none" stroke="#ffffff"/>
   <path d="M71,29.5 H232" fill="none" stroke="#b4b6b4"/>
   <path d="M71,63.5 H241.2 L263.8,45.4" fill="none" stroke="#8a949a"/>
   <path d="M71,62.5 H232" fill="none" stroke="#b4b6b4"/>
@@ -139,10 +184,9 @@ SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBo
   <path d="M76,59.5 H232.2 L241.4,45.4" fill="none" stroke="#8a949a"/>
   <!-- the lettering, pixel by pixel: lit gold, its lower edges in the gold's own tone -->
   {lettering()}
-  <!-- the cross-guard, gold, lit along its left and shaded along its right, with one red stone -->
-  <rect x="58.5" y="14.5" width="13" height="61" rx="4" fill="{GOLD}" stroke="{INK}"/>
-  <path d="M60.5,18 V72" stroke="{GOLD_LIT}"/>
-  <path d="M69.5,18 V72" stroke="{GOLD_DARK}"/>
+  <!-- the cross-guard, gold, flared at both ends into quillons, lit along its left and shaded
+       along its right, with one red stone -->
+  {guard_rects(2)}
   <rect x="60.5" y="40.5" width="9" height="9" fill="#b3261e" stroke="#5a100a"/>
   <path d="M62,42.5 H65 M62.5,43 V46" stroke="#e06a52"/>
   <path d="M62,48.5 H69 M68.5,42 V48" stroke="#6e1410"/>
@@ -163,3 +207,10 @@ SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBo
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "..", "start@2x.svg"), "w", encoding="utf-8") as out:
     out.write(SVG)
+# the 1x guard, between its markers in the hand-drawn ../start.svg
+one = os.path.join(here, "..", "start.svg")
+with open(one, encoding="utf-8") as f:
+    text = f.read()
+a, b = text.index("<!-- guard: -->"), text.index("<!-- :guard -->")
+with open(one, "w", encoding="utf-8") as f:
+    f.write(text[:a] + "<!-- guard: -->\n  " + guard_rects(1) + "\n  " + text[b:])
