@@ -227,28 +227,34 @@ for x, y in initial:
 put2(38, 40, COLOURS["R"])
 put2(39, 40, COLOURS["R"])
 
-# the writing: each 1x word becomes a word of small open letters three pixels high, one pixel
-# apart, ending two pixels short of the 1x word's end so the words stand six pixels apart; where
-# the 1x word had a tall letter, an ascender rises two pixels more. Few shapes, all open (n, u,
-# o, i, e, r, c), so the lines read as lines of writing rather than a grey band.
-GLYPHS = [["##.", "#.#", "#.#"], ["#.#", "#.#", ".##"], [".#.", "#.#", ".#."], ["#", "#", "#"],
-          [".#", "##", ".#"], ["##", "#.", "#."], [".#", "#.", ".#"]]
+# the writing: each 1x word becomes a word of small letters three pixels high, one pixel apart,
+# ending two pixels short of the 1x word's end so the words stand six pixels apart; where the 1x
+# word had a tall letter, it is a б with its stroke rising two pixels more. The shapes are
+# Cyrillic ones (и, л, д with its feet, я, п, т, к, ж, ы, ь), none of them a Latin look-alike,
+# so the lines read as Russian writing rather than a grey band or Latin words.
+GLYPHS = [["#..#", "#.##", "##.#"], [".##", "#.#", "#.#"], [".#.", "#.#", "###", "#.#"],
+          [".##", "###", "#.#"], ["###", "#.#", "#.#"], ["###", ".#.", ".#."], ["#.#", "##.", "#.#"],
+          ["#.#.#", ".###.", "#.#.#"], ["#..#", "##.#", "##.#"], ["#..", "##.", "##."]]
+TALL = ["##.", "#..", "###", "#.#", "###"]  # б, its stroke and flag above the line
 for x, y, n, tall in WORDS:
     x0, x1, top = 2 * x, 2 * (x + n) - 3, 2 * y - 1
     tall2 = {2 * k for k in tall}
-    cx = x0
-    while cx + 1 <= x1:
+    cx, last_tall = x0, False
+    while cx + 2 <= x1:
         glyph = rnd2.choice(GLYPHS)
         width = len(glyph[0])
-        if cx + width - 1 > x1:
-            glyph, width = GLYPHS[3], 1
-        for gy, row in enumerate(glyph):
+        if any(cx - x0 <= k < cx - x0 + 3 for k in tall2) and not last_tall:
+            glyph, width, last_tall = TALL, 3, True
+            rows = enumerate(glyph, -2)
+        else:
+            if cx + width - 1 > x1:
+                glyph = [g for g in GLYPHS if len(g[0]) <= x1 - cx + 1][0]
+                width = len(glyph[0])
+            rows, last_tall = enumerate(glyph), False
+        for gy, row in rows:
             for gx in range(width):
                 if row[gx] == "#":
                     put2(cx + gx, top + gy, COLOURS["w"])
-        if any(cx - x0 <= k < cx - x0 + width for k in tall2):
-            put2(cx, top - 1, COLOURS["w"])
-            put2(cx, top - 2, COLOURS["w"])
         cx += width + 1
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
