@@ -2,9 +2,11 @@
 """Writes the game's icon from 22 px up (../icon22.svg, ../icon24.svg, ../icon32.svg and the 2x
 pages of every size) and the 44 x 41 picture on white (../icon.svg): the same design as the 14 and
 16 px pixel maps (gen_icon16.py), drawn smooth on their 16-unit grid so that every size shows one
-icon. A red bush shaped like a flame, three tongues of leaves rising from it, a gold heart burning
-inside it, lit on its left and in shade on its right, on a short stem over a brown mound; a warm
-ink outline one device pixel wide at every size. See ../../STYLE.md."""
+icon. A red bush shaped like a flame, three tongues of leaves rising from it on branches with
+leaves at its sides, a gold heart burning inside it, lit on its left and in shade on its right, on
+a short stem over a brown mound. Every square page is then made pixel-crisp for its size (see
+crisp(); it needs rsvg-convert and ImageMagick's convert), with a one-pixel ink outline on the
+grid; the 44 x 41 picture stays smooth. See ../../STYLE.md."""
 
 import os
 import re
@@ -122,13 +124,6 @@ def page(size):
             f'       the 14 and 16 px icons, drawn smooth on their 16-unit grid and made pixel-crisp for\n'
             f'       this size, one colour a pixel with a one-pixel ink outline. See ../STYLE.md -->\n'
             + crisp(smooth_page(size), size) + '</svg>\n')
-
-
-def old_page(size):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
-            f'  <!-- ВЕСКОРЬ: the icon at {size} px, written by src/gen_icon32.py: the flame-shaped bush of\n'
-            f'       the 14 and 16 px icons, drawn smooth on their 16-unit grid. See ../STYLE.md -->\n'
-            + drawing(size / 16) + '</svg>\n')
 
 
 # Every size from 22 px up that a title bar or a task list asks for: at 1x the 22, 24 and 32 px
