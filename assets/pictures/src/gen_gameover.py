@@ -48,28 +48,77 @@ o('<ellipse cx="150" cy="40" rx="330" ry="170" fill="url(#sunpatch)"/>')
 o('<ellipse cx="400" cy="305" rx="390" ry="175" fill="url(#glow)"/>')
 
 
+def mix(c1, c2, t):
+    a = [int(c1[k:k + 2], 16) for k in (1, 3, 5)]
+    b = [int(c2[k:k + 2], 16) for k in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+STONE = ("#3e4640", "#56605a", "#8a949a", "#b4b6b4")
+
+
+def stone(light):
+    """The stone's colour for a face turned `light` (-1 away from the sun to 1 towards it)."""
+    t = max(0.0, min(1.0, (light + 1) / 2)) * (len(STONE) - 1)
+    k = min(int(t), len(STONE) - 2)
+    return mix(STONE[k], STONE[k + 1], t - k)
+
+
 def rock(cx, cy, r, lit_towards_pool=True):
-    n = rnd.randint(7, 9)
+    """A rock of its own shape: an uneven outline (some long, flat sides, some sharp corners),
+    a flat top set towards the sun and the faces round it, each a flat tone by the way it faces
+    the sun at the top left; the faces towards the pool take a little of its colour, and some
+    rocks carry moss on their top. No gloss: every light is a face's own tone."""
+    n = rnd.randint(5, 9)
+    squash = rnd.uniform(0.62, 0.85)
+    turn = rnd.uniform(0, 2 * math.pi)
     pts = []
     for k in range(n):
-        a = 2 * math.pi * k / n + rnd.uniform(-0.2, 0.2)
-        rr = r * rnd.uniform(0.78, 1.05)
-        pts.append((cx + rr * math.cos(a), cy + 0.78 * rr * math.sin(a)))
+        a = turn + 2 * math.pi * (k + rnd.uniform(-0.3, 0.3)) / n
+        rr = r * rnd.uniform(0.7, 1.08)
+        pts.append((cx + rr * math.cos(a), cy + squash * rr * math.sin(a)))
     d = "M" + " ".join(pt(*p) for p in pts) + "Z"
     # a soft contact shadow of the rock's own shape, just down and right of it
     s = '<path d="%s" fill="#0d120b" opacity="0.5" transform="translate(2,3)" filter="url(#contact)"/>' % d
-    s += '<path d="%s" fill="#56605a" stroke="#1f2620" stroke-width="1.5" stroke-linejoin="round"/>' % d
-    # the top-left face catches the sky's light; the face towards the pool its glow
-    s += '<path d="M%s Q%s %s" fill="none" stroke="#8e9891" stroke-width="%s" stroke-linecap="round"/>' % (
-        pt(cx - 0.7 * r, cy + 0.1 * r), pt(cx - 0.6 * r, cy - 0.7 * r), pt(cx + 0.3 * r, cy - 0.62 * r), f(max(2, r * 0.22)))
-    if lit_towards_pool:
-        ang = math.atan2(312 - cy, 400 - cx)
-        s += '<path d="M%s A%s,%s 0 0 1 %s" fill="none" stroke="#7fe3d6" stroke-width="%s" stroke-linecap="round" opacity="0.7"/>' % (
-            pt(cx + 0.8 * r * math.cos(ang - 0.7), cy + 0.62 * r * math.sin(ang - 0.7)), f(0.8 * r), f(0.62 * r),
-            pt(cx + 0.8 * r * math.cos(ang + 0.7), cy + 0.62 * r * math.sin(ang + 0.7)), f(max(1.5, r * 0.12)))
-    if rnd.random() < 0.5:
-        s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#5d7a35" opacity="0.85"/>' % (
-            f(cx - 0.2 * r), f(cy - 0.35 * r), f(0.35 * r), f(0.18 * r))
+    s += '<path d="%s" fill="%s"/>' % (d, STONE[0])
+    # the flat top: the outline drawn in towards a point up and left of the middle, unevenly
+    ax, ay = cx - r * rnd.uniform(0.05, 0.3), cy - r * squash * rnd.uniform(0.1, 0.35)
+    top = [(ax + (x - ax) * rnd.uniform(0.35, 0.6), ay + (y - ay) * rnd.uniform(0.35, 0.6)) for x, y in pts]
+    ang = math.atan2(312 - cy, 400 - cx)
+    for k in range(n):
+        a, b = pts[k], pts[(k + 1) % n]
+        ta, tb = top[k], top[(k + 1) % n]
+        mx, my = (a[0] + b[0]) / 2 - cx, (a[1] + b[1]) / 2 - cy
+        face = math.atan2(my, mx)
+        light = math.cos(face - math.radians(225)) * 0.9 + rnd.uniform(-0.12, 0.12)
+        c = stone(light)
+        if lit_towards_pool and math.cos(face - ang) > 0.4:
+            c = mix(c, "#34c9bd", 0.22 * math.cos(face - ang))
+        s += '<path d="M%s L%s L%s L%sZ" fill="%s"/>' % (pt(*a), pt(*b), pt(*tb), pt(*ta), c)
+    s += '<path d="M%sZ" fill="%s"/>' % (" ".join(pt(*p) for p in top), stone(0.55 + rnd.uniform(-0.1, 0.1)))
+    # a crack or two across the faces
+    if r > 12:
+        k = rnd.randrange(n)
+        a, b = top[k], pts[k]
+        s += '<path d="M%s L%s" stroke="#56605a" stroke-width="1" stroke-linecap="round" opacity="0.8"/>' % (
+            pt(*a), pt(a[0] + (b[0] - a[0]) * 0.8 + rnd.uniform(-2, 2), a[1] + (b[1] - a[1]) * 0.8))
+    # moss on the top and spilling down its shaded side
+    if rnd.random() < 0.55:
+        mxc, myc = ax + r * rnd.uniform(0.0, 0.3), ay + r * squash * rnd.uniform(-0.1, 0.2)
+        m = []
+        mr = r * rnd.uniform(0.3, 0.5)
+        for k in range(11):
+            a = 2 * math.pi * (k + rnd.uniform(-0.3, 0.3)) / 11
+            q = mr * rnd.uniform(0.45, 1.15) * (1.25 if math.cos(a - math.radians(60)) > 0.5 else 1)
+            m.append((mxc + q * math.cos(a), myc + squash * q * math.sin(a)))
+        s += '<path d="M%sZ" fill="#5d7a35" stroke="#3f5a24" stroke-width="0.8" stroke-linejoin="round"/>' % " ".join(pt(*p) for p in m)
+        s += '<path d="M%sZ" fill="#6f7a3c" transform="translate(%s) scale(0.55) translate(%s)"/>' % (
+            " ".join(pt(*p) for p in m), pt(mxc - mr * 0.2, myc - mr * 0.2 * squash), pt(-mxc, -myc))
+        for k in range(3):
+            s += '<circle cx="%s" cy="%s" r="%s" fill="#989a58"/>' % (
+                f(mxc - mr * rnd.uniform(0.1, 0.5)), f(myc - squash * mr * rnd.uniform(0.1, 0.5)), f(rnd.uniform(0.8, 1.4)))
+    # the outline, a dark shade of the stone
+    s += '<path d="%s" fill="none" stroke="#2f3732" stroke-width="1.5" stroke-linejoin="round"/>' % d
     return s
 
 
@@ -317,16 +366,18 @@ def hand(tx, ty, rot, mirror, pose):
     for x, y, a, ln, w, bends in pose["fingers"]:
         g += finger(x, y, a, ln, w, bends, lit)
     g += '<path d="%s" fill="url(#skin%s)"/>' % (back, sk)
-    g += '<path d="M-27,10 C-17,2 4,-1 18,2" fill="none" stroke="#f6d2b0" stroke-width="4" stroke-linecap="round" opacity="0.55"/>'
-    # the knuckles: a row of rounded bumps where the fingers leave the hand, each with its light
+    # the knuckles: rounded bumps where the fingers leave the hand, each its own soft light on
+    # the side to the sun and a shaded dip between it and the next (no band across them)
     for x, y in ((-19, 5), (-8, 0), (5, -1), (17, 3)):
-        g += '<ellipse cx="%d" cy="%d" rx="4.6" ry="2.8" fill="#c98d64" opacity="0.18" filter="url(#blur2)"/>' % (x + 1, y + 3)
-        g += '<ellipse cx="%d" cy="%d" rx="3.4" ry="2" fill="#f6d2b0" opacity="0.4"/>' % (x - lit, y)
+        g += '<ellipse cx="%s" cy="%s" rx="3" ry="2.2" fill="#f6d2b0" opacity="0.55" filter="url(#blur2)"/>' % (f(x - 0.8 * lit), f(y + 1))
+    for x, y in ((-13.5, 5.5), (-1.5, 3), (11, 4.5)):
+        g += '<path d="M%s,%s l%s,6" stroke="#b57a55" stroke-width="1.4" stroke-linecap="round" opacity="0.45" filter="url(#blur2)"/>' % (f(x), f(y), f(0.3 * lit))
     # the tendons of the back of the hand, faint, running out to the knuckles (no creases across
     # it, which would read as a palm's lines)
     g += '<path d="M-4,60 L-8,12 M2,60 L5,10 M8,60 L16,14" fill="none" stroke="#f6d2b0" stroke-width="2" stroke-linecap="round" opacity="0.3"/>'
-    # the pool's light on the hand's outer edge
-    g += '<path d="M-28,60 C-31,40 -33,20 -30,4" fill="none" stroke="#9ff5ea" stroke-width="1.6" opacity="0.5"/>'
+    # the back's outline again over its fill, round the little finger's side and the web of the
+    # thumb, where no finger covers it: the hand keeps its brown edge all the way round
+    g += '<path d="M-25,78 C-29,50 -33,22 -30,2 M27,-2 C30,8 31,18 30,28 C33,40 30,56 26,66 C24,72 24,76 24,80" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>'
     return g + '</g>'
 
 

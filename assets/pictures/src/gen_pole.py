@@ -135,7 +135,9 @@ for k in range(260):
     x=random.uniform(5,565); y=random.uniform(5,565)
     if not clear(x,y,0): continue
     # three to five blades of their own height and lean: no tuft is a copy of another
-    tufts.append(' '.join('M%.1f,%.1f l%.1f,%.1f'%(x+random.uniform(-1.5,1.5),y,random.uniform(-2,2),-random.uniform(2.5,4.5)) for _ in range(random.randint(3,5))))
+    tuft=' '.join('M%.1f,%.1f l%.1f,%.1f'%(x+random.uniform(-1.5,1.5),y,random.uniform(-2,2),-random.uniform(2.5,4.5)) for _ in range(random.randint(3,5)))
+    # none on the mud or in the water, wherever the banks' wobble takes them
+    if not any(math.hypot(px-x,py-y)<w/2+10 for (px,py),w in allriver): tufts.append(tuft)
 o.append('<path d="%s" stroke="#75773a" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.8"/>'%' '.join(tufts[:140]))
 o.append('<path d="%s" stroke="#e2d9a0" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.7"/>'%' '.join(tufts[140:]))
 # footpath of trodden earth
@@ -143,14 +145,80 @@ o.append('<path d="%s" stroke="#e2d9a0" stroke-width="0.7" stroke-linecap="round
 # rivers: sandy bank, muddy edge, deep water, shallower middle, glints; banks wobble naturally
 # the wobble cannot pull water in from beyond the picture's edge, so a plain copy fills a thin frame there
 o.append('<clipPath id="frame"><path clip-rule="evenodd" d="M-1,-1 H571 V571 H-1 Z M6,6 V564 H564 V6 Z"/></clipPath>')
+# Each band of the rivers (sand, mud, shallows, water, deep) is drawn for all of them at once and
+# then softened and cut sharp again (a blur, then a steep ramp of its opacity): where a branch
+# meets the main river the inside corners round off, and the branch's shallows curve into the
+# main river's instead of stopping in a straight cut. The sand and the mud are chains of discs of
+# their own slowly changing size, so that the banks widen and narrow along the way.
+bank=random.Random(41)
+def wavy(n,lo,hi):
+    """n values along a river that wander slowly between lo and hi."""
+    ph=[bank.uniform(0,6.283) for _ in range(3)]; fr=[bank.uniform(0.05,0.09),bank.uniform(0.13,0.2),bank.uniform(0.3,0.45)]
+    out=[]
+    for i in range(n):
+        v=0.55*math.sin(fr[0]*i+ph[0])+0.3*math.sin(fr[1]*i+ph[1])+0.15*math.sin(fr[2]*i+ph[2])
+        out.append(lo+(hi-lo)*(v+1)/2)
+    return out
+bandsizes=[]
+for (d,pts),w in rivers:
+    sand=wavy(len(pts),0.78,1.3); mud=wavy(len(pts),0.85,1.15)
+    # the mud stays inside the sand, by a pixel and a half at least
+    mud=[min(m,(s_*(w+14)/2-1.5)/((w+7)/2)) for s_,m in zip(sand,mud)]
+    bandsizes.append([sand,mud])
+LAYERS=[('#d8c88e',14,1,1,4.2),('#8a9656',7,1,0.9,3.6),('#6fb6d6',0,1,1,3.4),('#4a94d2',0,0.75,1,2.6),('#3577bd',0,0.45,1,1.7)]
+o.append(''.join('<filter id="goo%d" filterUnits="userSpaceOnUse" x="-40" y="-40" width="650" height="650" color-interpolation-filters="sRGB">'
+    '<feGaussianBlur stdDeviation="%g"/><feColorMatrix values="1 0 0 0 0  0 1 0 0 0  0 0 1 0 0  0 0 0 6 -2.6"/></filter>'%(k,sd)
+    for k,(col,add,mul,op,sd) in enumerate(LAYERS)))
+def near_water(x,y,margin):
+    """Whether (x, y) lies within margin of any river's water."""
+    for (px,py),w in allriver:
+        if math.hypot(px-x,py-y)<w/2+margin: return True
+    return False
+# gravel on the sand and the heath's grass hanging over the bank's outer edge, drawn with the
+# banks so that they follow the banks' wobble
+gravel=[]; overhang=[]
+for ri,((d,pts),w) in enumerate(rivers):
+    sand=bandsizes[ri][0]
+    for i in range(1,len(pts)-1):
+        (x0,y0),(x1,y1)=pts[i-1],pts[i+1]
+        dx,dy=x1-x0,y1-y0; L=math.hypot(dx,dy) or 1
+        nx,ny=-dy/L,dx/L
+        half=(w+14)/2*sand[i]
+        for side in (-1,1):
+            if bank.random()<0.22:
+                for _ in range(bank.randint(2,5)):
+                    off=bank.uniform(w/2+3.5,max(w/2+4,half-1))
+                    x=pts[i][0]+nx*off*side+bank.uniform(-2,2); y=pts[i][1]+ny*off*side+bank.uniform(-2,2)
+                    if 0<x<570 and 0<y<570 and not near_water(x,y,3):
+                        gravel.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,bank.uniform(0.6,1.3),bank.choice(['#8a949a','#b4b6b4','#989a58','#6b4a2b','#c3cacf'])))
+            if bank.random()<0.35:
+                # a tuft rooted on the heath just outside the sand, its blades leaning over it
+                off=half+bank.uniform(0.5,2.5)
+                x=pts[i][0]+nx*off*side; y=pts[i][1]+ny*off*side
+                if 0<x<570 and 0<y<570 and not near_water(x,y,7):
+                    blades=[]
+                    for _ in range(bank.randint(3,5)):
+                        ln=bank.uniform(2.5,4.5)
+                        blades.append('M%.1f,%.1f l%.1f,%.1f'%(x+bank.uniform(-1.5,1.5),y+bank.uniform(-1,1),-nx*side*ln+bank.uniform(-1,1),-ny*side*ln+bank.uniform(-1,1)))
+                    overhang.append(' '.join(blades))
 for grp in ('clip-path="url(#frame)"','filter="url(#wobble)"'):
     o.append('<g %s>'%grp)
     if 'wobble' in grp:
         o.append('<path d="%s" fill="none" stroke="#b59d64" stroke-width="11" stroke-linecap="round" opacity="0.55"/>'%pathd)
         o.append('<path d="%s" fill="none" stroke="#d8c590" stroke-width="6" stroke-linecap="round" opacity="0.6"/>'%pathd)
-    for layer,(col,add,mul,op) in enumerate([('#d8c88e',14,1,1),('#8a9656',7,1,0.9),('#6fb6d6',0,1,1),('#4a94d2',0,0.75,1),('#3577bd',0,0.45,1)]):
-        for (d,pts),w in rivers:
-            o.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round" opacity="%g"/>'%(d,col,w*mul+add,op))
+    for layer,(col,add,mul,op,sd) in enumerate(LAYERS):
+        o.append('<g opacity="%g"><g filter="url(#goo%d)">'%(op,layer))
+        for ri,((d,pts),w) in enumerate(rivers):
+            if layer<2:
+                r0=(w*mul+add)/2
+                o.append('<path d="%s" fill="%s"/>'%(' '.join('M%.1f,%.1f m%.1f,0 a%.1f,%.1f 0 1 0 %.1f,0 a%.1f,%.1f 0 1 0 %.1f,0'%(
+                    x,y,-r0*k,r0*k,r0*k,2*r0*k,r0*k,r0*k,-2*r0*k) for (x,y),k in zip(pts,bandsizes[ri][layer]) ),col))
+            else:
+                o.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"/>'%(d,col,w*mul+add))
+        o.append('</g></g>')
+        if layer==1 and 'wobble' in grp:
+            o.append('<path d="%s" stroke="#7a7040" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.85"/>'%' '.join(overhang))
+            o.append('<g opacity="0.9">'+''.join(gravel)+'</g>')
     if 'wobble' in grp:
         o.append('<g transform="translate(262,208)"><ellipse rx="25" ry="16" fill="#d8c88e"/><ellipse rx="21" ry="12.5" fill="#8a9656"/><ellipse rx="19" ry="11" fill="#6fb6d6"/><ellipse cx="1" cy="1" rx="13" ry="7" fill="#4a94d2"/></g>')
     o.append('</g>')
@@ -170,9 +238,11 @@ for (d,pts),w in rivers:
         (x0,y0),(x1,y1)=pts[i-1],pts[i+1]
         dx,dy=x1-x0,y1-y0; L=math.hypot(dx,dy) or 1
         nx,ny=-dy/L,dx/L
-        side=random.choice([-1,1]); off=w/2+5
+        side=random.choice([-1,1]); off=w/2+6.5
         x=pts[i][0]+nx*off*side; y=pts[i][1]+ny*off*side
-        if random.random()<0.45 and 0<x<570 and 0<y<570 and not (x<60 and y<58):
+        # on the sand of this bank, and never in the water of another river where they meet
+        if random.random()<0.45 and 0<x<570 and 0<y<570 and not (x<60 and y<58) and not any(
+                math.hypot(px-x,py-y)<ww/2+6 for (px,py),ww in allriver):
             reeds.append('M%.1f,%.1f l-1,-4 M%.1f,%.1f l0.5,-5 M%.1f,%.1f l1.6,-3.6'%(x,y,x+1,y,x+2,y))
 o.append('<path d="%s" stroke="#4d6b26" stroke-width="0.9" stroke-linecap="round" fill="none"/>'%' '.join(reeds))
 # wooden bridge over the main river, on the footpath

@@ -83,8 +83,10 @@ for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735
         f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
     o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round"/>' % (
         f(x - w / 4), f(y + 30), f(x - w / 4 - 2), f(y + 90), f(x - w / 4 - 4), f(y + 150), f(x - w / 4 - 6), f(240), f(w / 5)))
-for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (735, 75, 58), (650, -12, 52)):
-    o(crown(x, y, r, "#4f8a34", "#7fb04a", "#2f5a20"))
+# the crowns a paler, bluer green than the creatures' (the green dragon's wing rises in front of
+# the right-hand ones), their outline a shade of their own green
+for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -30, 46)):
+    o(crown(x, y, r, "#6a9e78", "#92c094", "#46705a"))
 
 
 # The necks are stretched by NECK from their root at y -118 and the heads lifted by HEAD_LIFT,
@@ -130,6 +132,34 @@ def neck_back(outline):
     return at
 
 
+BODY = "M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z"
+shoulder_fills = []
+
+
+def body_in_place(name, mirror, build):
+    """A gradient of the body's colours laid over the body's own box (its path's extents, then
+    the build's stretch about the belly line), for shapes drawn over the body outside its group."""
+    nums = [float(v) for v in BODY.replace("M", " ").replace("C", " ").replace("Z", " ").replace(",", " ").split()]
+    pts = list(zip(nums[::2], nums[1::2]))
+    xs, ys = [], []
+    for k in range(0, len(pts) - 1, 3):
+        p = pts[k:k + 4]
+        for i in range(101):
+            t = i / 100
+            u = 1 - t
+            xs.append(u ** 3 * p[0][0] + 3 * u * u * t * p[1][0] + 3 * u * t * t * p[2][0] + t ** 3 * p[3][0])
+            ys.append(u ** 3 * p[0][1] + 3 * u * u * t * p[1][1] + 3 * u * t * t * p[2][1] + t ** 3 * p[3][1])
+    sx, sy = build
+    x0, x1 = min(xs) * sx, max(xs) * sx
+    y0, y1 = -32 + sy * (min(ys) + 32), -32 + sy * (max(ys) + 32)
+    gid = "%sbody%d" % (name, 1 if mirror else 0)
+    hi, mid, lo = {"gold": ("#f7d77a", "#dba53c", "#a8701c"), "green": ("#9fcf6a", "#5c9a3e", "#35642a")}[name]
+    a, b = (0, 1) if not mirror else (1, 0)
+    shoulder_fills.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%d" y1="0" x2="%d" y2="1" gradientTransform="matrix(%s 0 0 %s %s %s)"><stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
+        gid, a, b, f(x1 - x0), f(y1 - y0), f(x0), f(y0), hi, mid, lo))
+    return gid
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -159,7 +189,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # body: a deep chest, a back that slopes to the hips; each dragon built its own way from its
     # belly line (the gold one barrel-chested and heavy, the green one longer and leaner)
     g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
-    g += '<path d="M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z" fill="%s" %s/>' % (body, st)
+    g += '<path d="%s" fill="%s" %s/>' % (BODY, body, st)
     # belly scales: bands across the underside
     g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill="%s" %s/>' % (belly, st)
     for k in range(8):
@@ -249,7 +279,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>' % (sh + el + wr + (bone,))
     g += '<path d="M%d,%d l6,-12 l4,10 Z" fill="#f3ecd6" %s/>' % (wr + (st,))
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="%s"/>' % body
+    # filled with the body's own gradient laid where the body lies, so that the muscle has no
+    # edge of its own below, only its outline over the top where it rises from the back
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"])
     g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
     # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
     # wrist; each foot stands on toes that end in pale claws
@@ -270,6 +302,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     for fx in (-44, -36, -28):
         g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     # the light from the top left along the back and the neck
+    g += '<defs>%s</defs>' % shoulder_fills[-1]
     g += '<path d="M-80,-92 C-55,-114 -20,-120 10,-118" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
     return g + '</g>'
 
@@ -363,7 +396,7 @@ def knight(x, y):
 
 
 def archer(x, y):
-    """An archer in a green hood, in the right foreground, watching the dragons: face turned to
+    """An archer in a russet hood and cloak over a green tunic, in the right foreground, watching the dragons: face turned to
     the left, the bow lowered in the front hand, the other hand at the quiver's strap."""
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
@@ -372,6 +405,11 @@ def archer(x, y):
     s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2"/>'
     for k in range(3):
         s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
+    # his russet cloak, hanging from the shoulders behind him to the knees, its hem flaring back
+    # to the right: it sets him off the green dragon's tail and haunch behind him
+    s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round"/>'
+    s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>'
+    s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round"/>'
     # legs and boots, the near one a step forward
     s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
     s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
@@ -383,7 +421,9 @@ def archer(x, y):
     s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
-    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#4f8a34" %s/>' % st
+    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round"/>'
+    # the sun on the hood's crown and its left side
+    s += '<path d="M-17,-124 C-19,-138 -9,-149 1,-150" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85"/>'
     # the face in three-quarter view, turned to the left: both eyes, the far one nearer the
     # cheek's edge, the nose's wedge pointing left, a brow over each eye, the mouth and a blush
     s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
@@ -393,11 +433,11 @@ def archer(x, y):
     s += '<path d="M-4,-132 L-7.6,-126.4 L-3.4,-126" fill="none" stroke="#a8704c" stroke-width="1" stroke-linejoin="round" stroke-linecap="round"/>'
     s += '<path d="M-7,-122.4 C-5.6,-121.6 -4,-121.6 -2.6,-122.6" fill="none" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
     s += '<ellipse cx="2.6" cy="-125.6" rx="2" ry="1.3" fill="#e06a52" opacity="0.35"/>'
-    s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#2f5a20" stroke-width="2"/>'
+    s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#5a2e16" stroke-width="2"/>'
     # the back arm: its hand at the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
-    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
     # his hand closed on the strap: the back of the hand, the fingers curled over the strap
     s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
     s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
@@ -406,8 +446,9 @@ def archer(x, y):
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>'
     s += '<path d="M-40,-104 L-40,-12" stroke="#e8e2cc" stroke-width="0.9"/>'
     # the front arm reaches down to the bow, and its fist closes round the grip
-    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#1f3d18" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4f8a34" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
+    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M-15,-105 C-24,-94 -34,-78 -42,-66" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>'
     # the hand round the grip: the back of the hand at the wrist, then four fingers, each its own
     # rounded roll wrapped over the bow's belly with its knuckle to the front, and the thumb laid
     # across the first two from the heel of the hand
