@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes ../home.svg (49 x 46) and ../home@2x.svg (98 x 92): the home marker, the emblem of the
-order of the red lions on a patch of the field's heath green, drawn once for each scale. A red
+order of the red lions on the field's own heath (its tones, mottled, with no border, and the
+emblem's soft shadow down and to the right), drawn once for each scale. A red
 heater shield with a gold rim carries a gold lion rampant with a shaggy mane and a tufted tail,
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
 outlines, a lit rim, the mane's locks, eye, nose and teeth), never one map doubled. Two red wings
 rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a band
-of coverts along it, the left one lit, the right one in shade. Everything on the patch is drawn
+of coverts along it, both in the same reds and lit alike from the top left, each feather's
+upper edge lit inside its line and the feathers parted by lines of the red's own shade. Everything on the patch is drawn
 pixel by pixel on each scale's own grid, in the lion's hand, with 1 px ink outlines: at 1x six
-square-tipped feathers a wing stepping down from the wrist under a covert band, two pixels clear
+tapering feathers a wing stepping down from the wrist under a covert band, two pixels clear
 of the patch's rim, at 2x eight narrower ones under a scalloped band of coverts, clear of the
 patch's rim, and the shield with its lit top and gold rim. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
@@ -21,26 +23,26 @@ import re
 # n the lion's outline and the mane's locks, k eye, r open jaw; dots let the shield's red show.
 LION = {
     1: """
-...n.n........
-..nmnmn.......
-.nmmmmmn......
-nGGkmmmmn..nn.
-YGGGGmmmmn.nmn
-..kGmmmmmn..mn
-.YGGmmmmmn..n.
-GGnGGmmmGn..n.
-oYGGGGGGGGn.n.
-..nnGGGGGGn.n.
-GGn.nGGGGn..n.
-oYGGGGGGGn.n..
-..n.nGGGGGnn..
-....nGGGGGGn..
-...nGGnnGGGGn.
-..nGGn..nnGGn.
-.nGGn....nGGn.
-.nGn.....nGGn.
-nYGn....nYGGn.
-nnn.....nnnnn.
+...nnnnn......
+..nmmmmmn.....
+.nmmYYYmmn....
+nmmYkYYYmn....
+nmYYYYYYmn..n.
+nmnrrYYnmn.nYn
+.nmnrYnmmn..on
+..nmmnmmn...Gn
+YYn.nYGGGn..Gn
+noYYGGGGGGn.Gn
+..nnYGGGGGGnGn
+YYn.nGGGGGGGn.
+noYYGGoGGGGn..
+..nnnGGooGGn..
+....nGGnnGGn..
+...nGGn.nGGn..
+..nGGn..nGGn..
+.nGon...nGon..
+nYGn...nYGGn..
+nnn....nnnnn..
 """.split(),
     2: """
 ......nn..nn................
@@ -144,7 +146,9 @@ FEATHERS_2X = [(0.0, 212, 6), (0.13, 196, 9), (0.26, 174, 9.25), (0.39, 154, 10.
 
 
 def wing_pixels(mirror, z=1):
-    lit, base, shade = ("#e06a52", "#c2362a", "#8e1c14") if not mirror else ("#d9442f", "#a52a20", "#6e1410")
+    # both wings in the same reds, lit from the top left alike: the lit edge runs along each
+    # feather's upper side, so the light stays where the sun is on the mirrored wing too
+    lit, base, shade = "#e06a52", "#c2362a", "#8e1c14"
     ink = "#2b2118"
     shapes = []  # (polygon, fill, quill), the later over the earlier, in z's pixels
     for t, deg, length in (FEATHERS_1X if z == 1 else FEATHERS_2X):
@@ -160,13 +164,12 @@ def wing_pixels(mirror, z=1):
             # rounding into leaves
             rx, ry = rx + 1, ry + 1.5
             poly = [(rx + nx * half, ry + ny * half),
-                    (rx + dx * length * 0.6 + nx * broad, ry + dy * length * 0.6 + ny * broad),
-                    (rx + dx * length + nx * broad * 0.9, ry + dy * length + ny * broad * 0.9),
-                    (rx + dx * length - nx * broad * 0.5, ry + dy * length - ny * broad * 0.5),
-                    (rx + dx * length * 0.6 - nx * broad, ry + dy * length * 0.6 - ny * broad),
+                    (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
+                    (rx + dx * (length + 0.5) + nx * broad * 0.2, ry + dy * (length + 0.5) + ny * broad * 0.2),
+                    (rx + dx * length * 0.7 - nx * broad * 0.8, ry + dy * length * 0.7 - ny * broad * 0.8),
                     (rx - nx * half, ry - ny * half)]
             quill = [(rx + dx * k * 0.5, ry + dy * k * 0.5) for k in range(4, int(length * 1.7))]
-            shapes.append((poly, base if not mirror else shade, quill))
+            shapes.append((poly, base, quill))
             continue
         poly = [(rx + nx * half, ry + ny * half),
                 (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
@@ -179,7 +182,7 @@ def wing_pixels(mirror, z=1):
         if z != 1:
             poly = [(x * z, y * z) for x, y in poly]
             quill = [(rx * z + dx * k * 0.5, ry * z + dy * k * 0.5) for k in range(6, int(length * z * 1.7))]
-        shapes.append((poly, base if not mirror else shade, quill))
+        shapes.append((poly, base, quill))
     arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
     if z == 1:
         band = [(x + 1.6, y + 0.9) for x, y in arm] + [(x - 1.4, y + 4.2) for x, y in reversed(arm)]
@@ -191,7 +194,7 @@ def wing_pixels(mirror, z=1):
             lower += [(ax, ay), ((ax + bx) / 2 - 0.7, (ay + by) / 2 + 1.0)]
         lower.append(edge[0])
         band = [((x + 0.6) * z, (y - 0.8) * z) for x, y in arm] + [(x * z, y * z) for x, y in lower]
-    shapes.append((band, shade if mirror else base, None))
+    shapes.append((band, base, None))
     owner = {}
     for k, (poly, _, _) in enumerate(shapes):
         for y in range(46 * z):
@@ -199,19 +202,27 @@ def wing_pixels(mirror, z=1):
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
     colour = {}
+    N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
     for (x, y), k in owner.items():
-        # the outline: a pixel beside the outside, or beside a shape drawn before this one
-        edge = any(owner.get((x + ex, y + ey), -1) < k for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-        colour[(x, y)] = ink if edge else shapes[k][1]
+        # the wing's silhouette in ink; where a feather lies over the one before it, a line of
+        # the red's own shade, so the fan reads as feathers rather than bars with gaps between
+        if any((x + ex, y + ey) not in owner for ex, ey in N4):
+            colour[(x, y)] = ink
+        elif any(owner[(x + ex, y + ey)] < k for ex, ey in N4):
+            colour[(x, y)] = shade
+        else:
+            colour[(x, y)] = shapes[k][1]
+    # each feather's upper edge lit, just inside its line, on both wings: the sun is up and left
+    for (x, y), k in owner.items():
+        lx = 1 if mirror else -1  # the side towards the sun, before the wing is mirrored
+        if colour[(x, y)] == base and (colour.get((x, y - 1)) in (ink, shade, None)
+                                       or (z == 1 and colour.get((x + lx, y)) in (ink, shade, None))):
+            colour[(x, y)] = lit
     for k, (poly, _, quill) in enumerate(shapes):
         for qx, qy in quill or ():
             q = (int(qx), int(qy))
-            if owner.get(q) == k and colour[q] != ink:
-                colour[q] = lit if not mirror else base
-    # the arm's leading edge, lit, just inside its outline
-    for (x, y), k in owner.items():
-        if k == len(shapes) - 1 and colour[(x, y)] != ink and owner.get((x, y - 1), -1) < k + 1 and colour.get((x, y - 1)) == ink:
-            colour[(x, y)] = lit if not mirror else base
+            if owner.get(q) == k and colour[q] == base and z == 2:
+                colour[q] = "#d9442f"
     if mirror and z == 2:
         # where the wing in shade meets the shield, a pixel of its red parts its ink from the
         # shield's, so the two dark lines never run together
@@ -293,6 +304,39 @@ def shield_pixels(z=2):
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
+def heath_pixels(z):
+    """The ground: the field's own heath, in its tones (about the field's (180, 178, 122) round
+    the home corner), mottled in soft patches on the scale's own grid and with no border, so the
+    marker lies on the field rather than on a tile; under the emblem, down and to the right, the
+    soft shadow it casts."""
+    import random
+    rng = random.Random(22)
+    w, h = 49 * z, 46 * z
+    blobs = [(rng.uniform(0, 49), rng.uniform(0, 46), rng.uniform(3, 7), rng.choice((-1, 1)))
+             for _ in range(26)]
+    cast = shield_cells(1)
+    tones = ("#adab72", "#b3b17a", "#b9b681")
+    rects = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            u, v = (x + 0.5) / z, (y + 0.5) / z
+            f = sum(s * max(0.0, 1 - ((u - bx) ** 2 + (v - by) ** 2) / r ** 2) for bx, by, r, s in blobs)
+            c = tones[0] if f < -0.35 else tones[2] if f > 0.35 else tones[1]
+            # the emblem's shadow: its shield's shape moved down and right, a step darker
+            if (int(u - 1.5), int(v - 1.5)) in cast:
+                c = "#9c9b62"
+            row.append(c)
+        x = 0
+        while x < w:
+            end = x
+            while end < w and row[end] == row[x]:
+                end += 1
+            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, end - x, row[x]))
+            x = end
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
 def page(z):
     w, h = 49 * z, 46 * z
     # The shield's outline and rim on the scale's own grid: 1 px ink, a lit top and a gold rim;
@@ -304,10 +348,7 @@ def page(z):
     return "\n".join([
         '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
         "  <!-- ВЕСКОРЬ: the home marker at %dx, written by src/gen_home.py; see ../STYLE.md -->" % z,
-        '  <defs><radialGradient id="heath" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#9aa25c"/>'
-        '<stop offset="1" stop-color="#6f7a3c"/></radialGradient></defs>',
-        '  <rect x="0" y="0" width="%d" height="%d" fill="url(#heath)"/>' % (w, h),
-        '  <rect x="%g" y="%g" width="%d" height="%d" fill="none" stroke="#55602c" stroke-width="%d"/>' % (0.5 * z, 0.5 * z, w - z, h - z, z),
+        "  " + heath_pixels(z),
         "  " + wing_pixels(False, z), "  " + wing_pixels(True, z),
         "  <!-- the shield, red with a gold rim, like the knight's -->",
     ] + ["  " + shield_pixels(z)] + [
