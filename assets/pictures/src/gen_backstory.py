@@ -3,7 +3,7 @@ initial and a red wax seal on gold ribbons, between two wooden rollers. Drawn in
 panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, one highlight line on each
 roller, no shadow. For 2x it is drawn again (218 x 170) rather than zoomed: the same sheet, rollers,
 initial and seal in the same places, with 1 px ink outlines and the detail twice the pixels hold:
-the writing in small open letters with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
+the writing in strokes of script (tone only, no letter shapes) with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
 pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
@@ -72,8 +72,8 @@ rect(SX0, SY1 - 2, SX1, SY1, COLOURS["s"])
 rect(SX0 + 1, SY0, SX0 + 1, SY1 - 3, COLOURS["l"])
 frame(SX0, SY0, SX1, SY1)
 
-# the red initial, a В for the tale's first word
-stamp(19, 20, ["rrrr.", "r...r", "r...r", "rrrr.", "r...r", "r...r", "rrrr."])
+# the red initial, a В for the tale's first word, its strokes two pixels wide like the 2x one's
+stamp(19, 20, ["rrrr.", "rr.rr", "rr.rr", "rrrr.", "rr.rr", "rr.rr", "rrrr."])
 
 # the seal and its ribbons, bottom right, over the writing's place
 SEAL = [
@@ -227,35 +227,25 @@ for x, y in initial:
 put2(38, 40, COLOURS["R"])
 put2(39, 40, COLOURS["R"])
 
-# the writing: each 1x word becomes a word of small letters three pixels high, one pixel apart,
-# ending two pixels short of the 1x word's end so the words stand six pixels apart; where the 1x
-# word had a tall letter, it is a б with its stroke rising two pixels more. The shapes are
-# Cyrillic ones (и, л, д with its feet, я, п, т, к, ж, ы, ь), none of them a Latin look-alike,
-# so the lines read as Russian writing rather than a grey band or Latin words.
-GLYPHS = [["#..#", "#.##", "##.#"], [".##", "#.#", "#.#"], [".#.", "#.#", "###", "#.#"],
-          [".##", "###", "#.#"], ["###", "#.#", "#.#"], ["###", ".#.", ".#."], ["#.#", "##.", "#.#"],
-          ["#.#.#", ".###.", "#.#.#"], ["#..#", "##.#", "##.#"], ["#..", "##.", "##."]]
-TALL = ["##.", "#..", "###", "#.#", "###"]  # б, its stroke and flag above the line
+# the writing: each 1x word becomes a stroke of script, tone only, never letter shapes (a
+# Russian reader would try to read letters and find nonsense): a base stroke two pixels under
+# the 1x word, ending two pixels short of its end so the words stand apart, the humps of its
+# letters on the row above, broken where one letter joins the next, and a rising stroke where
+# the 1x word had a tall letter.
 for x, y, n, tall in WORDS:
-    x0, x1, top = 2 * x, 2 * (x + n) - 3, 2 * y - 1
-    tall2 = {2 * k for k in tall}
-    cx, last_tall = x0, False
-    while cx + 2 <= x1:
-        glyph = rnd2.choice(GLYPHS)
-        width = len(glyph[0])
-        if any(cx - x0 <= k < cx - x0 + 3 for k in tall2) and not last_tall:
-            glyph, width, last_tall = TALL, 3, True
-            rows = enumerate(glyph, -2)
-        else:
-            if cx + width - 1 > x1:
-                glyph = [g for g in GLYPHS if len(g[0]) <= x1 - cx + 1][0]
-                width = len(glyph[0])
-            rows, last_tall = enumerate(glyph), False
-        for gy, row in rows:
-            for gx in range(width):
-                if row[gx] == "#":
-                    put2(cx + gx, top + gy, COLOURS["w"])
-        cx += width + 1
+    x0, x1, base = 2 * x, 2 * (x + n) - 3, 2 * y
+    for cx in range(x0, x1 + 1):
+        put2(cx, base, COLOURS["w"])
+    cx = x0
+    while cx <= x1:
+        step = rnd2.choice((2, 3, 3, 4))
+        for k in range(cx, min(cx + step - 1, x1 + 1)):
+            put2(k, base - 1, COLOURS["w"])
+        cx += step
+    for k in tall:
+        tx = min(x0 + 2 * k + 1, x1)
+        for ty in (base - 2, base - 3):
+            put2(tx, ty, COLOURS["w"])
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
 # ribbons hang behind it, each ending in a swallowtail
