@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
-red bush shaped like a flame, its leaves' tips jutting up and out like tongues of fire and a gold
-heart burning inside it, on its short stem over a brown mound; lit leaves at the top left, shade
-at the bottom right, an ink outline. Transparent around it, so that it sits on any title bar.
-One letter a pixel; see ../../STYLE.md for the colours."""
+red shrub on fire: an irregular bush of red leaves, wider on the left, notched where its clumps
+meet, bare twigs poking out at its sides, and gold flames rising from its branches' tips, the
+tallest left of the middle; over a brown mound. Lit leaves at the top left, shade at the bottom
+right, an ink outline. Transparent around it, so that it sits on any title bar. One letter a
+pixel; see ../../STYLE.md for the colours."""
 
 import os
 
@@ -17,36 +18,36 @@ PALETTE = {
 
 PIXELS = {
     14: """
-......kk......
-.....kLRk.....
-.k...kLRk..k..
-.kk.kLPYRk.kk.
-.kLkkLYYRkkRk.
-.kLRkPYGRRkRk.
-kLPRLPYGGRRRDk
-kLPRLYGGGRRRDk
-.kLRPYGGRRRDk.
-..kkRRGRRDDkk.
-....kkwskk....
-..kWtWWWWWWk..
+.......k......
+......kYk.....
+......kYGk....
+.k...kYGgk..k.
+kYk..kLRkk.kGk
+kGkkkLPRRkkkRk
+skLPLRRRRRRRks
+.kLPLRLRRRRdk.
+kLPRRRRRRdRdk.
+.kLRdRRdRdddDk
+kLRddRdddDDDk.
+.kkkdkkdkkkkk.
 .kWttWWWWWWWk.
 kkkkkkkkkkkkkk
 """,
     16: """
-.......kk.......
-......kLRk......
-..k...kLRk...k..
-..kk..kLPRk.kk..
-..kLk.kPYRk.kRk.
-.kLRkkLPYRRkRRk.
-.kLPRkPYYGRkRRk.
-kLPRLPYYGGRRRRDk
-kLPRLYYGGGRRRRDk
-.kLRPYGGGRRRRDk.
-.kLRRPGGRRRRDDk.
-..kkkRRRRDDkkk..
-.....kkwskk.....
-...kWtWWWWWWk...
+........k.......
+.......kYk......
+.......kYGk.....
+..k...kYGGk..k..
+.kYk..kYGgk.kGk.
+.kGk..kLRkk.kGk.
+s.kkkkLPRRkkkRks
+.skLPLRRRRRRRRks
+.kLPLRRLRRRRRdk.
+kLPLRRRRRRRdRdk.
+.kLRRdRRRdRddddk
+kLRRddRdddddDDk.
+.kkRddkdddDDkkk.
+...kkkwkkkkk....
 .kWttWWWWWWWWWk.
 kkkkkkkkkkkkkkkk
 """,
