@@ -3,10 +3,12 @@
 The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same sword, the same
 colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
 outline on half pixels, the blade's bevel in three tones with a one-pixel edge light, the fuller's
-dark groove with its shaded upper and lit lower edge, the grip's leather wound in slanted turns,
+dark groove with its shaded upper and lit lower edge and its rounded end, the grip's leather wound in slanted turns,
 and the word СТАРТ in lit gold letters of three-pixel strokes, each with a shaded lower edge and a
 one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows 36-53,
-five pixels clear of the fuller's edges (rows 30 and 59), as the 1x letters keep two. The
+three rows of dark fuller between them and its edges (rows 32 and 57), as the 1x letters keep
+one. The fuller stops in a rounded end well before the long tapering point, and the grip is long
+enough for a hand. The
 cross-guard, flared at both ends into quillons, is described once and rasterised for each scale;
 the script writes its 1x pixels into ../start.svg too, between the guard markers. The edge light
 is brightest towards the point.
@@ -156,10 +158,27 @@ def guard_rects(z):
         '<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c) for (x, y), c in sorted(p.items()))
 
 
+def fuller():
+    """The fuller at 2x, rows 32-57, from the guard to a rounded end at x 219, well before the
+    point (x 226 on): dark steel, the upper edge and the end's upper half in shade, the lower
+    edge and the end's lower half lit."""
+    import math
+    rects = []
+    for y in range(32, 58):
+        end = 212 + int(7 * math.sqrt(max(0.0, 1 - ((y + 0.5 - 45) / 13) ** 2)))
+        edge = FULLER_SHADE if y < 45 else "#8a949a"
+        if y in (32, 57):
+            rects.append('<rect x="76" y="%d" width="%d" height="1" fill="%s"/>' % (y, end - 76, edge))
+            continue
+        rects.append('<rect x="76" y="%d" width="%d" height="1" fill="%s"/>' % (y, end - 77, FULLER))
+        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (end - 1, y, edge))
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
 def grip_turns():
     """The leather's turns round the grip, slanted one pixel in four, each lit along its left."""
     rects = []
-    for x0 in (37, 42, 47, 52):
+    for x0 in (33, 38, 43, 48, 53):
         for r in range(12):
             x, y = x0 + r // 4, 39 + r
             rects.append('<rect x="%d" y="%d" width="1" height="1" fill="#3d2914"/>' % (x, y))
@@ -170,18 +189,18 @@ def grip_turns():
 SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBox="0 0 278 90">
   <!-- ВЕСКОРЬ: the start button's sword at 2x, the word СТАРТ inlaid in gold along the fuller.
        Written by src/gen_start.py; drawn on the 2x pixel grid, see ../STYLE.md -->
-  <!-- the blade: steel, its upper bevel lit from the top left, its lower bevel in shade -->
-  <path d="M70.5,24.5 H241.5 L265.5,45 L241.5,65.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
-  <path d="M71,25.5 H241.2 L263.8,44.6" fill="none" stroke="#eef2f3"/>
+  <!-- the blade: steel, six pixels of bright steel either side of the fuller, its upper bevel
+       lit from the top left, its lower bevel in shade, a long point tapering over forty pixels -->
+  <path d="M70.5,22.5 H225.5 L265.5,45 L225.5,67.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
+  <path d="M71,23.5 H225.2 L263.8,44.6" fill="none" stroke="#eef2f3"/>
   <!-- the edge light brightest towards the point, where the sun catches the bevel -->
-  <path d="M208,25.5 H241.2 L256,38" fill="none" stroke="#ffffff"/>
-  <path d="M71,29.5 H232" fill="none" stroke="#b4b6b4"/>
-  <path d="M71,63.5 H241.2 L263.8,45.4" fill="none" stroke="#8a949a"/>
-  <path d="M71,62.5 H232" fill="none" stroke="#b4b6b4"/>
-  <!-- the fuller, a groove of dark steel: its upper edge in shade, its lower edge lit -->
-  <path d="M76,30 H232 L242,45 L232,60 H76 Z" fill="{FULLER}"/>
-  <path d="M76,30.5 H232.2 L241.4,44.6" fill="none" stroke="{FULLER_SHADE}"/>
-  <path d="M76,59.5 H232.2 L241.4,45.4" fill="none" stroke="#8a949a"/>
+  <path d="M192,23.5 H225.2 L242,33" fill="none" stroke="#ffffff"/>
+  <path d="M71,27.5 H214" fill="none" stroke="#b4b6b4"/>
+  <path d="M71,66.5 H225.2 L263.8,45.4" fill="none" stroke="#8a949a"/>
+  <path d="M71,64.5 H214" fill="none" stroke="#b4b6b4"/>
+  <!-- the fuller, a groove of dark steel along the letters, its end rounded well before the
+       point: its upper edge in shade, its lower edge lit -->
+  {fuller()}
   <!-- the lettering, pixel by pixel: lit gold, its lower edges in the gold's own tone -->
   {lettering()}
   <!-- the cross-guard, gold, flared at both ends into quillons, lit along its left and shaded
@@ -190,17 +209,17 @@ SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBo
   <rect x="60.5" y="40.5" width="9" height="9" fill="#b3261e" stroke="#5a100a"/>
   <path d="M62,42.5 H65 M62.5,43 V46" stroke="#e06a52"/>
   <path d="M62,48.5 H69 M68.5,42 V48" stroke="#6e1410"/>
-  <!-- the grip, wound with leather -->
-  <rect x="34.5" y="38.5" width="25" height="13" fill="#6b4a2b" stroke="{INK}"/>
-  <path d="M35,39.5 H58" stroke="#8f6a42"/>
-  <path d="M35,50.5 H58" stroke="#3d2914"/>
+  <!-- the grip, wound with leather, long enough for a hand between pommel and guard -->
+  <rect x="28.5" y="38.5" width="31" height="13" fill="#6b4a2b" stroke="{INK}"/>
+  <path d="M29,39.5 H58" stroke="#8f6a42"/>
+  <path d="M29,50.5 H58" stroke="#3d2914"/>
   {grip_turns()}
   <!-- the pommel, gold with a red stone, lit at its upper left -->
-  <circle cx="25" cy="45" r="10.5" fill="{GOLD}" stroke="{INK}"/>
-  <path d="M17.5,44 A7.5,7.5 0 0 1 24,37.5" fill="none" stroke="{GOLD_LIT}" stroke-linecap="round"/>
-  <path d="M32.5,46 A7.5,7.5 0 0 1 26,52.5" fill="none" stroke="{GOLD_DARK}" stroke-linecap="round"/>
-  <rect x="21.5" y="41.5" width="7" height="7" fill="#b3261e" stroke="#5a100a"/>
-  <rect x="23" y="43" width="2" height="2" fill="#e06a52"/>
+  <circle cx="21" cy="45" r="9.5" fill="{GOLD}" stroke="{INK}"/>
+  <path d="M14.5,44 A6.5,6.5 0 0 1 20,38.5" fill="none" stroke="{GOLD_LIT}" stroke-linecap="round"/>
+  <path d="M27.5,46 A6.5,6.5 0 0 1 22,51.5" fill="none" stroke="{GOLD_DARK}" stroke-linecap="round"/>
+  <rect x="17.5" y="41.5" width="7" height="7" fill="#b3261e" stroke="#5a100a"/>
+  <rect x="19" y="43" width="2" height="2" fill="#e06a52"/>
 </svg>
 """
 
