@@ -15,11 +15,13 @@ import os
 
 C = {".": "#44342a", "y": "#382a20", "L": "#f2d27a", "D": "#8a6414", "M": "#d9a63a", "O": "#1c150e",
      "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34", "p": "#c98d64", "q": "#a8744f",
-     "W": "#ffffff", "B": "#101008", "f": "#3f5a24", "t": "#26381a", "x": "#1a130c", "c": "#b98a5a"}
+     "W": "#ffffff", "B": "#101008", "f": "#3f5a24", "t": "#26381a", "x": "#2e231b", "c": "#b98a5a",
+     "z": "#3e2f25"}
 # ground ".", its bevel: lit "L", dark "D", the two corners where they meet "M"; the creature:
 # outline "O" (ink), green "g", its light "h" (and at 2x a brighter "H"), shade "s", the ears' insides
 # "p" (lit) and "q" (in shade), eyes "W" with pupils "B", feet in the body's green with toes parted by ink, its shadow "x"
-# on the ground with a softer edge "y", and at 2x its cheeks "c"
+# on the ground (a step lighter than the ink, so the feet's outline parts from it) with a softer
+# edge "y" and at 2x a softer one still "z", and at 2x its cheeks "c"
 
 BOX = 19  # the pixels of the box shown at 1x
 
@@ -86,12 +88,15 @@ def draw(z):
         ears |= {(3, 2), (BOX - 4, 2)}
     # its shadow on the tile: a soft oval touching the feet, darkest under the middle
     bottom = max(py for _, py in mask)
-    for py in range(bottom - z, bottom + 1 + z):
+    a, b = (7.0, 1.05) if z == 1 else (6.6, 1.4)  # at 2x a rounder oval, fading over three tones
+    for py in range(bottom - 2 * z, bottom + 1 + 2 * z):
         for px in range(2 * z, 17 * z):
+            if py >= shown - 1:
+                continue
             x, y = at(px, py)
-            d = ((x - 9.5) / 7.0) ** 2 + ((y - (bottom + 1) / z) / 1.05) ** 2
+            d = ((x - 9.5) / a) ** 2 + ((y - (bottom + 1) / z) / b) ** 2
             if (px, py) not in mask and d <= 1 and m[py][px] == ".":
-                m[py][px] = "x" if d <= 0.45 else "y"
+                m[py][px] = ("x" if d <= 0.45 else "y") if z == 1 else ("x" if d <= 0.3 else "y" if d <= 0.62 else "z")
     for px, py in mask:
         edge = any((px + dx, py + dy) not in mask for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
         m[py][px] = "O" if edge else "g"
@@ -158,7 +163,8 @@ def draw(z):
             m[py][px] = "s" if beside(px, py, 0, 1) else "g"
     if z == 1:
         # at 1x each foot is a three-pixel bump, the body's seat between them on the shadow
-        for py, row in ((14, "L...OhgggggggsO...D."), (15, "L...OggsOOOggsO...D."),
+        # each foot lit on its outer top pixel, and the shadow a step lighter than their ink
+        for py, row in ((14, "L...OhgggggggsO...D."), (15, "L...OhgsOOOhgsO...D."),
                         (16, "L..yyOOOxxxOOOyy..D."), (17, "L...yyxxxxxxxyy...D.")):
             m[py][:BOX + 1] = list(row)
     if z == 2:
