@@ -306,7 +306,7 @@ def shield_pixels(z=2):
 
 def heath_pixels(z):
     """The ground: the field's own heath, in its tones (about the field's (180, 178, 122) round
-    the home corner), mottled in soft patches on the scale's own grid and with no border, so the
+    the home corner), mottled in soft patches with a fine grain on the scale's own grid and with no border, so the
     marker lies on the field rather than on a tile; under the emblem, down and to the right, the
     soft shadow it casts."""
     import random
@@ -315,14 +315,15 @@ def heath_pixels(z):
     blobs = [(rng.uniform(0, 49), rng.uniform(0, 46), rng.uniform(3, 7), rng.choice((-1, 1)))
              for _ in range(26)]
     cast = shield_cells(1)
-    tones = ("#adab72", "#b3b17a", "#b9b681")
+    tones = ("#a9a974", "#b2b17c", "#bcb986")
     rects = []
     for y in range(h):
         row = []
         for x in range(w):
             u, v = (x + 0.5) / z, (y + 0.5) / z
             f = sum(s * max(0.0, 1 - ((u - bx) ** 2 + (v - by) ** 2) / r ** 2) for bx, by, r, s in blobs)
-            c = tones[0] if f < -0.35 else tones[2] if f > 0.35 else tones[1]
+            f += rng.gauss(0, 0.3)  # the field's fine grain, pixel by pixel
+            c = tones[0] if f < -0.4 else tones[2] if f > 0.4 else tones[1]
             # the emblem's shadow: its shield's shape moved down and right, a step darker
             if (int(u - 1.5), int(v - 1.5)) in cast:
                 c = "#9c9b62"
