@@ -64,21 +64,22 @@ o.append('''<defs>
 <feDiffuseLighting surfaceScale="28" diffuseConstant="1" lighting-color="#fff"><feDistantLight azimuth="225" elevation="50"/></feDiffuseLighting>
 <feColorMatrix values="0 0 0 0 0.15  0 0 0 0 0.22  0 0 0 0 0.05  -1.6 0 0 0 1.25"/></filter>
 <filter id="soft" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="2.2"/></filter>
+<filter id="rs" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="0.9"/></filter>
 <filter id="bark" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.9 0.08" numOctaves="2" seed="4"/>
 <feColorMatrix values="0 0 0 0 0.25  0 0 0 0 0.15  0 0 0 0 0.05  1.2 0 0 0 -0.45"/></filter>
 <radialGradient id="shade"><stop offset="0" stop-color="#1a2a0c" stop-opacity="0.45"/><stop offset="0.6" stop-color="#1a2a0c" stop-opacity="0.3"/><stop offset="1" stop-color="#1a2a0c" stop-opacity="0"/></radialGradient>
 <radialGradient id="leafB" gradientUnits="userSpaceOnUse" cx="-2" cy="-3" r="8"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
 <radialGradient id="leafG" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#b4c878"/><stop offset="0.55" stop-color="#6f8f3c"/><stop offset="1" stop-color="#3f5a24"/></radialGradient>
 <radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#c8cf86"/><stop offset="0.55" stop-color="#879a48"/><stop offset="1" stop-color="#52652a"/></radialGradient>
-<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#ffe08a"/><stop offset="0.5" stop-color="#f39a2e"/><stop offset="1" stop-color="#b8561a"/></radialGradient>
-<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#fff1a0"/><stop offset="0.5" stop-color="#f0c23a"/><stop offset="1" stop-color="#b67e1c"/></radialGradient>
-<linearGradient id="rockG" gradientUnits="userSpaceOnUse" x1="-6" y1="-6" x2="6" y2="6"><stop offset="0" stop-color="#eeeeea"/><stop offset="0.45" stop-color="#b4b6b4"/><stop offset="1" stop-color="#727678"/></linearGradient>
+<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f8be5a"/><stop offset="0.5" stop-color="#f39a2e"/><stop offset="1" stop-color="#b8561a"/></radialGradient>
+<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f8dc6e"/><stop offset="0.5" stop-color="#f0c23a"/><stop offset="1" stop-color="#b67e1c"/></radialGradient>
+<radialGradient id="rockG" gradientUnits="userSpaceOnUse" cx="-2.5" cy="-3" r="10" fx="-3.2" fy="-3.8"><stop offset="0" stop-color="#d6d8d2"/><stop offset="0.5" stop-color="#b4b6b4"/><stop offset="1" stop-color="#7a7f80"/></radialGradient>
 <linearGradient id="plank" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d9a866"/><stop offset="0.5" stop-color="#b98245"/><stop offset="1" stop-color="#8a5a2b"/></linearGradient>
 ''')
 # tree crowns as symbols: a ring of leafy lobes under one light from the top left, with clumps of leaves
 # catching the light or lying in shade; they are never rotated, so the light and the shadows agree
 rnd=random.Random(3)
-def crown(idn,grad,rim,v):
+def crown(idn,grad,rim,v,hi):
     s='<g id="%s%d">'%(idn,v)
     s+='<ellipse cx="4.5" cy="5.5" rx="15" ry="13.5" fill="url(#shade)"/>'
     lobes=[(0,0,8)]
@@ -91,23 +92,51 @@ def crown(idn,grad,rim,v):
     for k in range(16):
         a=rnd.uniform(0,6.283); d=rnd.uniform(0,9); x=d*math.cos(a); y=d*math.sin(a)
         lit=(-x-y)/12.0
-        if lit>0.05: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#fff" opacity="%.2f"/>'%(x,y,rnd.uniform(1.4,2.4),min(0.3,lit*0.45))
+        if lit>0.05:
+            # a cluster of leaves catching the light: three small leaves of the crown's own lit
+            # colour around the spot, never a round white dab
+            r=rnd.uniform(1.4,2.4); op=min(0.55,lit*0.8)
+            s+=''.join('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" transform="rotate(%d %.1f %.1f)" fill="%s" opacity="%.2f"/>'%(
+                x+r*0.55*math.cos(b),y+r*0.55*math.sin(b),r*0.55,r*0.32,int(math.degrees(b)),x+r*0.55*math.cos(b),y+r*0.55*math.sin(b),hi,op)
+                for b in (x*1.7+0.4,x*1.7+2.5,x*1.7+4.4))
         elif lit<-0.1: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,rnd.uniform(1.3,2.2),min(0.22,-lit*0.3))
     return s+'</g>'
 crowns=''
 for v in range(5):
-    crowns+=crown('tg','leafG','#2f4a1c',v)+crown('tl','leafG2','#3d521e',v)+crown('to','leafO','#8a3a10',v)+crown('ty','leafY','#8a5a12',v)
+    crowns+=crown('tg','leafG','#2f4a1c',v,'#d2e494')+crown('tl','leafG2','#3d521e',v,'#dde0a0')+crown('to','leafO','#8a3a10',v,'#ffcf72')+crown('ty','leafY','#8a5a12',v,'#fff0a0')
 o.append(crowns)
 # rocks: a few irregular shapes, lit from the top left, some with moss
 def rock(v,pts,moss):
-    d='M'+' L'.join('%.1f,%.1f'%p for p in pts)+' Z'
+    """A boulder: a smooth rounded outline through pts, its roundness in a soft light from the top
+    left, a shaded underside, and moss in patches of its own size and number."""
+    n=len(pts)
+    d='M%.1f,%.1f'%pts[0]
+    for k in range(n):
+        p0,p1,p2,p3=pts[k-1],pts[k],pts[(k+1)%n],pts[(k+2)%n]
+        c1=(p1[0]+(p2[0]-p0[0])/6,p1[1]+(p2[1]-p0[1])/6); c2=(p2[0]-(p3[0]-p1[0])/6,p2[1]-(p3[1]-p1[1])/6)
+        d+=' C%.1f,%.1f %.1f,%.1f %.1f,%.1f'%(c1+c2+p2)
+    d+=' Z'
     s='<g id="rk%d"><ellipse cx="3" cy="3.5" rx="10.5" ry="8.5" fill="url(#shade)"/>'%v
-    s+='<path d="%s" fill="url(#rockG)" stroke="#4e5356" stroke-width="0.8" stroke-linejoin="round"/>'%d
-    # facets from a point left of the top towards the corners below it
-    cx,cy=-1,-1.5
-    s+='<path d="%s" fill="none" stroke="#62676a" stroke-width="0.55" opacity="0.8"/>'%' '.join('M%.1f,%.1f L%.1f,%.1f'%(cx,cy,x,y) for x,y in pts[2::2])
-    s+='<path d="M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f" fill="none" stroke="#fff" stroke-width="1" opacity="0.8" stroke-linecap="round"/>'%(pts[0]+pts[1]+pts[2])
-    if moss: s+='<path d="M%.1f,%.1f q3,-2.5 6,-0.5 q-2,2 -6,0.5 Z" fill="#6f9a38" opacity="0.85"/>'%(pts[3][0]-5,pts[3][1]+1.5)
+    s+='<clipPath id="rkc%d"><path d="%s"/></clipPath>'%(v,d)
+    s+='<path d="%s" fill="url(#rockG)"/>'%d
+    # the shade below and to the right, soft, inside the stone; a broad dim face where it turns
+    s+='<g clip-path="url(#rkc%d)">'%v
+    # its top, a rounded plane a little lighter and softly edged (the facet melted into shading)
+    top=[(-2+(x+2)*0.55,-2.5+(y+2.5)*0.5) for x,y in pts]
+    s+='<path d="M%s Z" fill="#d4d6cf" opacity="0.75" filter="url(#rs)"/>'%' L'.join('%.1f,%.1f'%q for q in top)
+    s+='<ellipse cx="4.5" cy="5.5" rx="7.5" ry="4.5" fill="#4e5356" opacity="0.5" filter="url(#soft)"/>'
+    # a crevice down its side, fading
+    s+='<path d="M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" fill="none" stroke="#62676a" stroke-width="0.7" opacity="0.55" stroke-linecap="round"/>'%(
+        top[2][0],top[2][1],(top[2][0]+pts[2][0])/2+1,(top[2][1]+pts[2][1])/2,pts[2][0]*0.92,pts[2][1]*0.92)
+    mr=random.Random(60+v)
+    if moss:
+        for k in range(mr.randint(2,3)):
+            mx,my=mr.uniform(-4,3),mr.uniform(-5,1); r=mr.uniform(1.4,3)
+            lobes=' '.join('M%.1f,%.1f m%.1f,0 a%.1f,%.1f 0 1 0 %.1f,0 a%.1f,%.1f 0 1 0 %.1f,0'%(
+                mx+mr.uniform(-r,r),my+mr.uniform(-r*0.6,r*0.6),-q,q,q,2*q,q,q,-2*q) for q in [mr.uniform(0.6,1.3)*r*0.6 for _ in range(mr.randint(3,5))])
+            s+='<path d="%s" fill="%s" opacity="0.85"/>'%(lobes,mr.choice(['#6f8f3c','#7f9a42','#5d7a35']))
+    s+='</g>'
+    s+='<path d="%s" fill="none" stroke="#5c6264" stroke-width="0.8"/>'%d
     return s+'</g>'
 o.append(rock(0,[(-7,2),(-6,-3.5),(-1.5,-6.5),(4,-5.5),(7.5,-1),(6,4.5),(0.5,6),(-4.5,5)],False))
 o.append(rock(1,[(-8,1),(-5.5,-4),(0,-5),(5.5,-3.5),(8,1.5),(4,5.5),(-2,5.5)],True))
@@ -159,6 +188,33 @@ def wavy(n,lo,hi):
         v=0.55*math.sin(fr[0]*i+ph[0])+0.3*math.sin(fr[1]*i+ph[1])+0.15*math.sin(fr[2]*i+ph[2])
         out.append(lo+(hi-lo)*(v+1)/2)
     return out
+# The water's own width along each river: it wanders by itself (not with the banks), it opens
+# out where two rivers meet, and the north-west creek thins to nothing at its spring, where its
+# sand and mud give way to a wet hollow among reeds.
+prof=random.Random(77)
+JUNCTIONS=[(405,280),(250,344),(160,395)]
+SPRING=(40,188)
+def profile(pts,lo,hi):
+    ph=[prof.uniform(0,6.283) for _ in range(2)]
+    out=[]
+    for i,(x,y) in enumerate(pts):
+        v=0.65*math.sin(0.07*i+ph[0])+0.35*math.sin(0.19*i+ph[1])
+        k=lo+(hi-lo)*(v+1)/2
+        dj=min(math.hypot(x-jx,y-jy) for jx,jy in JUNCTIONS)
+        k*=1+0.38*math.exp(-(dj/24)**2)
+        out.append(k)
+    return out
+def taper(pts):
+    """1 along a river, falling towards the spring over the last stretch of the creek."""
+    out=[]
+    for x,y in pts:
+        ds=math.hypot(x-SPRING[0],y-SPRING[1])
+        out.append(min(1.0,ds/60)**0.8)
+    return out
+waterk=[]; tapers=[]
+for (d,pts),w in rivers:
+    tp=taper(pts); tapers.append(tp)
+    waterk.append([profile(pts,0.82,1.12),profile(pts,0.75,1.2),profile(pts,0.55,1.35)])
 bandsizes=[]
 for (d,pts),w in rivers:
     sand=wavy(len(pts),0.78,1.3); mud=wavy(len(pts),0.85,1.15)
@@ -178,16 +234,16 @@ def near_water(x,y,margin):
 # banks so that they follow the banks' wobble
 gravel=[]; overhang=[]
 for ri,((d,pts),w) in enumerate(rivers):
-    sand=bandsizes[ri][0]
+    sand=bandsizes[ri][0]; kw=waterk[ri][0]; tp=tapers[ri]
     for i in range(1,len(pts)-1):
         (x0,y0),(x1,y1)=pts[i-1],pts[i+1]
         dx,dy=x1-x0,y1-y0; L=math.hypot(dx,dy) or 1
         nx,ny=-dy/L,dx/L
-        half=(w+14)/2*sand[i]
+        half=(w*kw[i]*tp[i]+14*max(tp[i],0.4))/2*sand[i]
         for side in (-1,1):
             if bank.random()<0.22:
                 for _ in range(bank.randint(2,5)):
-                    off=bank.uniform(w/2+3.5,max(w/2+4,half-1))
+                    off=bank.uniform(w*kw[i]*tp[i]/2+3.5,max(w*kw[i]*tp[i]/2+4,half-1))
                     x=pts[i][0]+nx*off*side+bank.uniform(-2,2); y=pts[i][1]+ny*off*side+bank.uniform(-2,2)
                     if 0<x<570 and 0<y<570 and not near_water(x,y,3):
                         gravel.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,bank.uniform(0.6,1.3),bank.choice(['#8a949a','#b4b6b4','#989a58','#6b4a2b','#c3cacf'])))
@@ -201,6 +257,28 @@ for ri,((d,pts),w) in enumerate(rivers):
                         ln=bank.uniform(2.5,4.5)
                         blades.append('M%.1f,%.1f l%.1f,%.1f'%(x+bank.uniform(-1.5,1.5),y+bank.uniform(-1,1),-nx*side*ln+bank.uniform(-1,1),-ny*side*ln+bank.uniform(-1,1)))
                     overhang.append(' '.join(blades))
+def band_discs(ri,layer,w,mul,add):
+    """The discs of one band of river ri, close enough together to make one smooth band: the
+    sand and the mud by the banks' own sizes, the water by its own width, all thinning at the
+    spring (the water sooner than its banks)."""
+    (d,pts),_=rivers[ri]
+    kw=waterk[ri][0]; tp=tapers[ri]
+    out=[]
+    for i in range(len(pts)):
+        if layer<2:
+            r=(w*kw[i]*tp[i]*mul+add*max(tp[i],0.35)**0.6)/2*bandsizes[ri][layer][i]*max(tp[i],0.25)**0.35
+        else:
+            wt=max(0.0,(tp[i]-0.1)/0.9)
+            r=w*kw[i]*wt*mul/2*(waterk[ri][layer-2][i]/kw[i] if layer>2 else 1)
+        out.append((pts[i],r))
+    dense=[]
+    for (p,r),(q,r2) in zip(out,out[1:]):
+        n=max(1,int(math.hypot(q[0]-p[0],q[1]-p[1])/max(0.8,min(r,r2)*0.5)))
+        for k in range(n):
+            t=k/n
+            dense.append(((p[0]+(q[0]-p[0])*t,p[1]+(q[1]-p[1])*t),r+(r2-r)*t))
+    dense.append(out[-1])
+    return dense
 for grp in ('clip-path="url(#frame)"','filter="url(#wobble)"'):
     o.append('<g %s>'%grp)
     if 'wobble' in grp:
@@ -209,12 +287,8 @@ for grp in ('clip-path="url(#frame)"','filter="url(#wobble)"'):
     for layer,(col,add,mul,op,sd) in enumerate(LAYERS):
         o.append('<g opacity="%g"><g filter="url(#goo%d)">'%(op,layer))
         for ri,((d,pts),w) in enumerate(rivers):
-            if layer<2:
-                r0=(w*mul+add)/2
-                o.append('<path d="%s" fill="%s"/>'%(' '.join('M%.1f,%.1f m%.1f,0 a%.1f,%.1f 0 1 0 %.1f,0 a%.1f,%.1f 0 1 0 %.1f,0'%(
-                    x,y,-r0*k,r0*k,r0*k,2*r0*k,r0*k,r0*k,-2*r0*k) for (x,y),k in zip(pts,bandsizes[ri][layer]) ),col))
-            else:
-                o.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"/>'%(d,col,w*mul+add))
+            o.append('<path d="%s" fill="%s"/>'%(' '.join('M%.1f,%.1f m%.1f,0 a%.1f,%.1f 0 1 0 %.1f,0 a%.1f,%.1f 0 1 0 %.1f,0'%(
+                x,y,-r,r,r,2*r,r,r,-2*r) for (x,y),r in band_discs(ri,layer,w,mul,add) if r>0.3),col))
         o.append('</g></g>')
         if layer==1 and 'wobble' in grp:
             o.append('<path d="%s" stroke="#7a7040" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.85"/>'%' '.join(overhang))
@@ -223,7 +297,9 @@ for grp in ('clip-path="url(#frame)"','filter="url(#wobble)"'):
         o.append('<g transform="translate(262,208)"><ellipse rx="25" ry="16" fill="#d8c88e"/><ellipse rx="21" ry="12.5" fill="#8a9656"/><ellipse rx="19" ry="11" fill="#6fb6d6"/><ellipse cx="1" cy="1" rx="13" ry="7" fill="#4a94d2"/></g>')
     o.append('</g>')
 # ripples on the water: a noise texture clipped to the water
-o.append('<mask id="water" maskUnits="userSpaceOnUse" x="0" y="0" width="570" height="570">'+''.join('<path d="%s" fill="none" stroke="#fff" stroke-width="%.1f" stroke-linecap="round"/>'%(d,w*0.8) for (d,pts),w in rivers)+'</mask>')
+o.append('<mask id="water" maskUnits="userSpaceOnUse" x="0" y="0" width="570" height="570">'+''.join('<path d="%s" fill="#fff"/>'%' '.join(
+    'M%.1f,%.1f m%.1f,0 a%.1f,%.1f 0 1 0 %.1f,0 a%.1f,%.1f 0 1 0 %.1f,0'%(x,y,-r*0.8,r*0.8,r*0.8,1.6*r,r*0.8,r*0.8,-1.6*r)
+    for (x,y),r in band_discs(ri,2,w,1,0) if r>0.5) for ri,((d,pts),w) in enumerate(rivers))+'</mask>')
 o.append('<rect width="570" height="570" filter="url(#ripple)" mask="url(#water)" opacity="0.75"/>')
 pond='<g transform="translate(262,208)">'
 for x,y,r in [(-9,-3,3),(6,4,2.6),(10,-4,2.2),(-3,5,2)]:
@@ -245,6 +321,27 @@ for (d,pts),w in rivers:
                 math.hypot(px-x,py-y)<ww/2+6 for (px,py),ww in allriver):
             reeds.append('M%.1f,%.1f l-1,-4 M%.1f,%.1f l0.5,-5 M%.1f,%.1f l1.6,-3.6'%(x,y,x+1,y,x+2,y))
 o.append('<path d="%s" stroke="#4d6b26" stroke-width="0.9" stroke-linecap="round" fill="none"/>'%' '.join(reeds))
+# the creek's spring: a wet hollow of dark mud, a small clear pool where the water rises, and
+# reeds standing round it, thicker on the side away from the creek
+sp=random.Random(88)
+sx,sy=SPRING
+# the trickle from the pool down into the creek's first water
+trickle=[p_ for p_ in rivers[3][0][1] if 4<math.hypot(p_[0]-sx,p_[1]-sy)<26]
+o.append('<path d="M%s" fill="none" stroke="#6fb6d6" stroke-width="1.3" stroke-linecap="round" opacity="0.9"/>'%' L'.join('%.1f,%.1f'%q for q in trickle))
+o.append('<ellipse cx="%.1f" cy="%.1f" rx="11" ry="7" fill="#8a9656" opacity="0.7" filter="url(#rs)"/>'%(sx+3,sy+2))
+o.append('<ellipse cx="%.1f" cy="%.1f" rx="5.2" ry="3.6" fill="#6fb6d6" stroke="#8a9656" stroke-width="0.8"/>'%(sx+2,sy+1.5))
+o.append('<ellipse cx="%.1f" cy="%.1f" rx="2.4" ry="1.5" fill="#4a94d2"/>'%(sx+2.6,sy+2))
+o.append('<path d="M%.1f,%.1f q2,-1.2 4,-0.6" stroke="#e8fffb" stroke-width="0.6" fill="none" opacity="0.8"/>'%(sx-0.5,sy+0.2))
+sreeds=[]
+for k in range(16):
+    a_=sp.uniform(0.6,5.6)+math.pi*0.2
+    rr=sp.uniform(6,12)
+    x=sx+2+rr*math.cos(a_); y=sy+1.5+rr*0.7*math.sin(a_)
+    h=sp.uniform(3.5,6)
+    sreeds.append('M%.1f,%.1f l%.1f,%.1f M%.1f,%.1f l%.1f,%.1f'%(x,y,sp.uniform(-1.5,0.5),-h,x+0.8,y,sp.uniform(-0.3,1.2),-h*0.8))
+o.append('<path d="%s" stroke="#4d6b26" stroke-width="0.9" stroke-linecap="round" fill="none"/>'%' '.join(sreeds))
+# seed heads on a few of them
+o.append(''.join('<ellipse cx="%.1f" cy="%.1f" rx="0.7" ry="1.4" fill="#6b4a2b"/>'%(sx+2+r*math.cos(a_),sy-3+r*0.6*math.sin(a_)) for r,a_ in ((9,2.2),(11,3.4),(8,4.4),(10,1.1))))
 # wooden bridge over the main river, on the footpath
 bx,by,ang=205,354,-22
 o.append('<g transform="translate(%d,%d) rotate(%d)">'%(bx,by,ang))

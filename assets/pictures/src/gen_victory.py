@@ -35,6 +35,7 @@ defs = '''<defs>
 <linearGradient id="steel" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
 <linearGradient id="steelm" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
+<filter id="cast" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.5"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 '''
 # each dragon's light comes from the top left of the picture; the mirrored dragon's gradients are
@@ -44,6 +45,9 @@ for name, (hi, mid, lo) in (("gold", ("#f7d77a", "#dba53c", "#a8701c")), ("green
         x1, x2 = (0, 1) if not flip else (1, 0)
         defs += '<linearGradient id="%s%d" x1="%d" y1="0" x2="%d" y2="1"><stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
             name, flip, x1, x2, hi, mid, lo)
+        # the foreleg, a step darker than the chest it stands before, so that it parts from it
+        defs += '<linearGradient id="%sleg%d" x1="%d" y1="0" x2="%d" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
+            name, flip, x1, x2, mid, lo)
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
 # the sun stands high at the top left, where every picture's light comes from, peeping over the
@@ -101,16 +105,61 @@ HEAD_LIFT = -19
 # wrist and finger tips stand, its legs and its tail. The gold one leans in on four feet, wing
 # spread back, tail sweeping over the grass; the green one rears, head thrown back roaring under
 # a crown of curling horns, one foreleg raised and pawing, wing half folded, tail curled up.
+def _cubic(p0, seg, t):
+    p1, p2, p3 = (seg[0], seg[1]), (seg[2], seg[3]), (seg[4], seg[5])
+    u = 1 - t
+    return tuple(u ** 3 * p0[i] + 3 * u * u * t * p1[i] + 3 * u * t * t * p2[i] + t ** 3 * p3[i] for i in (0, 1))
+
+
+def neck_shape(back, front):
+    """A neck from its back edge (root to head, then round the back of the jaw) and its front
+    edge, cubic segments from under the jaw down to the chest: the throat swells under the jaw,
+    the neck narrows, then the chest swells forward. Gives the outline, the pale throat strip
+    along the front (narrow under the jaw, broad at the chest), the scale bands across that strip
+    and the line of the long muscle from behind the jaw down to the breast."""
+    nums = [float(v) for v in back.replace("M", " ").replace("C", " ").replace(",", " ").split()]
+    top = (nums[-2], nums[-1])
+
+    def inset(x, y):
+        # the strip's width, 5 under the jaw growing to 12 at the chest
+        w = 5 + 7 * (1 - (-80 - y) / 176)
+        return x - w, y
+    outline = back + " " + " ".join("C%s,%s %s,%s %s,%s" % tuple(f(v) for v in seg) for seg in front) + " Z"
+    starts = [top] + [(seg[4], seg[5]) for seg in front[:-1]]
+    inner = [tuple(v for k in range(3) for v in inset(seg[2 * k], seg[2 * k + 1])) for seg in front]
+    i0 = inset(*top)
+    strip = "M%s,%s " % (f(i0[0]), f(i0[1]))
+    strip += " ".join("C%s,%s %s,%s %s,%s" % tuple(f(v) for v in seg) for seg in inner)
+    strip += " L%s,%s" % (f(front[-1][4]), f(front[-1][5]))
+    ends = [top] + [(seg[4], seg[5]) for seg in front]
+    for k in range(len(front) - 1, -1, -1):
+        seg = front[k]
+        strip += " C%s,%s %s,%s %s,%s" % tuple(f(v) for v in (seg[2], seg[3], seg[0], seg[1], ends[k][0], ends[k][1]))
+    strip += " Z"
+    bands = []
+    istarts = [i0] + [(seg[4], seg[5]) for seg in inner[:-1]]
+    for k, seg in enumerate(front[:3]):
+        for t in (0.3, 0.75):
+            a = _cubic(starts[k], seg, t)
+            b = _cubic(istarts[k], inner[k], t)
+            bands.append("M%s,%s Q%s,%s %s,%s" % (f(b[0]), f(b[1]), f((a[0] + b[0]) / 2), f((a[1] + b[1]) / 2 + 2.5), f(a[0] - 0.5), f(a[1])))
+    muscle = "M%s,%s C%s,%s %s,%s %s,%s" % (f(top[0] - 26), f(top[1] + 8), f(top[0] - 30), f(top[1] + 60),
+                                            f(front[1][4] - 12), f(front[1][5] + 30), f(front[2][4] - 14), f(front[2][5] + 6))
+    return outline, strip, " ".join(bands), muscle
+
+
 GOLD_POSE = {
-    "neck": ("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256 C48,-228 26,-194 40,-158 C48,-130 62,-110 80,-80 Z",
-             "M56,-250 C40,-224 20,-192 32,-156 C40,-128 56,-108 72,-82 L80,-80 C62,-110 48,-130 40,-158 C26,-194 48,-228 64,-256 Z"),
-    "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
+    "neck": neck_shape("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256",
+                       [(68, -240, 60, -226, 50, -214), (40, -200, 31, -184, 35, -164),
+                        (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)]),
+    "lift": 12, "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
     "wing": ((-20, -255), [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]),
 }
 GREEN_POSE = {
-    "neck": ("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256 C62,-214 32,-184 46,-146 C54,-122 64,-106 80,-80 Z",
-             "M58,-252 C54,-212 24,-184 38,-146 C46,-120 58,-104 72,-82 L80,-80 C64,-106 54,-122 46,-146 C32,-184 62,-214 66,-256 Z"),
+    "neck": neck_shape("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
+                       [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
+                        (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)]),
     "head_tilt": -17, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
@@ -160,47 +209,77 @@ def body_in_place(name, mirror, build):
     return gid
 
 
+def shade(colour, k=0.6):
+    """A dark shade of colour, for its own outline: each channel brought down, the reds a little
+    less, so that the shade stays warm."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % (int(r * (k + 0.05)), int(g * k), int(b * (k - 0.05)))
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
     where it rises behind the near one."""
     body = "url(#%s%d)" % (name, 1 if mirror else 0)
-    st = 'stroke="%s" stroke-width="2.2" stroke-linejoin="round" stroke-linecap="round"' % ink
+    st = 'stroke="%s" stroke-width="1.6" stroke-linejoin="round" stroke-linecap="round"' % ink
+
+    def stf(fill):
+        """The outline of a shape filled with fill: a dark shade of that very colour, 1.6 px; the
+        body's gradients take the dragon's own dark shade."""
+        if fill.startswith("url"):
+            return st
+        return 'stroke="%s" stroke-width="1.6" stroke-linejoin="round" stroke-linecap="round"' % shade(fill)
     g = '<g transform="translate(%s,%s) scale(%s,%s)">' % (f(tx), f(ty), f(-sc if mirror else sc), f(sc))
     # shadow on the grass
     g += '<ellipse cx="-40" cy="2" rx="150" ry="14" fill="#2f4a1a" opacity="0.35" filter="url(#soft)"/>'
+    # a dragon standing tall is lifted from its feet by pose["lift"]: its legs are drawn
+    # lengthened to reach the ground, while its neck is shortened by as much, so that its head
+    # stays where it was
+    lift = pose.get("lift", 0)
+    up = '<g transform="translate(0,%s)">' % f(-lift)
+    legs = '<g transform="scale(1,%s)">' % f((90 + lift) / 90)
+    g += up
     # far wing: its upper panels rise behind the near wing, from the far shoulder, in shade
-    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill="%s" %s/>' % (far, st)
+    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s/>' % (far, stf(far))
     g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % bone
     # far legs, in shade
-    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s/>' % (bone, st)
-    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s/>' % (bone, st)
+    g += '</g>' + legs
+    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s/>' % (bone, stf(bone))
+    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s/>' % (bone, stf(bone))
+    g += '</g>' + up
     # tail: thick at the hip, thinning as it sweeps back over the grass to a spade
     if pose["tail"] == "sweeping":
-        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill="%s" %s/>' % (body, st)
-        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill="%s" %s/>' % (body, st)
+        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill=\"%s\" %s/>' % (body, stf(body))
+        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill=\"%s\" %s/>' % (body, stf(body))
     else:
         # curled: along the grass, then up in a hook with the spade held high, drawn in tight to
         # the hip so that hook and spade stay inside the picture, the spade on its own tail
         g += '<g transform="translate(-80,-55) scale(0.74) translate(80,55)">'
-        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill="%s" %s/>' % (body, st)
-        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill="%s" %s/>' % (body, st)
+        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill=\"%s\" %s/>' % (body, stf(body))
+        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill=\"%s\" %s/>' % (body, stf(body))
         g += '</g>'
     # body: a deep chest, a back that slopes to the hips; each dragon built its own way from its
     # belly line (the gold one barrel-chested and heavy, the green one longer and leaner)
     g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
     g += '<path d="%s" fill="%s" %s/>' % (BODY, body, st)
     # belly scales: bands across the underside
-    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill="%s" %s/>' % (belly, st)
+    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
     for k in range(8):
         x = -55 + 16 * k
         g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
     g += '</g>'
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
-    g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK)
+    g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK - lift / 138)
     g += '<path d="%s" fill="%s" %s/>' % (pose["neck"][0], body, st)
+    # the neck's round: a soft shade below the long muscle, towards the throat, kept inside the neck
+    g += '<clipPath id="%sneck"><path d="%s"/></clipPath>' % (name, pose["neck"][0])
+    g += '<path d="%s" transform="translate(9,2)" fill="none" stroke="%s" stroke-width="9" opacity="0.3" filter="url(#cast)" clip-path="url(#%sneck)"/>' % (
+        pose["neck"][3], ink, name)
     g += '<path d="%s" fill="%s"/>' % (pose["neck"][1], belly)
+    # the scale bands across the throat, and the long muscle's edge down the side of the neck
+    g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.75"/>' % (pose["neck"][2], shade(belly, 0.78))
+    g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/>' % (pose["neck"][3], ink)
     # spines along the back edge of the neck, then along the back
     back_edge = neck_back(pose["neck"][0])
     spines = []
@@ -214,44 +293,41 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         r = math.radians(a)
         g += '<path d="M%s,%s L%s,%s L%s,%s Z" fill="%s" %s/>' % (
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
-            f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, st)
-    # the light from the top left along the neck's back
-    g += '<path d="M%s" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>' % " L".join(
-        "%s,%s" % (f(back_edge(t)[0][0] + 5), f(back_edge(t)[0][1])) for t in (0.3, 0.45, 0.6, 0.75, 0.88))
+            f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly))
     g += '</g>'
     # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
-    g += '<g transform="translate(0,%s) rotate(%s,40,-258)">' % (f(HEAD_LIFT), f(pose["head_tilt"]))
+    g += '<g transform="translate(0,%s) rotate(%s,40,-258)">' % (f(HEAD_LIFT + lift), f(pose["head_tilt"]))
     if pose["roar"]:
         # the open mouth behind the dropped jaw, with its teeth
-        g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % st
+        g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % stf("#5a100a")
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
-    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill="%s" %s/>' % (body, st)
+    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s/>' % (body, stf(body))
     jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
     # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
     g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (far, st, jaw)
     g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
-    g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/></g>' % st
+    g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/></g>' % stf("#f3ecd6")
     if not pose["roar"]:
         # the closed mouth's fangs, over the lower jaw: two down from the upper jaw
-        g += '<path d="M84,-248 l3.6,11 l3.8,-11.4 Z M100,-248.5 l3,9 l3.4,-9.4 Z" fill="#f3ecd6" %s/>' % st
+        g += '<path d="M84,-248 l3.6,11 l3.8,-11.4 Z M100,-248.5 l3,9 l3.4,-9.4 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     # spikes behind the jaw's hinge, pointing back
-    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill="%s" %s/>' % (belly, st)
+    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
     if pose["horns"] == "swept":
         # two long horns swept straight back
-        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % st
-        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % st
+        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     else:
         # a crown of three horns curling up and back, the middle one the longest, and a frill
         # of skin between them
-        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill="%s" %s/>' % (membrane, st)
-        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s/>' % st
-        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s/>' % st
-        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s/>' % st
-    g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % st
+        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s/>' % (membrane, stf(membrane))
+        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+    g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % stf("#fffbe8")
     g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
     g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
     # a spiked brow ridge over the eye, and a flared nostril with its curl
-    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill="%s" %s/>' % (belly, st)
+    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
     g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
     g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
     g += '</g>'
@@ -272,39 +348,49 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         cx, cy = mx + (wr[0] - mx) * 0.22, my + (wr[1] - my) * 0.22
         mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
     mem += " Z"
-    g += '<path d="%s" fill="%s" %s/>' % (mem, membrane, st)
+    g += '<path d="%s" fill="%s" %s/>' % (mem, membrane, stf(membrane))
     for t in tips:
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
     g += '<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>' % (sh + el + wr + (bone,))
-    g += '<path d="M%d,%d l6,-12 l4,10 Z" fill="#f3ecd6" %s/>' % (wr + (st,))
+    g += '<path d="M%d,%d l6,-12 l4,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
     g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"])
     g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
+    g += '</g>' + legs
     # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
     # wrist; each foot stands on toes that end in pale claws
-    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill="%s" %s/>' % (body, st)
+    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill=\"%s\" %s/>' % (body, stf(body))
     g += '<path d="M-78,-60 C-70,-48 -58,-44 -46,-48" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
-    claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % ink
+    claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     if pose["legs"] == "standing":
-        g += '<path d="M30,-88 C52,-90 60,-72 52,-52 C50,-46 48,-42 50,-38 C56,-28 62,-20 66,-14 C72,-8 80,-5 86,-3 C90,-1 90,0 86,0 L58,0 C54,0 52,-4 54,-8 C50,-16 40,-28 34,-40 C28,-54 22,-76 30,-88 Z" fill="%s" %s/>' % (body, st)
-        for fx in (72, 80, 88):
+        # standing: the upper arm from the shoulder down and back to a pointed elbow, the
+        # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
+        # the chest and belly behind it, and is a step darker than they are
+        fore = ("M24,-92 C44,-98 60,-84 58,-66 C57,-56 54,-46 56,-34 C58,-24 60,-17 62,-12 "
+                "C70,-10 82,-8 90,-4 C93,-2 92,0 88,0 L50,0 C46,0 44,-4 46,-8 C44,-18 40,-28 34,-36 "
+                "C28,-40 21,-46 21,-54 C21,-68 18,-84 24,-92 Z")
+        g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
+        g += '<path d="%s" fill="url(#%sleg%d)" %s/>' % (fore, name, 1 if mirror else 0, st)
+        # the elbow's fold, the wrist's, and the toes parted
+        g += '<path d="M30,-44 C36,-44 42,-48 46,-54 M50,-13 C54,-15 58,-15 61,-12 M70,-9 C72,-6 72,-2 71,0 M79,-7.5 C81,-5 81,-2 80,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
+        for fx in (65, 74, 84):
             g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     else:
         # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and its
         # claws curled down over the grass
-        g += '<path d="M30,-88 C52,-92 64,-78 60,-62 C70,-64 84,-66 96,-62 C104,-59 106,-52 100,-50 L94,-50 C86,-52 74,-52 64,-48 C54,-44 44,-46 38,-54 C28,-66 22,-80 30,-88 Z" fill="%s" %s/>' % (body, st)
+        g += '<path d="M30,-88 C52,-92 64,-78 60,-62 C70,-64 84,-66 96,-62 C104,-59 106,-52 100,-50 L94,-50 C86,-52 74,-52 64,-48 C54,-44 44,-46 38,-54 C28,-66 22,-80 30,-88 Z" fill=\"%s\" %s/>' % (body, stf(body))
         g += '<path d="M44,-66 C50,-62 56,-60 60,-62" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
         for fx, fy in ((92, -52), (99, -51), (105, -54)):
             g += '<path d="M%d,%d q5,1 5,7 l-5,-4 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
+    # the hind foot's toes parted
+    g += '<path d="M-45,-10 C-43,-6 -43,-3 -44,0 M-36,-8.5 C-35,-5 -35,-2 -36,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
     for fx in (-44, -36, -28):
         g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
-    # the light from the top left along the back and the neck
     g += '<defs>%s</defs>' % shoulder_fills[-1]
-    g += '<path d="M-80,-92 C-55,-114 -20,-120 10,-118" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
-    return g + '</g>'
+    return g + '</g></g>'
 
 
 
@@ -327,7 +413,7 @@ def knight(x, y):
     a couter at the elbow, knee cops, greaves and pointed sabatons), a red surcoat with a gold belt
     and hem, and on his left arm the order's heater shield with the gold lion (LION_MARK_AT,
     filled in for each scale). Lit from the top left like everything in the picture."""
-    ink = 'stroke="#2b2118" stroke-width="1.1" stroke-linejoin="round"'
+    ink = 'stroke="#2b2118" stroke-width="0.8" stroke-linejoin="round"'
     steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
@@ -354,7 +440,7 @@ def knight(x, y):
     s += '<g transform="scale(-1,1)">'
     steel = 'fill="url(#steelm)" ' + ink
     # upper arm, couter at the elbow, gauntlet round the grip, pauldron
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#2b2118" stroke-width="6.4" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#2b2118" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
@@ -385,7 +471,7 @@ def knight(x, y):
     # in front of the body (mirrored like the sword arm)
     s += '<g transform="scale(-1,1)">'
     s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + '/>'
-    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#5a100a" stroke-width="0.9"/>'
     s += '<path d="M-23.3,-59.8 L-4.7,-59.8 L-4.7,-45 C-4.7,-36.5 -9.5,-32 -14,-29.2 C-18.5,-32 -23.3,-36.5 -23.3,-45 Z" fill="none" stroke="#d9a63a" stroke-width="1.3"/>'
     s += '<path d="M-24,-60.4 L-4,-60.4" stroke="#e06a52" stroke-width="0.8"/>'
     s += '</g>'
@@ -436,19 +522,26 @@ def archer(x, y):
     s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#5a2e16" stroke-width="2"/>'
     # the back arm: its hand at the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
-    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M12,-108 C18,-96 16,-86 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
     # his hand closed on the strap: the back of the hand, the fingers curled over the strap
     s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
     s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
-    # the bow, lowered before him, its string taut
+    # the bow, lowered before him, its string taut, and the leather wrap of its grip at the
+    # middle, where the fist holds it
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>'
     s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>'
+    s += '<path d="M-51.6,-69 L-52,-47" stroke="#6b4a2b" stroke-width="3.2"/>'
     s += '<path d="M-40,-104 L-40,-12" stroke="#e8e2cc" stroke-width="0.9"/>'
-    # the front arm reaches down to the bow, and its fist closes round the grip
-    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M-14,-108 C-24,-96 -36,-76 -46,-62" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
-    s += '<path d="M-15,-105 C-24,-94 -34,-78 -42,-66" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>'
+    # the front arm: the upper arm hangs from the shoulder to a bent elbow, the forearm reaches
+    # forward and down to the bow's grip
+    arm = "M-14,-108 C-19,-99 -23,-91 -24,-83 C-29,-74 -37,-66 -45,-59"
+    s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
+    s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
+    s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>'
+    # the sleeve's fold inside the elbow
+    s += '<path d="M-21,-80 C-23,-81 -25,-81 -27,-79" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
+    s += '<g transform="translate(0,3)">'
     # the hand round the grip: the back of the hand at the wrist, then four fingers, each its own
     # rounded roll wrapped over the bow's belly with its knuckle to the front, and the thumb laid
     # across the first two from the heel of the hand
@@ -459,6 +552,7 @@ def archer(x, y):
         s += '<path d="M%s,%s H%s" stroke="#f6d2b0" stroke-width="0.6" stroke-linecap="round"/>' % (f(x0 + 1.6), f(y0 + 0.9), f(x0 + w - 3))
     s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#7a4a2e" stroke-width="2.4" stroke-linecap="round"/>'
     s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
+    s += '</g>'
     return s + '</g>'
 
 
@@ -474,8 +568,8 @@ for k in range(40):
     o('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#6f9a38" stroke-width="0.5"/>' % (f(x), f(y), f(rnd.uniform(1.4, 2.4)), c))
 
 
-o(dragon(212, 352, 1.0, False, "gold", "#6b4510", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
-o(dragon(592, 346, 0.98, True, "green", "#1f3d18", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
+o(dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
+o(dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
 # front grass in front of the dragons' feet
 for k in range(70):
     o(tuft(rnd.uniform(0, 800), rnd.uniform(355, 403), rnd.uniform(12, 20), rnd.choice(("#5f8a30", "#6f9a38", "#4f7a28"))))

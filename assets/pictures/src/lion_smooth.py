@@ -3,7 +3,7 @@
 # The 1x shield carries the home marker's 28 x 40 pixel lion at one pixel a pixel; the 2x shield
 # carries the same lion, traced from that very map into smooth shapes, so both scales show one
 # pose filling the shield the same way. Each colour's region is traced round its pixels' edges,
-# its stairs cut to the diagonals through their mid points and the corners rounded once; the
+# its stairs cut to the diagonals through their mid points, eased and the corners rounded; the
 # coat's regions (not the mane's, whose locks keep their lines) are then grown by a quarter pixel
 # in their own colour, so that the outline round the coat comes out one device pixel wide at 2x.
 
@@ -41,15 +41,26 @@ def _loops(cells):
     return loops
 
 
+# Passes of a [1 2 1] average over the mid points (a unit apart all round, so the average is
+# the same in every direction) before the corners are cut: with none the long contours (the
+# mane's edge, the hind legs, the lit rims) keep their pixel stairs at 2x; three round them into
+# curves and still keep the claws and the tail's tuft.
+PASSES = 3
+
+
 def _smooth(loop):
-    """The loop's stairs cut to diagonals (the mid points of its unit edges), then one pass of
-    corner cutting."""
-    mids = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(loop, loop[1:] + loop[:1])]
-    out = []
-    for a, b in zip(mids, mids[1:] + mids[:1]):
-        out.append((0.75 * a[0] + 0.25 * b[0], 0.75 * a[1] + 0.25 * b[1]))
-        out.append((0.25 * a[0] + 0.75 * b[0], 0.25 * a[1] + 0.75 * b[1]))
-    return out
+    """The loop's stairs cut to diagonals (the mid points of its unit edges), eased by PASSES of
+    averaging, then one pass of corner cutting."""
+    out = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(loop, loop[1:] + loop[:1])]
+    for _ in range(PASSES):
+        n = len(out)
+        out = [((out[i - 1][0] + 2 * out[i][0] + out[(i + 1) % n][0]) / 4,
+                (out[i - 1][1] + 2 * out[i][1] + out[(i + 1) % n][1]) / 4) for i in range(n)]
+    cut = []
+    for a, b in zip(out, out[1:] + out[:1]):
+        cut.append((0.75 * a[0] + 0.25 * b[0], 0.75 * a[1] + 0.25 * b[1]))
+        cut.append((0.25 * a[0] + 0.75 * b[0], 0.25 * a[1] + 0.75 * b[1]))
+    return cut
 
 
 def _path(cells):
