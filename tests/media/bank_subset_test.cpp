@@ -20,6 +20,11 @@
 #include "media/fluidsynth/piece_bank.h"
 #include "media/fluidsynth/subset_loader.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer allocator's own count (sanitizer/allocator_interface.h, which GCC does not ship).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace veskor::test {
 namespace {
 
@@ -274,8 +279,13 @@ TEST(BankSubset, AnInstrumentLoadedAgainDecodesOnlyTheSamplesItLacked)
     const Instrument cello{0, 42};
     const Keys high = KeySet({72, 76}), low = KeySet({36, 43});
     auto heap = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator stands in for malloc's, and malloc's own figures read 0.
+        return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#else
         const struct mallinfo2 m = mallinfo2();
         return std::int64_t(m.uordblks + m.hblkhd); // large blocks are mapped apart
+#endif
     };
     for (const std::string& path : BanksToTry()) {
         SCOPED_TRACE(path);
