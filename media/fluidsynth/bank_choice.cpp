@@ -17,14 +17,23 @@ std::span<const char* const> PreferredSoundBanks()
     return kBanks;
 }
 
-std::string ChooseSoundBank(std::span<const char* const> preferred, const std::string& fallback)
+std::vector<std::string> SoundBankCandidates(const std::string& configured)
 {
-    for (const char* path : preferred) {
+    std::vector<std::string> candidates(PreferredSoundBanks().begin(), PreferredSoundBanks().end());
+    if (!configured.empty())
+        candidates.push_back(configured);
+    candidates.push_back(kSf2DefaultBank);
+    return candidates;
+}
+
+std::string ChooseSoundBank(const std::vector<std::string>& candidates)
+{
+    for (const std::string& path : candidates) {
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error))
             return path;
     }
-    return fallback;
+    return {};
 }
 
 double SoundBankGain(const std::string& path)

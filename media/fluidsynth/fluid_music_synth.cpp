@@ -94,13 +94,14 @@ bool FluidMusicSynth::Start(const std::string& soundBank)
     std::string bank = soundBank;
     if (bank.empty()) {
         // The bank the pieces are mixed for; else the one FluidSynth knows as its default but
-        // does not load by itself.
+        // does not load by itself; else the system's SF2 default.
         char* configured = nullptr;
+        std::string fluidDefault;
         if (fluid_settings_dupstr(settings_, "synth.default-soundfont", &configured) == FLUID_OK &&
             configured)
-            bank = configured;
+            fluidDefault = configured;
         fluid_free(configured);
-        bank = ChooseSoundBank(PreferredSoundBanks(), bank);
+        bank = ChooseSoundBank(SoundBankCandidates(fluidDefault));
     }
     fluid_settings_setnum(settings_, "synth.gain", SoundBankGain(bank));
     std::error_code error;

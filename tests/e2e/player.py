@@ -10,6 +10,8 @@ import os
 import subprocess
 import time
 
+from session import wait_for  # noqa: F401 (the tests take it from here too)
+
 MAIN_TITLE = "ВЕСКОРЬ"
 FIELD = "поле с ловушками"
 TOKEN = "фишка"
@@ -22,15 +24,6 @@ COUNT_MEANS = "количество ловушек на уровне"
 
 TRAP_TEXT = "Ты наступил в хорошо замаскерованную ловушку и оказался в начале уровня."
 WIN_TEXT = "Ты победил! Следующий уровень"
-
-
-def wait_for(predicate, timeout=5.0, step=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(step)
 
 
 class Player:

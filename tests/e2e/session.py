@@ -28,7 +28,9 @@ SINK = "veskor_sink"
 PARTS = ("x", "dbus", "wm", "pulse")
 
 
-def _wait_for(predicate, timeout, step=0.05):
+def wait_for(predicate, timeout=5.0, step=0.05):
+    """The predicate's first true value within timeout seconds, asked every step seconds; else its
+    last value."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = predicate()
@@ -153,7 +155,7 @@ class Session:
                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
                 env=self.env, capture_output=True, timeout=10)
             return out.stdout.decode().strip() if out.returncode == 0 else ""
-        self.a11y_address = _wait_for(address, 10, 0.1)
+        self.a11y_address = wait_for(address, 10, 0.1)
         if not self.a11y_address:
             raise SessionError("the accessibility bus did not start")
 
@@ -164,7 +166,7 @@ class Session:
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                  capture_output=True)
             return b"window id" in out.stdout
-        if not _wait_for(managed, 10):
+        if not wait_for(managed, 10):
             raise SessionError("openbox did not take the screen")
 
     def _start_pulse(self):
@@ -182,7 +184,7 @@ class Session:
         def ready():
             return subprocess.run(["pactl", "info"], env=self.env,
                                   capture_output=True).returncode == 0
-        if not _wait_for(ready, 10):
+        if not wait_for(ready, 10):
             raise SessionError("the PulseAudio server did not start")
 
     # The game, run in the session's data folder, as a player's desktop would start it.
@@ -253,7 +255,7 @@ class Session:
                 os.kill(pid, signal.SIGTERM)
             except OSError:
                 pass
-        _wait_for(lambda: not self.leftovers(), 3)
+        wait_for(lambda: not self.leftovers(), 3)
         for pid in self.leftovers():
             try:
                 os.kill(pid, signal.SIGKILL)

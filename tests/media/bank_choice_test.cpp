@@ -1,4 +1,4 @@
-// The bank the music plays through: the first preferred bank that is there, else the fallback.
+// The bank the music plays through: the first preferred bank that is there, else a default.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,11 +16,11 @@ namespace {
 
 struct Case {
     const char* what;
-    std::vector<std::string> preferred; // names in the test folder
-    std::string chosen;                 // a name there, or "fallback"
+    std::vector<std::string> candidates; // names in the test folder
+    std::string chosen;                  // a name there, or "" for none
 };
 
-TEST(BankChoice, TakesTheFirstPreferredBankThatIsThere)
+TEST(BankChoice, TakesTheFirstCandidateThatIsABank)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -40,22 +40,31 @@ TEST(BankChoice, TakesTheFirstPreferredBankThatIsThere)
     const Case cases[] = {
         {"the first one there", {"lite.sf3", "full.sf3"}, "lite.sf3"},
         {"a missing one passed over", {"missing.sf3", "full.sf3"}, "full.sf3"},
-        {"none there", {"missing.sf3", "gone.sf3"}, "fallback"},
+        {"none there", {"missing.sf3", "gone.sf3"}, ""},
         {"a folder is no bank", {"folder.sf3", "full.sf3"}, "full.sf3"},
         {"a link to a bank", {"link.sf3", "lite.sf3"}, "link.sf3"},
-        {"a link to nothing", {"dangling.sf3"}, "fallback"},
-        {"nothing preferred", {}, "fallback"},
+        {"a link to nothing passed over", {"dangling.sf3", "full.sf3"}, "full.sf3"},
+        {"no candidates", {}, ""},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> paths;
-        for (const std::string& name : c.preferred)
-            paths.push_back(root + name);
-        std::vector<const char*> preferred;
-        for (const std::string& path : paths)
-            preferred.push_back(path.c_str());
-        const std::string expected = c.chosen == "fallback" ? "/fallback.sf2" : root + c.chosen;
-        EXPECT_EQ(ChooseSoundBank(preferred, "/fallback.sf2"), expected) << c.what;
+        std::vector<std::string> candidates;
+        for (const std::string& name : c.candidates)
+            candidates.push_back(root + name);
+        const std::string expected = c.chosen.empty() ? "" : root + c.chosen;
+        EXPECT_EQ(ChooseSoundBank(candidates), expected) << c.what;
     }
+}
+
+// A system with TimGM6mb alone has no default-GM.sf3, which FluidSynth names as its default: the
+// SF2 default comes after it, so that the music still finds a bank there.
+TEST(BankChoice, LooksForThePreferredBanksThenFluidSynthsDefaultThenTheSf2Default)
+{
+    std::vector<std::string> expected(PreferredSoundBanks().begin(), PreferredSoundBanks().end());
+    expected.push_back("/usr/share/sounds/sf3/default-GM.sf3");
+    expected.push_back("/usr/share/sounds/sf2/default-GM.sf2");
+    EXPECT_EQ(SoundBankCandidates("/usr/share/sounds/sf3/default-GM.sf3"), expected);
+    expected.erase(expected.end() - 2);
+    EXPECT_EQ(SoundBankCandidates(""), expected) << "no default configured";
 }
 
 // The pieces are mixed for one bank: it plays at its own gain however it is reached, every other

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <malloc.h>
 #include <map>
 #include <set>
@@ -19,6 +20,11 @@
 #include "media/fluidsynth/bank_subset.h"
 #include "media/fluidsynth/piece_bank.h"
 #include "media/fluidsynth/subset_loader.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer allocator's own count (sanitizer/allocator_interface.h, which GCC does not ship).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace veskor::test {
 namespace {
@@ -173,13 +179,19 @@ Keys KeySet(std::initializer_list<int> keys)
 
 // A recorded bank keeps a sample every few keys: a subset for a few keys holds fewer zones, and
 // on those keys sounds exactly as the whole bank.
-// The bank the game prefers, where it is installed, and FluidSynth's default.
+// Every bank the game may play through that is installed here, each once however it is reached
+// (FluidSynth's default is a link to one of the others): the SF3 bank the game prefers and the
+// SF2 fallback both, where the machine has them.
 std::vector<std::string> BanksToTry()
 {
-    std::vector<std::string> banks = {DefaultBank()};
-    const std::string preferred = ChooseSoundBank(PreferredSoundBanks(), "");
-    if (!preferred.empty() && preferred != banks[0])
-        banks.push_back(preferred);
+    std::vector<std::string> banks;
+    std::set<std::filesystem::path> seen;
+    for (const std::string& path : SoundBankCandidates(DefaultBank())) {
+        std::error_code error;
+        const auto file = std::filesystem::canonical(path, error);
+        if (!error && std::filesystem::is_regular_file(file, error) && seen.insert(file).second)
+            banks.push_back(path);
+    }
     return banks;
 }
 
@@ -274,8 +286,13 @@ TEST(BankSubset, AnInstrumentLoadedAgainDecodesOnlyTheSamplesItLacked)
     const Instrument cello{0, 42};
     const Keys high = KeySet({72, 76}), low = KeySet({36, 43});
     auto heap = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator stands in for malloc's, and malloc's own figures read 0.
+        return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#else
         const struct mallinfo2 m = mallinfo2();
         return std::int64_t(m.uordblks + m.hblkhd); // large blocks are mapped apart
+#endif
     };
     for (const std::string& path : BanksToTry()) {
         SCOPED_TRACE(path);

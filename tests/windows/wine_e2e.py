@@ -23,6 +23,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+from session import wait_for  # noqa: E402
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, "build-windows")
 LINUX_GAME = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else ""
 SHOTS = os.environ.get("VESKOR_WINDOWS_SHOTS", os.path.join(BUILD, "wine-shots"))
@@ -37,16 +39,6 @@ BACKSTORY_AT = (639, 470)
 # From the start (column 13, row 28): to the left edge, then to and fro along the rows upwards
 # until a trap of the first level is met.
 KEYS = ["Left"] * 13 + (["Up"] + ["Right"] * 29 + ["Up"] + ["Left"] * 29) * 2
-
-
-def wait_for(predicate, timeout=10.0, step=0.1):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(step)
-    return predicate()
 
 
 def xdotool(*args):
