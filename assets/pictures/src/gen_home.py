@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """Writes ../home.svg (49 x 46) and ../home@2x.svg (98 x 92): the home marker, the emblem of the
-order of the red lions on the field's own heath (its tones, mottled, with no border, and the
-emblem's soft shadow down and to the right), drawn once for each scale. A red
+order of the red lions lying on the field itself (the field's own picture under it, so the corner
+it covers is the field's own, and the emblem's soft shadow down and to the right), drawn once for
+each scale. A red
 heater shield with a gold rim carries a gold lion rampant with a shaggy mane and a tufted tail,
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
 outlines, a lit rim, the mane's locks, eye, nose and teeth), never one map doubled. Two red wings
 rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a band
 of coverts along it, both in the same reds and lit alike from the top left, each feather's
-upper edge lit inside its line and the feathers parted by lines of the red's own shade. Everything on the patch is drawn
+upper edge lit inside its line and the feathers parted by lines of the red's own shade. The emblem is drawn
 pixel by pixel on each scale's own grid, in the lion's hand, with 1 px ink outlines: at 1x six
 tapering feathers a wing stepping down from the wrist under a covert band, two pixels clear
 of the patch's rim, at 2x eight narrower ones under a scalloped band of coverts, clear of the
 patch's rim, and the shield with its lit top and gold rim. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
+import hashlib
 import math
 import os
 import re
@@ -304,38 +306,66 @@ def shield_pixels(z=2):
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
-def heath_pixels(z):
-    """The ground: the field's own heath, in its tones (about the field's (180, 178, 122) round
-    the home corner), mottled in soft patches with a fine grain on the scale's own grid and with no border, so the
-    marker lies on the field rather than on a tile; under the emblem, down and to the right, the
-    soft shadow it casts."""
-    import random
-    rng = random.Random(22)
-    w, h = 49 * z, 46 * z
-    blobs = [(rng.uniform(0, 49), rng.uniform(0, 46), rng.uniform(3, 7), rng.choice((-1, 1)))
-             for _ in range(26)]
-    cast = shield_cells(1)
-    tones = ("#a9a974", "#b2b17c", "#bcb986")
+FIELD_2X = "home_field_2x.svg"
+
+
+def field_ground(z):
+    """The ground: the field itself, so that the marker, shown over the field's top-left corner at
+    the field's own origin, shows that corner's own pixels and lies on the field with no seam. At
+    1x the page holds pole.svg as an image at (0, 0), rendered from the file beside it whenever
+    the marker is rendered. librsvg draws a referenced picture at its own size and then scales it,
+    so at 2x the image is FIELD_2X, the field's drawing on a page of twice its size (written by
+    write_field_2x, which marks it with pole.svg's SHA-256: the test assets.home_ground fails when
+    the field has been redrawn and this script not run again)."""
+    href = "pole.svg" if z == 1 else FIELD_2X
+    return '<image x="0" y="0" width="%d" height="%d" xlink:href="%s"/>' % (570 * z, 570 * z, href)
+
+
+def write_field_2x(folder):
+    with open(os.path.join(folder, "pole.svg"), "rb") as f:
+        raw = f.read()
+    text = raw.decode("utf-8")
+    body = text[text.index(">") + 1:text.rindex("</svg>")]
+    with open(os.path.join(folder, FIELD_2X), "w", encoding="utf-8") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                'width="1140" height="1140" viewBox="0 0 570 570">\n'
+                "<!-- ВЕСКОРЬ: the field, pole.svg at twice its size, the ground of home@2x.svg; written "
+                "by src/gen_home.py from pole.svg sha256 %s -->" % hashlib.sha256(raw).hexdigest()
+                + body + "</svg>\n")
+
+
+def emblem_shadow(z):
+    """The soft shadow the emblem (wings and shield) casts on the field, down and to the right:
+    its own shape, blurred, in ink at low opacity."""
+    cells = shield_cells(z)
+    for mirror in (False, True):
+        for x, y in re.findall(r'x="(\d+)" y="(\d+)"', wing_pixels(mirror, z)):
+            cells.add((int(x), int(y)))
+    rows = {}
+    for x, y in cells:
+        rows.setdefault(y, set()).add(x)
     rects = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            u, v = (x + 0.5) / z, (y + 0.5) / z
-            f = sum(s * max(0.0, 1 - ((u - bx) ** 2 + (v - by) ** 2) / r ** 2) for bx, by, r, s in blobs)
-            f += rng.gauss(0, 0.3)  # the field's fine grain, pixel by pixel
-            c = tones[0] if f < -0.4 else tones[2] if f > 0.4 else tones[1]
-            # the emblem's shadow: its shield's shape moved down and right, a step darker
-            if (int(u - 1.5), int(v - 1.5)) in cast:
-                c = "#9c9b62"
-            row.append(c)
-        x = 0
-        while x < w:
-            end = x
-            while end < w and row[end] == row[x]:
-                end += 1
-            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, end - x, row[x]))
-            x = end
-    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+    for y, xs in sorted(rows.items()):
+        xs = sorted(xs)
+        a = xs[0]
+        for i, x in enumerate(xs):
+            if i + 1 == len(xs) or xs[i + 1] != x + 1:
+                rects.append('<rect x="%d" y="%d" width="%d" height="1"/>' % (a, y, x + 1 - a))
+                if i + 1 < len(xs):
+                    a = xs[i + 1]
+    # the shadow fades out before the page's right and bottom edges, so that where the marker
+    # ends the field goes on untouched
+    w, h, f = 49 * z, 46 * z, 3 * z
+    return ('<defs><filter id="cast" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="%.1f"/></filter>'
+            '<linearGradient id="fadeR" gradientUnits="userSpaceOnUse" x1="%d" y1="0" x2="%d" y2="0">'
+            '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>'
+            '<linearGradient id="fadeB" gradientUnits="userSpaceOnUse" x1="0" y1="%d" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>'
+            '<mask id="edgeR" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d"><rect width="%d" height="%d" fill="url(#fadeR)"/></mask>'
+            '<mask id="edgeB" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d"><rect width="%d" height="%d" fill="url(#fadeB)"/></mask></defs>'
+            '<g mask="url(#edgeR)"><g mask="url(#edgeB)"><g filter="url(#cast)" fill="#2b2118" opacity="0.35" '
+            'transform="translate(%.1f,%.1f)" shape-rendering="crispEdges">%s</g></g></g>'
+            % (1.0 * z, w - f, w - 1, h - f, h - 1, w, h, w, h, w, h, w, h, 1.5 * z, 1.5 * z, "".join(rects)))
 
 
 def page(z):
@@ -347,9 +377,11 @@ def page(z):
     top = "M15.5,10.5 L33.5,10.5"
     lion_at = {1: (18, 12), 2: (36, 24)}[z]
     return "\n".join([
-        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        'width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
         "  <!-- ВЕСКОРЬ: the home marker at %dx, written by src/gen_home.py; see ../STYLE.md -->" % z,
-        "  " + heath_pixels(z),
+        "  " + field_ground(z),
+        "  " + emblem_shadow(z),
         "  " + wing_pixels(False, z), "  " + wing_pixels(True, z),
         "  <!-- the shield, red with a gold rim, like the knight's -->",
     ] + ["  " + shield_pixels(z)] + [
@@ -359,6 +391,7 @@ def page(z):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
+    write_field_2x(os.path.join(here, ".."))
     for z, name in ((1, "home.svg"), (2, "home@2x.svg")):
         with open(os.path.join(here, "..", name), "w", encoding="utf-8") as f:
             f.write(page(z))
