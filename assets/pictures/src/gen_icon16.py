@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
-red shrub on fire: an irregular bush of red leaves, wider on the left, notched where its clumps
-meet, bare twigs poking out at its sides, and gold flames rising from its branches' tips, the
-tallest left of the middle; over a brown mound. Lit leaves at the top left, shade at the bottom
-right, an ink outline. Transparent around it, so that it sits on any title bar. One letter a
+red shrub on fire, lopsided: a tall flame rising from its left, its core lit gold with a paler
+heart and its foot turning to the leaves' lit red, a small flame further right and a bump of
+leaves between them; a dark bare twig breaking the bush's outline at the upper right; the leaves
+in three reds, lit at the top left and in shade at the bottom right; over a brown mound, in an
+ink outline. Transparent around it, so that it sits on any title bar. One letter a
 pixel; see ../../STYLE.md for the colours."""
 
 import os
@@ -12,43 +13,44 @@ import os
 PALETTE = {
     "k": "#2b2118",  # ink
     "D": "#6e1410", "d": "#8e1c14", "R": "#b3261e", "L": "#d9442f", "P": "#e06a52",  # the red
-    "g": "#8a6414", "G": "#d9a63a", "Y": "#f2d27a",  # flames: the gold
-    "w": "#6b4a2b", "W": "#8a5a2b", "t": "#b98245", "s": "#3d2914",  # stem and mound
+    "O": "#e06a52",  # the fire's foot, where the flame turns to the leaves' lit red
+    "G": "#d9a63a", "Y": "#f2d27a", "H": "#fbeab8",  # the flame: its gold edge, its core, its heart
+    "w": "#6b4a2b", "W": "#8a5a2b", "t": "#b98245", "s": "#3d2914",  # twigs and mound
 }
 
 PIXELS = {
     14: """
-.......k......
-......kYk.....
-......kYGk....
-.k...kYGgk..k.
-kYk..kLRkk.kGk
-kGkkkLPRRkkkRk
-skLPLRRRRRRRks
-.kLPLRLRRRRdk.
-kLPRRRRRRdRdk.
-.kLRdRRdRdddDk
-kLRddRdddDDDk.
-.kkkdkkdkkkkk.
+..k...........
+.kYk..........
+.kYGk.........
+kYHYk.........
+kYHHGk..k.....
+kGHYGkkkYk....
+kOYYOPLOGk...s
+kPOGOLLOGOk.s.
+kPLOLLLLLLRs..
+kLLLLRRLRRsk..
+.kLRRRRRRsRk..
+kLRRdRRRddDk..
 .kWttWWWWWWWk.
 kkkkkkkkkkkkkk
 """,
     16: """
-........k.......
-.......kYk......
-.......kYGk.....
-..k...kYGGk..k..
-.kYk..kYGgk.kGk.
-.kGk..kLRkk.kGk.
-s.kkkkLPRRkkkRks
-.skLPLRRRRRRRRks
-.kLPLRRLRRRRRdk.
-kLPLRRRRRRRdRdk.
-.kLRRdRRRdRddddk
-kLRRddRdddddDDk.
-.kkRddkdddDDkkk.
-...kkkwkkkkk....
-.kWttWWWWWWWWWk.
+...k............
+..kYk...........
+..kYGk..........
+.kYHYGk.........
+.kYHHYk...k.....
+.kGHHYGkkkYk....
+kOGYHYOPLOYGk..s
+kPOGYGOLLOGOk.s.
+kPLOGOLLLLOLRs..
+kLLLLLRRLRRRsk..
+.kLLRRRRRRRsRk..
+kLRRRdRRRRddDk..
+.kRdddRdddDDk...
+..kkDkkddDkkkk..
+.kWtttWWWWWWWWk.
 kkkkkkkkkkkkkkkk
 """,
 }

@@ -18,13 +18,20 @@ INK = "#2b2118"
 
 # The bush: clumps of leaves, each a circle on the 16-unit grid (x, y, radius), their union an
 # irregular shrub, wider and taller on the left than on the right, notched where clumps meet.
-CLUMPS = [(4.0, 10.0, 2.6), (6.4, 7.0, 2.5), (9.6, 6.6, 2.2), (11.6, 9.4, 2.4), (8.0, 10.4, 2.5),
-          (3.4, 7.0, 1.6), (13.2, 11.4, 1.5), (7.8, 4.4, 1.8), (2.2, 11.6, 1.4), (10.6, 11.8, 1.6)]
+CLUMPS = [(4.0, 10.0, 2.6), (6.4, 7.0, 2.5), (9.4, 7.2, 2.0), (11.6, 9.4, 2.4), (8.0, 10.4, 2.5),
+          (3.4, 7.0, 1.6), (13.2, 11.4, 1.5), (7.9, 5.6, 1.7), (2.2, 11.6, 1.4), (10.6, 11.8, 1.6)]
 # Pointed leaves breaking the outline (x, y, the way they point in degrees, 0 right, clockwise),
 # and twigs poking out bare (from, to).
-LEAVES = [(1.8, 8.8, 200), (5.0, 4.8, 235), (11.4, 5.4, 315), (14.0, 9.2, 330), (1.0, 12.2, 165),
-          (9.4, 3.6, 290)]
-TWIGS = [((2.6, 9.4), (0.5, 6.0)), ((12.8, 9.6), (15.4, 7.6)), ((10.8, 7.0), (12.8, 4.6))]
+LEAVES = [(1.8, 8.8, 200), (5.0, 4.8, 235), (11.8, 6.6, 330), (14.0, 9.6, 340), (1.0, 12.2, 165),
+          (9.0, 5.0, 300)]
+TWIGS = [((2.6, 9.4), (0.5, 6.6)), ((12.2, 8.8), (15.6, 5.4)), ((14.2, 6.9), (14.3, 4.6))]
+
+
+# The flames, on the same grid: a tall tongue leaning right with its tip curled, and a small one.
+FLAME_BIG = ("M3.4,7.6 C2.5,5.8 3.2,4.1 4.3,2.9 C4.9,2.2 5.0,1.1 4.6,0.3 C6.7,1.2 7.9,3.1 7.7,5.1 "
+             "C7.6,6.4 6.9,7.4 5.6,7.8 Z")
+FLAME_SMALL = ("M10.2,8.6 C9.8,7.5 10.2,6.5 10.8,5.7 C11.1,5.2 11.2,4.5 11.0,3.9 C12.2,4.6 12.8,5.9 "
+               "12.5,7.1 C12.3,8.0 11.5,8.6 10.2,8.6 Z")
 
 
 def drawing(px):
@@ -39,7 +46,7 @@ def drawing(px):
   <path d="M2.6,14.3 C4,13.5 5.6,13.2 7.2,13.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
   <path d="M10,14.6 h2.4" stroke="#6b4a2b" stroke-width="{max(line, 0.5):.3f}" stroke-linecap="round"/>
   <!-- twigs poking out of the shrub, bare -->
-  <path d="{twigs}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.4, 0.55):.3f}" stroke-linecap="round"/>
+  <path d="{twigs}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.6, 0.75):.3f}" stroke-linecap="round"/>
   <!-- the shrub: clumps of red leaves, an ink outline round their union only -->
   <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}">{clumps}{leaves}</g>
   <g fill="#d9442f">{clumps}{leaves}</g>
@@ -47,17 +54,24 @@ def drawing(px):
        down and right, so a rim of light stays on the sunny side; the lower clumps in shade -->
   <clipPath id="bush">{clumps}{leaves}</clipPath>
   <g clip-path="url(#bush)">
-  <g fill="#b3261e" transform="translate(0.5,0.55)">{clumps}{leaves}</g>
+  <g fill="#b3261e" transform="translate(0.75,0.8)">{clumps}{leaves}</g>
   <g fill="#8e1c14">{"".join(f'<circle cx="{x + r * 0.5}" cy="{y + r * 0.6}" r="{r * 0.62}"/>' for x, y, r in CLUMPS if y > 8)}</g>
   </g>
-  <!-- the flames rising from its branches' tips: a tall one at the top, two lower at the sides -->
-  <g fill="#d9a63a" stroke="#8a6414" stroke-width="{line:.3f}" stroke-linejoin="round">
-  <path transform="translate(8,5.2) scale(1.45) translate(-8,-5.2)" d="M6.9,5.2 C6.5,4.2 7,3.2 7.6,2.4 C7.9,1.9 7.9,1.2 7.7,0.5 C8.9,1.3 9.4,2.6 9.2,3.8 C9.1,4.6 8.4,5.2 6.9,5.2 Z"/>
-  <path transform="translate(3.2,6.8) scale(1.35) translate(-3.2,-6.8)" d="M2.4,6.8 C2.1,6 2.4,5.3 2.9,4.8 C3.1,4.5 3.1,4 3.0,3.6 C3.9,4.2 4.2,5.2 4.0,6 C3.8,6.6 3.3,6.8 2.4,6.8 Z"/>
-  <path transform="translate(12.9,8) scale(1.35) translate(-12.9,-8)" d="M12.0,8.0 C11.7,7.2 12.1,6.5 12.6,6.0 C12.9,5.6 13.0,5.1 12.9,4.6 C13.8,5.2 14.2,6.3 13.9,7.2 C13.7,7.8 13.0,8.0 12.0,8.0 Z"/>
+  <!-- the fire, lopsided: a tall flame rising from the bush's left, a small one low on its right;
+       each a gold edge round a bright core with a paler heart, its foot turning to the leaves'
+       lit red where it leaves the bush -->
+  <g fill="#e06a52">
+  <ellipse cx="5.6" cy="7.6" rx="1.9" ry="0.8"/><ellipse cx="11.4" cy="8.5" rx="1.2" ry="0.6"/>
+  </g>
+  <g fill="#d9a63a">
+  <path transform="translate(5.6,7.8) scale(1.1) translate(-5.6,-7.8)" d="{FLAME_BIG}"/><path d="{FLAME_SMALL}"/>
   </g>
   <g fill="#f2d27a">
-  <path transform="translate(8,5.2) scale(1.45) translate(-8,-5.2)" d="M7.6,4.6 C7.4,3.9 7.8,3.3 8.2,2.6 C8.5,3.3 8.6,4.2 7.6,4.6 Z"/>
+  <path transform="translate(5.6,7.4) scale(0.78) translate(-5.6,-7.4)" d="{FLAME_BIG}"/>
+  <path transform="translate(11.3,8.3) scale(0.62) translate(-11.3,-8.3)" d="{FLAME_SMALL}"/>
+  </g>
+  <g fill="#fbeab8">
+  <path transform="translate(5.8,7.0) scale(0.45) translate(-5.8,-7.0)" d="{FLAME_BIG}"/>
   </g>
 '''
 
@@ -82,7 +96,7 @@ def crisp(svg_text, size):
     n = size * k
     colours = sorted(set(re.findall(r'(?:fill|stroke)="(#[0-9a-f]{6})"', svg_text)))
     rgb = [tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in colours]
-    weight = {INK: 1.7, "#3d2914": 2.2, "#8a6414": 1.3}
+    weight = {INK: 1.7, "#3d2914": 2.2, "#fbeab8": 1.6}
     pixels = {}
     for py in range(size):
         for px in range(size):
