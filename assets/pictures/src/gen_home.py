@@ -15,7 +15,6 @@ of the patch's rim, at 2x eight narrower ones under a scalloped band of coverts,
 patch's rim, and the shield with its lit top and gold rim. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
-import hashlib
 import math
 import os
 import re
@@ -314,24 +313,10 @@ def field_ground(z):
     the field's own origin, shows that corner's own pixels and lies on the field with no seam. At
     1x the page holds pole.svg as an image at (0, 0), rendered from the file beside it whenever
     the marker is rendered. librsvg draws a referenced picture at its own size and then scales it,
-    so at 2x the image is FIELD_2X, the field's drawing on a page of twice its size (written by
-    write_field_2x, which marks it with pole.svg's SHA-256: the test assets.home_ground fails when
-    the field has been redrawn and this script not run again)."""
+    so at 2x the image is FIELD_2X, the field's drawing on a page of twice its size, which the
+    build makes from pole.svg beside its copy of home@2x.svg (assets/double_page.cmake)."""
     href = "pole.svg" if z == 1 else FIELD_2X
     return '<image x="0" y="0" width="%d" height="%d" xlink:href="%s"/>' % (570 * z, 570 * z, href)
-
-
-def write_field_2x(folder):
-    with open(os.path.join(folder, "pole.svg"), "rb") as f:
-        raw = f.read()
-    text = raw.decode("utf-8")
-    body = text[text.index(">") + 1:text.rindex("</svg>")]
-    with open(os.path.join(folder, FIELD_2X), "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-                'width="1140" height="1140" viewBox="0 0 570 570">\n'
-                "<!-- ВЕСКОРЬ: the field, pole.svg at twice its size, the ground of home@2x.svg; written "
-                "by src/gen_home.py from pole.svg sha256 %s -->" % hashlib.sha256(raw).hexdigest()
-                + body + "</svg>\n")
 
 
 def emblem_shadow(z):
@@ -391,7 +376,6 @@ def page(z):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    write_field_2x(os.path.join(here, ".."))
     for z, name in ((1, "home.svg"), (2, "home@2x.svg")):
         with open(os.path.join(here, "..", name), "w", encoding="utf-8") as f:
             f.write(page(z))
