@@ -91,59 +91,94 @@ def stone(light):
     return mix(STONE[k], STONE[k + 1], t - k)
 
 
-def rock(cx, cy, r, lit_towards_pool=True):
-    """A rock of its own shape: an uneven outline (some long, flat sides, some sharp corners),
-    a flat top set towards the sun and the faces round it, each a flat tone by the way it faces
-    the sun at the top left; the faces towards the pool take a little of its colour, and some
-    rocks carry moss on their top. No gloss: every light is a face's own tone."""
-    n = rnd.randint(5, 9)
-    squash = rnd.uniform(0.62, 0.85)
+def smooth_closed(pts):
+    """A closed smooth path through pts (Catmull-Rom)."""
+    n = len(pts)
+    d = "M" + pt(*pts[0])
+    for k in range(n):
+        p0, p1, p2, p3 = pts[k - 1], pts[k], pts[(k + 1) % n], pts[(k + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += " C%s %s %s" % (pt(*c1), pt(*c2), pt(*p2))
+    return d + " Z"
+
+
+ROCK_N = [0]
+
+
+def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
+    """A stone of its own shape, worn round by the weather: a pebble, a flat slab or a boulder,
+    each with its own outline of soft bulges and one or two flatter sides, seen from above. Its
+    body a mid grey, the round of it turned to the sun at the top left in a lighter tone, a
+    darker crescent on the side away from it, each a flat tone (no gloss); the side towards the
+    pool takes a little of its colour. wet, from 0 to 1, sinks the stone's lower part in the
+    pool's water, with a pale line where the water meets it. Some carry moss."""
+    ROCK_N[0] += 1
+    n = rnd.randint(7, 10)
+    squash = rnd.uniform(0.45, 0.8)
     turn = rnd.uniform(0, 2 * math.pi)
+    # one or two flatter sides: the radius drawn in over an arc
+    flats = [rnd.uniform(0, 2 * math.pi) for _ in range(rnd.randint(1, 2))]
     pts = []
     for k in range(n):
-        a = turn + 2 * math.pi * (k + rnd.uniform(-0.3, 0.3)) / n
-        rr = r * rnd.uniform(0.7, 1.08)
+        a = turn + 2 * math.pi * (k + rnd.uniform(-0.2, 0.2)) / n
+        rr = r * rnd.uniform(0.86, 1.06)
+        for fa in flats:
+            if math.cos(a - fa) > 0.8:
+                rr *= 0.88
         pts.append((cx + rr * math.cos(a), cy + squash * rr * math.sin(a)))
-    d = "M" + " ".join(pt(*p) for p in pts) + "Z"
-    # a soft contact shadow of the rock's own shape, just down and right of it
-    s = '<path d="%s" fill="#0d120b" opacity="0.5" transform="translate(2,3)" filter="url(#contact)"/>' % d
-    s += '<path d="%s" fill="%s"/>' % (d, STONE[0])
-    # the flat top: the outline drawn in towards a point up and left of the middle, unevenly
-    ax, ay = cx - r * rnd.uniform(0.05, 0.3), cy - r * squash * rnd.uniform(0.1, 0.35)
-    top = [(ax + (x - ax) * rnd.uniform(0.35, 0.6), ay + (y - ay) * rnd.uniform(0.35, 0.6)) for x, y in pts]
+    d = smooth_closed(pts)
+    # the lit round: the outline drawn in towards a point up and left of the middle
+    ax, ay = cx - r * 0.28, cy - r * squash * 0.32
+    top = [(ax + (x - ax) * 0.62, ay + (y - ay) * 0.62) for x, y in pts]
+    # the shaded crescent: the outline pushed down and right, cut back by the stone's own shape
+    cid = "rk%d" % ROCK_N[0]
+    s = '<path d="%s" fill="#0d120b" opacity="0.45" transform="translate(2,%s)" filter="url(#contact)"/>' % (d, f(2 + r * 0.12))
+    s += '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d)
+    body = stone(rnd.uniform(-0.05, 0.2))
     ang = math.atan2(312 - cy, 400 - cx)
-    for k in range(n):
-        a, b = pts[k], pts[(k + 1) % n]
-        ta, tb = top[k], top[(k + 1) % n]
-        mx, my = (a[0] + b[0]) / 2 - cx, (a[1] + b[1]) / 2 - cy
-        face = math.atan2(my, mx)
-        light = math.cos(face - math.radians(225)) * 0.9 + rnd.uniform(-0.12, 0.12)
-        c = stone(light)
-        if lit_towards_pool and math.cos(face - ang) > 0.4:
-            c = mix(c, "#34c9bd", 0.22 * math.cos(face - ang))
-        s += '<path d="M%s L%s L%s L%sZ" fill="%s"/>' % (pt(*a), pt(*b), pt(*tb), pt(*ta), c)
-    s += '<path d="M%sZ" fill="%s"/>' % (" ".join(pt(*p) for p in top), stone(0.55 + rnd.uniform(-0.1, 0.1)))
-    # a crack or two across the faces
-    if r > 12:
+    s += '<path d="%s" fill="%s"/>' % (d, body)
+    s += '<g clip-path="url(#%s)">' % cid
+    s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (
+        d, stone(-0.75), pt(r * 0.35, r * squash * 0.45))
+    s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (d, body, pt(r * 0.1, r * squash * 0.12))
+    if lit_towards_pool:
+        # the pool's light on the side that faces it
+        s += '<path d="%s" fill="#5fe3d6" opacity="0.3" transform="translate(%s)"/>' % (
+            d, pt(-r * 0.55 * math.cos(ang), -r * 0.55 * squash * math.sin(ang)))
+        s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (
+            d, body, pt(-r * 0.4 * math.cos(ang), -r * 0.4 * squash * math.sin(ang)))
+    s += '<path d="%s" fill="%s"/>' % (smooth_closed(top), stone(0.6 + rnd.uniform(-0.1, 0.1)))
+    # a crack across the larger stones
+    if r > 13 and rnd.random() < 0.5:
         k = rnd.randrange(n)
-        a, b = top[k], pts[k]
-        s += '<path d="M%s L%s" stroke="#56605a" stroke-width="1" stroke-linecap="round" opacity="0.8"/>' % (
-            pt(*a), pt(a[0] + (b[0] - a[0]) * 0.8 + rnd.uniform(-2, 2), a[1] + (b[1] - a[1]) * 0.8))
+        p = pts[k]
+        s += '<path d="M%s Q%s %s" fill="none" stroke="#3e4640" stroke-width="1" stroke-linecap="round" opacity="0.7"/>' % (
+            pt(p[0] * 0.9 + cx * 0.1, p[1] * 0.9 + cy * 0.1), pt(p[0] * 0.6 + cx * 0.4 + 2, p[1] * 0.6 + cy * 0.4),
+            pt(p[0] * 0.4 + cx * 0.6, p[1] * 0.4 + cy * 0.6 + 1))
     # moss on the top and spilling down its shaded side
-    if rnd.random() < 0.55:
-        mxc, myc = ax + r * rnd.uniform(0.0, 0.3), ay + r * squash * rnd.uniform(-0.1, 0.2)
+    if rnd.random() < 0.4:
+        mxc, myc = cx + r * rnd.uniform(-0.2, 0.3), cy + r * squash * rnd.uniform(-0.2, 0.3)
         m = []
-        mr = r * rnd.uniform(0.3, 0.5)
+        mr = r * rnd.uniform(0.3, 0.55)
         for k in range(11):
             a = 2 * math.pi * (k + rnd.uniform(-0.3, 0.3)) / 11
-            q = mr * rnd.uniform(0.45, 1.15) * (1.25 if math.cos(a - math.radians(60)) > 0.5 else 1)
+            q = mr * rnd.uniform(0.55, 1.15)
             m.append((mxc + q * math.cos(a), myc + squash * q * math.sin(a)))
-        s += '<path d="M%sZ" fill="#5d7a35" stroke="#3f5a24" stroke-width="0.8" stroke-linejoin="round"/>' % " ".join(pt(*p) for p in m)
-        s += '<path d="M%sZ" fill="#6f7a3c" transform="translate(%s) scale(0.55) translate(%s)"/>' % (
-            " ".join(pt(*p) for p in m), pt(mxc - mr * 0.2, myc - mr * 0.2 * squash), pt(-mxc, -myc))
+        s += '<path d="%s" fill="#5d7a35"/>' % smooth_closed(m)
+        s += '<path d="%s" fill="#7a9040" transform="translate(%s) scale(0.55) translate(%s)"/>' % (
+            smooth_closed(m), pt(mxc - mr * 0.2, myc - mr * 0.2 * squash), pt(-mxc, -myc))
         for k in range(3):
-            s += '<circle cx="%s" cy="%s" r="%s" fill="#989a58"/>' % (
-                f(mxc - mr * rnd.uniform(0.1, 0.5)), f(myc - squash * mr * rnd.uniform(0.1, 0.5)), f(rnd.uniform(0.8, 1.4)))
+            s += '<circle cx="%s" cy="%s" r="%s" fill="#a8aa60"/>' % (
+                f(mxc - mr * rnd.uniform(0.1, 0.5)), f(myc - squash * mr * rnd.uniform(0.1, 0.5)), f(rnd.uniform(0.7, 1.2)))
+    if wet > 0:
+        # the water over the stone's lower part, and the pale line where it meets the stone
+        wy = cy + r * squash * (1 - 2 * wet)
+        s += '<rect x="%s" y="%s" width="%s" height="%s" fill="#2fb8ad" opacity="0.72"/>' % (
+            f(cx - 2 * r), f(wy), f(4 * r), f(2 * r))
+        s += '<path d="M%s Q%s %s" fill="none" stroke="#d8fff8" stroke-width="1.2" opacity="0.8"/>' % (
+            pt(cx - 1.2 * r, wy), pt(cx, wy + 1.5), pt(cx + 1.2 * r, wy))
+    s += '</g>'
     # the outline, a dark shade of the stone
     s += '<path d="%s" fill="none" stroke="#2f3732" stroke-width="1.5" stroke-linejoin="round"/>' % d
     return s
@@ -164,11 +199,17 @@ while a < 2 * math.pi - 0.1:
     out_ = rnd.uniform(-2, 16)
     x = 400 + (262 * shore_r(a) + out_) * math.cos(a)
     y = 312 + (82 * shore_r(a) + 6 + out_ * 0.35) * math.sin(a)
-    r = (rnd.uniform(18, 28) if big else rnd.uniform(7, 16)) * (1.15 if y < 312 else 0.9) * (1.3 if abs(x - 400) > 230 else 1)
-    ring.append((y, x, r))
+    r = (rnd.uniform(16, 30) if big else rnd.uniform(5, 15)) * (1.15 if y < 312 else 0.9) * (1.3 if abs(x - 400) > 230 else 1)
+    if out_ < 3 and rnd.random() < 0.6:
+        # a stone in the water: pushed into the pool, its lower part under the surface
+        x = 400 + (262 * shore_r(a) - r * 0.6) * math.cos(a)
+        y = 312 + (82 * shore_r(a) - r * 0.3) * math.sin(a)
+        ring.append((y, x, r, rnd.uniform(0.35, 0.6)))
+    else:
+        ring.append((y, x, r, 0.0))
     if rnd.random() < 0.3:
         # a pebble beside it
-        ring.append((y + rnd.uniform(4, 10), x + rnd.uniform(-14, 14), rnd.uniform(4, 7)))
+        ring.append((y + rnd.uniform(4, 10), x + rnd.uniform(-14, 14), rnd.uniform(3.5, 7), 0.0))
     # gaps of their own width, some long, where the bare shore shows between the stones
     a += (r / 282) * rnd.uniform(1.1, 2.6) + rnd.uniform(0.0, 0.1) + (0.18 if rnd.random() < 0.15 else 0)
 pool_rocks_far = [p for p in ring if p[0] < 312]
@@ -203,8 +244,8 @@ o(ripple_ring(418, 306, 128, 40, 1.3, 0.38, 2))
 o(ripple_ring(426, 309, 205, 63, 1.0, 0.16, 3))
 o(ripple_ring(318, 334, 26, 8, 1.1, 0.45, 4))
 o('</g>')
-for y, x, r in sorted(pool_rocks_far):
-    o(rock(x, y, r))
+for y, x, r, wet in sorted(pool_rocks_far):
+    o(rock(x, y, r, wet=wet))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
 o('<ellipse cx="400" cy="300" rx="130" ry="40" fill="url(#heart)"/>')
 for k in range(26):
@@ -224,8 +265,8 @@ for k in range(22):
     y = rnd.uniform(20, 235)
     o('<circle cx="%s" cy="%s" r="%s" fill="#c9fff7" opacity="%.2f"/>' % (f(x), f(y), f(rnd.uniform(0.8, 2)), rnd.uniform(0.35, 0.8)))
 
-for y, x, r in sorted(pool_rocks_near):
-    o(rock(x, y, r))
+for y, x, r, wet in sorted(pool_rocks_near):
+    o(rock(x, y, r, wet=wet))
 
 
 def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0):
@@ -268,11 +309,17 @@ def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0):
     return s
 
 
-def clump(x, y, base, spread, count, length, shade):
+def clump(x, y, base, spread, count, length, shade, shadow=True):
     """Fronds of one fern rising from one crown, each at its own angle, length and arch."""
     greens = [("#2e5a25", "#23461c"), ("#3b6f2c", "#2b5421"), ("#4d8a34", "#386a26")]
-    s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#0b0f08" opacity="0.5" filter="url(#blur6)"/>' % (
-        f(x + 10), f(y + 12), f(length * 0.5), f(length * 0.3))
+    s = ''
+    if shadow:
+        s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#0b0f08" opacity="0.5" filter="url(#blur6)"/>' % (
+            f(x + 10), f(y + 12), f(length * 0.5), f(length * 0.3))
+    else:
+        # a young fern low on the heath: only a small soft shadow round its crown
+        s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#0b0f08" opacity="0.3" filter="url(#blur2)"/>' % (
+            f(x + 3), f(y + 2), f(length * 0.22), f(length * 0.12))
     for k in range(count):
         ang = base + spread * (k / max(1, count - 1) - 0.5) + rnd.uniform(-6, 6)
         ln = length * rnd.uniform(0.72, 1.0)
@@ -299,6 +346,33 @@ for k in range(14):
     ln = litter.uniform(8, 18)
     o('<path d="M%s L%s" stroke="#5a3f22" stroke-width="1.2" stroke-linecap="round" opacity="0.6"/>' % (
         pt(x, y), pt(x + ln * math.cos(a), y + ln * math.sin(a))))
+# moss cushions over the heath beyond the pool: soft mounds of their own outline, lit on their
+# top-left, a darker rim below, flecked with tiny sprigs
+def cushion(x, y, r, rr):
+    n = 12
+    ptsm = []
+    for k in range(n):
+        a = 2 * math.pi * (k + rr.uniform(-0.3, 0.3)) / n
+        q = r * rr.uniform(0.75, 1.1)
+        ptsm.append((x + q * math.cos(a), y + 0.62 * q * math.sin(a)))
+    d = smooth_closed(ptsm)
+    c = '<path d="%s" fill="#1c2812" opacity="0.45" transform="translate(2,3)" filter="url(#blur2)"/>' % d
+    c += '<path d="%s" fill="#3f5f24" stroke="#2b4219" stroke-width="1.2"/>' % d
+    c += '<path d="%s" fill="#557a2e" transform="translate(%s) scale(0.78) translate(%s)"/>' % (d, pt(x - r * 0.12, y - r * 0.1), pt(-x, -y))
+    c += '<path d="%s" fill="#6f9438" transform="translate(%s) scale(0.45) translate(%s)"/>' % (d, pt(x - r * 0.3, y - r * 0.22), pt(-x, -y))
+    for k in range(int(r / 2.2)):
+        a = rr.uniform(0, 2 * math.pi)
+        q = r * math.sqrt(rr.random()) * 0.85
+        c += '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (
+            f(x + q * math.cos(a)), f(y + 0.6 * q * math.sin(a)), f(rr.uniform(0.6, 1.1)), rr.choice(("#8aa848", "#2e4a1c", "#a0b858")))
+    return c
+
+
+mossr = random.Random(31)
+for x, y, r in ((210, 70, 26), (300, 40, 18), (400, 95, 30), (470, 40, 20), (540, 105, 24), (620, 55, 16),
+                (120, 100, 16), (700, 110, 20), (350, 120, 14), (250, 118, 20), (585, 20, 14), (440, 10, 12),
+                (60, 175, 18), (745, 195, 16), (160, 200, 14), (640, 180, 12)):
+    o(cushion(x, y, r, mossr))
 # the rocks beyond the pool lie half sunk in the heath: a bed of dark earth under each, the soil
 # banked up against its lower side, and small ferns growing over its foot
 BEYOND = ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24))
@@ -328,18 +402,28 @@ o(clump(330, -25, 95, 80, 4, 105, 0))
 o(clump(200, -30, 70, 70, 4, 120, 1))
 o(clump(610, -30, 110, 70, 4, 120, 1))
 o(clump(480, -25, 85, 80, 4, 100, 0))
+# young ferns over the heath in the middle, and fronds leaning in over the top edge
+o(clump(405, -30, 90, 90, 5, 125, 1))
+for x, y, base, ln in ((270, 92, -95, 58), (520, 82, -80, 62), (385, 70, -90, 52), (160, 160, -60, 62),
+                       (660, 150, -120, 60), (325, 30, 60, 46), (590, 110, -100, 50)):
+    o(clump(x, y, base, 150, 7, ln, 1 + (x % 2), shadow=False))
 # the sun from the top left falls warm through the ferns there: flecks of light on the heath
 # and the fronds, fading out towards the pool
 o('<ellipse cx="120" cy="30" rx="420" ry="230" fill="url(#warm)"/>')
+o('<ellipse cx="90" cy="10" rx="260" ry="150" fill="url(#warm)"/>')
+# shafts of the sun slanting down from the top left through the ferns
+for x0, w0, op in ((40, 38, 0.1), (150, 26, 0.08), (250, 44, 0.07), (360, 22, 0.05)):
+    o('<path d="M%s,0 L%s,0 L%s,230 L%s,230 Z" fill="#fff2b0" opacity="%.2f" filter="url(#blur6)"/>' % (
+        f(x0), f(x0 + w0), f(x0 + w0 + 170), f(x0 + 150), op))
 for k in range(12):
     x, y = litter.uniform(0, 380), litter.uniform(0, 190)
     if x + y * 1.4 > 420:
         continue
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffe9a8" opacity="%.2f" filter="url(#blur6)"/>' % (
-        f(x), f(y), f(litter.uniform(10, 26)), f(litter.uniform(6, 14)), litter.uniform(0.18, 0.32)))
+        f(x), f(y), f(litter.uniform(10, 26)), f(litter.uniform(6, 14)), litter.uniform(0.24, 0.4)))
 
 
-def finger(bx, by, ang, length, width, bends, lit):
+def finger(bx, by, ang, length, width, bends, lit, pool=(0.0, -1.0), outlines=None):
     """A finger from its knuckle, seen from above: three bones, each bent a little further down
     and sideways than the one before, so the finger curls and its outer bones look shorter; it
     swells at the joints, wrinkles over them and ends in a nail. Angles in degrees from straight
@@ -367,9 +451,9 @@ def finger(bx, by, ang, length, width, bends, lit):
     def width_at(t):
         # narrowing from the knuckle, faster over the last bone, so the tip is rounder and
         # slimmer than the root; a swell at each joint
-        w = 1.0 - 0.22 * t - 0.14 * max(0.0, (t - 0.75) / 0.25) ** 2
+        w = 1.0 - 0.34 * t - 0.12 * max(0.0, (t - 0.75) / 0.25) ** 2
         for j in (0.5, 0.8):
-            w += 0.09 * math.exp(-((t - j) / 0.06) ** 2)
+            w += 0.1 * math.exp(-((t - j) / 0.06) ** 2)
         return width * w / 2
     left, right = [], []
     for k, (x, y) in enumerate(centre):
@@ -386,6 +470,8 @@ def finger(bx, by, ang, length, width, bends, lit):
     d += " A%s,%s 0 0 1 %s" % (f(tip_r), f(tip_r), pt(*right[-1]))
     d += " L" + " L".join(pt(*q) for q in reversed(right)) + " Z"
     s = '<path d="%s" fill="url(#skin%s)" stroke="#7a4a2e" stroke-width="1.6" stroke-linejoin="round"/>' % (d, "" if lit > 0 else "M")
+    if outlines is not None:
+        outlines.append(d)
     # the lit edge, on the side towards the picture's top left
     lit_side = left if lit > 0 else right
     s += '<path d="M%s" fill="none" stroke="#f6d2b0" stroke-width="%s" stroke-linecap="round" opacity="0.7"/>' % (
@@ -413,6 +499,19 @@ def finger(bx, by, ang, length, width, bends, lit):
     s += '<path d="M%s L%s" stroke="#fbe3cc" stroke-width="1" stroke-linecap="round" opacity="0.8"/>' % (
         pt(cx - ux * nl * 0.25 - uy * nw * 0.4 * lit, cy - uy * nl * 0.25 + ux * nw * 0.4 * lit),
         pt(cx + ux * nl * 0.2 - uy * nw * 0.4 * lit, cy + uy * nl * 0.2 + ux * nw * 0.4 * lit))
+    # the pool's light from below: a cool turquoise line along the edge that faces the water,
+    # brightest towards the tip, which reaches out over the glow, and round the tip itself
+    score = 0.0
+    for k in range(1, n):
+        qa, qb = centre[k - 1], centre[k + 1]
+        tx_, ty_ = qb[0] - qa[0], qb[1] - qa[1]
+        score += (-ty_ * pool[0] + tx_ * pool[1])
+    side = left if score < 0 else right
+    rim = [(q[0] * 0.8 + c[0] * 0.2, q[1] * 0.8 + c[1] * 0.2) for q, c in zip(side, centre)]
+    s += '<path d="M%s" fill="none" stroke="#8ff7ec" stroke-width="%s" stroke-linecap="round" opacity="0.5"/>' % (
+        " L".join(pt(*q) for q in rim[n // 3:]), f(width * 0.2))
+    s += '<path d="M%s" fill="none" stroke="#c9fff7" stroke-width="%s" stroke-linecap="round" opacity="0.75"/>' % (
+        " L".join(pt(*q) for q in rim[(2 * n) // 3:]), f(width * 0.13))
     return s
 
 
@@ -453,6 +552,15 @@ def hand(tx, ty, rot, mirror, pose):
     light too comes from the top left."""
     lit = -1 if mirror else 1
     sk = "M" if mirror else ""
+    # the glowing heart of the pool (400, 300) in the hand's own drawing
+    sx = -1.25 if mirror else 1.25
+    dx, dy = 400 - tx, 300 - ty
+    ra = math.radians(-rot)
+    lx = (dx * math.cos(ra) - dy * math.sin(ra)) / sx
+    ly = (dx * math.sin(ra) + dy * math.cos(ra)) / 1.25
+    ln_ = math.hypot(lx, ly)
+    pool = (lx / ln_, ly / ln_)
+    outlines = []
     g = '<g transform="translate(%s) rotate(%s) scale(%s,1.25)">' % (pt(tx, ty), f(rot), '-1.25' if mirror else '1.25')
     # the sleeve and the arm, coming in from the picture's lower edge
     g += '<path d="M-30,70 C-34,120 -40,170 -46,240 L46,240 C40,170 34,120 30,70 Z" fill="url(#sleeve%s)" stroke="#4a0f09" stroke-width="2"/>' % sk
@@ -462,22 +570,32 @@ def hand(tx, ty, rot, mirror, pose):
     back = "M-25,78 C-29,50 -33,22 -30,2 C-20,-8 12,-10 27,-2 C30,8 31,18 30,28 C33,40 30,56 26,66 C24,72 24,76 24,80 Z"
     g += '<path d="%s" fill="none" stroke="#7a4a2e" stroke-width="3.2" stroke-linejoin="round"/>' % back
     x, y, a, ln, w, bends = pose["thumb"]
-    g += finger(x, y, a, ln, w, bends, lit)
+    g += finger(x, y, a, ln, w * 0.84, bends, lit, pool, outlines)
+    # the fingers slim, tapering to their tips
     for x, y, a, ln, w, bends in pose["fingers"]:
-        g += finger(x, y, a, ln, w, bends, lit)
+        g += finger(x, y, a, ln, w * 0.76, bends, lit, pool, outlines)
     g += '<path d="%s" fill="url(#skin%s)"/>' % (back, sk)
     # the knuckles: rounded bumps where the fingers leave the hand, each its own soft light on
     # the side to the sun and a shaded dip between it and the next (no band across them)
     for x, y in ((-19, 5), (-8, 0), (5, -1), (17, 3)):
-        g += '<ellipse cx="%s" cy="%s" rx="3" ry="2.2" fill="#f6d2b0" opacity="0.55" filter="url(#blur2)"/>' % (f(x - 0.8 * lit), f(y + 1))
+        g += '<ellipse cx="%s" cy="%s" rx="3.4" ry="2.4" fill="#f6d2b0" opacity="0.6"/>' % (f(x - 0.8 * lit), f(y + 0.5))
+        g += '<path d="M%s,%s q3.2,2.6 6.4,0" fill="none" stroke="#a8704c" stroke-width="1" stroke-linecap="round" opacity="0.7"/>' % (f(x - 3.2), f(y + 3.4))
     for x, y in ((-13.5, 5.5), (-1.5, 3), (11, 4.5)):
-        g += '<path d="M%s,%s l%s,6" stroke="#b57a55" stroke-width="1.4" stroke-linecap="round" opacity="0.45" filter="url(#blur2)"/>' % (f(x), f(y), f(0.3 * lit))
+        g += '<path d="M%s,%s l%s,7" stroke="#a8704c" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>' % (f(x), f(y), f(0.3 * lit))
     # the tendons of the back of the hand, faint, running out to the knuckles (no creases across
     # it, which would read as a palm's lines)
     g += '<path d="%s" fill="none" stroke="#f6d2b0" stroke-width="1.8" stroke-linecap="round" opacity="0.22"/>' % pose["tendons"]
     # the back's outline again over its fill, round the little finger's side and the web of the
     # thumb, where no finger covers it: the hand keeps its brown edge all the way round
     g += '<path d="M-25,78 C-29,50 -33,22 -30,2 M27,-2 C30,8 31,18 30,28 C33,40 30,56 26,66 C24,72 24,76 24,80" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>'
+    # the pool's glow over the hand from below: cool turquoise on the fingers reaching out over
+    # it, fading to nothing towards the wrist, which keeps its warm skin; kept inside the hand
+    cid = "handclip%d" % (1 if mirror else 0)
+    g += '<clipPath id="%s">%s<path d="%s"/></clipPath>' % (cid, "".join('<path d="%s"/>' % d for d in outlines), back)
+    gid = "handglow%d" % (1 if mirror else 0)
+    g += '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="#43d3c6" stop-opacity="0"/><stop offset="0.55" stop-color="#6fe8dc" stop-opacity="0.22"/><stop offset="1" stop-color="#9ff5ea" stop-opacity="0.5"/></linearGradient>' % (
+        gid, f(-pool[0] * 6), f(-pool[1] * 6 + 8), f(pool[0] * 62), f(pool[1] * 62 - 10))
+    g += '<rect x="-80" y="-100" width="160" height="190" fill="url(#%s)" clip-path="url(#%s)"/>' % (gid, cid)
     return g + '</g>'
 
 

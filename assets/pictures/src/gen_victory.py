@@ -154,7 +154,7 @@ GOLD_POSE = {
                         (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)]),
     "lift": 12, "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
-    "wing": ((-20, -255), [(-95, -300), (-165, -268), (-190, -200), (-160, -140)]),
+    "wing": ((-4, -258), [(-85, -306), (-160, -276), (-190, -206), (-160, -140)]),
 }
 GREEN_POSE = {
     "neck": neck_shape("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
@@ -274,8 +274,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="%s" fill="%s" %s/>' % (pose["neck"][0], body, st)
     # the neck's round: a soft shade below the long muscle, towards the throat, kept inside the neck
     g += '<clipPath id="%sneck"><path d="%s"/></clipPath>' % (name, pose["neck"][0])
-    g += '<path d="%s" transform="translate(9,2)" fill="none" stroke="%s" stroke-width="9" opacity="0.3" filter="url(#cast)" clip-path="url(#%sneck)"/>' % (
-        pose["neck"][3], ink, name)
+    # (the clip sits on a group of its own: on the shifted path itself it would shift with it)
+    g += '<g clip-path="url(#%sneck)"><path d="%s" transform="translate(9,2)" fill="none" stroke="%s" stroke-width="9" opacity="0.3" filter="url(#cast)"/></g>' % (
+        name, pose["neck"][3], ink)
     g += '<path d="%s" fill="%s"/>' % (pose["neck"][1], belly)
     # the scale bands across the throat, and the long muscle's edge down the side of the neck
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.75"/>' % (pose["neck"][2], shade(belly, 0.78))
@@ -303,13 +304,16 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
     g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s/>' % (body, stf(body))
     jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
+    if not pose["roar"]:
+        # the closed mouth's fangs, down from the upper jaw and drawn before the lower jaw, so
+        # that its lip takes their points: they sit inside the mouth line, never dangle below it
+        g += '<path d="M83,-245 l3,6.5 l3.2,-6.8 Z M98,-246.5 l2.6,5.6 l2.8,-5.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
     g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (far, st, jaw)
     g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
-    g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/></g>' % stf("#f3ecd6")
-    if not pose["roar"]:
-        # the closed mouth's fangs, over the lower jaw: two down from the upper jaw
-        g += '<path d="M84,-248 l3.6,11 l3.8,-11.4 Z M100,-248.5 l3,9 l3.4,-9.4 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+    if pose["roar"]:
+        g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+    g += '</g>'
     # spikes behind the jaw's hinge, pointing back
     g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
     if pose["horns"] == "swept":
@@ -333,7 +337,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '</g>'
     # near wing: upper arm from the shoulder, forearm to the wrist, fingers fanning backwards,
     # and the membrane between them, scalloped along its trailing edge
-    sh, el = (-10, -118), (-45, -175)
+    sh, el = (-10, -118), (-44, -178)
     wr, tips = pose["wing"]
     root = (-85, -112)
     mem = "M%d,%d L%d,%d L%d,%d" % (sh + el + wr)
@@ -352,8 +356,27 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     for t in tips:
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
-    g += '<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>' % (sh + el + wr + (bone,))
-    g += '<path d="M%d,%d l6,-12 l4,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
+    # the wing arm: a limb of the body's own flesh, thick at the shoulder where it grows from the
+    # back, an upper arm to the elbow's knob, a slimmer forearm to the wrist with its thumb claw;
+    # the finger bones above spring from that wrist
+    hi, mid, lo = {"gold": ("#f7d77a", "#dba53c", "#a8701c"), "green": ("#9fcf6a", "#5c9a3e", "#35642a")}[name]
+    def bone_(a, b, w0, w1):
+        nx, ny = b[1] - a[1], a[0] - b[0]
+        n = math.hypot(nx, ny)
+        nx, ny = nx / n, ny / n
+        if nx > 0:
+            nx, ny = -nx, -ny
+        pts = [(a[0] + nx * w0 / 2, a[1] + ny * w0 / 2), (b[0] + nx * w1 / 2, b[1] + ny * w1 / 2),
+               (b[0] - nx * w1 / 2, b[1] - ny * w1 / 2), (a[0] - nx * w0 / 2, a[1] - ny * w0 / 2)]
+        d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
+        lit = "M%s,%s L%s,%s" % (f(a[0] + nx * w0 * 0.25 + (b[0] - a[0]) * 0.15), f(a[1] + ny * w0 * 0.25 + (b[1] - a[1]) * 0.15),
+                                 f(b[0] + nx * w1 * 0.2 - (b[0] - a[0]) * 0.1), f(b[1] + ny * w1 * 0.2 - (b[1] - a[1]) * 0.1))
+        return ('<path d="%s" fill="%s" %s/>' % (d, mid, st) +
+                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8"/>' % (lit, hi, f(w1 * 0.3)))
+    g += bone_(sh, el, 14, 8) + bone_(el, wr, 7, 4.5)
+    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s/>' % (el + (mid, st))
+    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s/>' % (wr + (mid, st))
+    g += '<path d="M%d,%d l7,-11 l2,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
@@ -381,10 +404,17 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     else:
         # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and its
         # claws curled down over the grass
-        g += '<path d="M30,-88 C52,-92 64,-78 60,-62 C70,-64 84,-66 96,-62 C104,-59 106,-52 100,-50 L94,-50 C86,-52 74,-52 64,-48 C54,-44 44,-46 38,-54 C28,-66 22,-80 30,-88 Z" fill=\"%s\" %s/>' % (body, stf(body))
-        g += '<path d="M44,-66 C50,-62 56,-60 60,-62" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
-        for fx, fy in ((92, -52), (99, -51), (105, -54)):
-            g += '<path d="M%d,%d q5,1 5,7 l-5,-4 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
+        fore = ("M28,-91 C42,-96 55,-89 55,-77 C55,-73 57,-71 61,-73 C69,-78 80,-82 89,-81 "
+                "C96,-80 102,-77 105,-71 C108,-67 110,-61 109,-56 C105,-57 101,-58 97,-57 "
+                "C93,-60 89,-62 85,-61 C77,-58 67,-52 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
+                "C31,-58 22,-76 28,-91 Z")
+        g += '<path d="%s" fill="url(#%sleg%d)" %s/>' % (fore, name, 1 if mirror else 0, st)
+        # the sun along the upper arm and forearm, the elbow's knob and the crease inside it, the
+        # wrist's fold, and the knuckles of the toes curled down over the grass
+        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round" opacity="0.6"/>' % belly
+        g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-80 C84,-74 84,-67 86,-62 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
+        for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
+            g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
     # the hind foot's toes parted
     g += '<path d="M-45,-10 C-43,-6 -43,-3 -44,0 M-36,-8.5 C-35,-5 -35,-2 -36,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
     for fx in (-44, -36, -28):
