@@ -19,6 +19,8 @@ import math
 import os
 import re
 
+from pixel_art import inside
+
 # The lion rampant, facing left: head and mane at the top, forepaws raised, one hind leg planted,
 # the other kicking forward, the tail rising behind with its tuft. G gold, Y lit, o shade, m mane,
 # n the lion's outline and the mane's locks, k eye, r open jaw; dots let the shield's red show.
@@ -128,14 +130,6 @@ def place(d, z, mirror):
 # outline with a lit quill, fanning from the arm (where each one's root lies along it, 0 at the
 # wrist, the way it points and its length, in pixels), under the band of coverts along the arm.
 FEATHERS_1X = [(0.0, 210, 5), (0.2, 188, 7), (0.4, 164, 9.5), (0.6, 142, 12.5), (0.8, 122, 16), (0.97, 104, 14.5)]
-
-
-def inside(poly, x, y):
-    hit = False
-    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
-        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-            hit = not hit
-    return hit
 
 
 # At 2x the wings are drawn pixel by pixel again, on the 2x grid, in the lion's hand: eight

@@ -16,6 +16,8 @@ Run: python3 gen_start.py (writes ../start@2x.svg and the guard in ../start.svg)
 
 import os
 
+from pixel_art import inside, runs
+
 INK = "#2b2118"
 GOLD_LIT, GOLD, GOLD_DARK = "#f2d27a", "#d9a63a", "#8a6414"
 FULLER, FULLER_SHADE = "#3f4744", "#2b2f2d"
@@ -105,17 +107,7 @@ def lettering():
     for x, y in gold:
         # the lower edge of each stroke turns from the light: the gold's own tone
         pixels[(x, y)] = GOLD if (x, y + 1) not in gold else GOLD_LIT
-    rects = []
-    for y in sorted({p[1] for p in pixels}):
-        xs = sorted(p[0] for p in pixels if p[1] == y)
-        k = 0
-        while k < len(xs):
-            end = k
-            while end + 1 < len(xs) and xs[end + 1] == xs[end] + 1 and pixels[(xs[end + 1], y)] == pixels[(xs[k], y)]:
-                end += 1
-            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (xs[k], y, end - k + 1, pixels[(xs[k], y)]))
-            k = end + 1
-    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+    return runs(pixels)
 
 
 # The cross-guard, in 1x units: a bar as wide as the grip's end, flaring at both ends into
@@ -125,12 +117,8 @@ def lettering():
 GUARD = [(28.4, 6), (36.6, 6), (38.2, 7.2), (38.2, 9), (36.4, 10.4), (36, 11.4), (36, 33.6), (36.4, 34.6),
          (38.2, 36), (38.2, 37.8), (36.6, 39), (28.4, 39), (26.8, 37.8), (26.8, 36), (28.6, 34.6),
          (29, 33.6), (29, 11.4), (28.6, 10.4), (26.8, 9), (26.8, 7.2)]
-def inside(poly, x, y):
-    hit = False
-    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
-        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-            hit = not hit
-    return hit
+
+
 def guard(z):
     """The cross-guard's pixels on scale z's grid, {(x, y): colour}."""
     poly = [(x * z, y * z) for x, y in GUARD]
