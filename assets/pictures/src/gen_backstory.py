@@ -11,6 +11,8 @@ import math
 import os
 import random
 
+from pixel_art import Canvas
+
 W, H = 109, 85
 rnd = random.Random(3)
 
@@ -32,28 +34,12 @@ COLOURS = {
     "o": "#8a6414",  # gold, dark
 }
 
-px = [[None] * W for _ in range(H)]
-
-
-def put(x, y, c):
-    if 0 <= x < W and 0 <= y < H:
-        px[y][x] = c
-
-
-def rect(x0, y0, x1, y1, c):
-    """Fills x0..x1, y0..y1 inclusive."""
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            put(x, y, c)
+canvas = Canvas(W, H)
+px, put, rect = canvas.px, canvas.put, canvas.rect
 
 
 def frame(x0, y0, x1, y1, c=INK):
-    for x in range(x0, x1 + 1):
-        put(x, y0, c)
-        put(x, y1, c)
-    for y in range(y0, y1 + 1):
-        put(x0, y, c)
-        put(x1, y, c)
+    canvas.frame(x0, y0, x1, y1, c)
 
 
 def stamp(x0, y0, rows):
@@ -163,28 +149,12 @@ with open(os.path.join(here, "..", "backstory.svg"), "w") as f:
 # --- 2x: the same scroll drawn again on a page of twice the size -------------------------------
 W2, H2 = 2 * W, 2 * H
 rnd2 = random.Random(5)
-px2 = [[None] * W2 for _ in range(H2)]
-
-
-def put2(x, y, c):
-    if 0 <= x < W2 and 0 <= y < H2:
-        px2[y][x] = c
-
-
-def rect2(x0, y0, x1, y1, c):
-    """Fills x0..x1, y0..y1 inclusive, in 2x pixels."""
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            put2(x, y, c)
+canvas2 = Canvas(W2, H2)
+px2, put2, rect2 = canvas2.px, canvas2.put, canvas2.rect
 
 
 def frame2(x0, y0, x1, y1, c=INK):
-    for x in range(x0, x1 + 1):
-        put2(x, y0, c)
-        put2(x, y1, c)
-    for y in range(y0, y1 + 1):
-        put2(x0, y, c)
-        put2(x1, y, c)
+    canvas2.frame(x0, y0, x1, y1, c)
 
 
 def outlined(cells, fill):

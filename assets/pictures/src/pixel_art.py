@@ -26,3 +26,31 @@ def runs(pixels):
                 xs[k], y, end - k + 1, pixels[(xs[k], y)]))
             k = end + 1
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
+class Canvas:
+    """A W x H grid of colours (None where nothing is drawn) and the strokes drawn on it; a point
+    outside the grid is let go."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[None] * w for _ in range(h)]
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        """Fills x0..x1, y0..y1 inclusive."""
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.put(x, y, c)
+
+    def frame(self, x0, y0, x1, y1, c):
+        """The outline of x0..x1, y0..y1 inclusive."""
+        for x in range(x0, x1 + 1):
+            self.put(x, y0, c)
+            self.put(x, y1, c)
+        for y in range(y0, y1 + 1):
+            self.put(x0, y, c)
+            self.put(x1, y, c)
