@@ -49,13 +49,9 @@ def shore_r(a):
             + 0.015 * math.sin(11 * a + 1.1))
 
 
-def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
-    """The shore as a closed smooth path (Catmull-Rom through n points), grown by grow pixels."""
-    pts = []
-    for k in range(n):
-        a = 2 * math.pi * k / n
-        r = shore_r(a)
-        pts.append((cx + (rx * r + grow) * math.cos(a), cy + (ry * r + grow * 0.4) * math.sin(a)))
+def smooth_closed(pts):
+    """A closed smooth path through pts (Catmull-Rom)."""
+    n = len(pts)
     d = "M" + pt(*pts[0])
     for k in range(n):
         p0, p1, p2, p3 = pts[k - 1], pts[k], pts[(k + 1) % n], pts[(k + 2) % n]
@@ -63,6 +59,16 @@ def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
         d += " C%s %s %s" % (pt(*c1), pt(*c2), pt(*p2))
     return d + " Z"
+
+
+def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
+    """The shore as a closed smooth path (Catmull-Rom through n points), grown by grow pixels."""
+    pts = []
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        r = shore_r(a)
+        pts.append((cx + (rx * r + grow) * math.cos(a), cy + (ry * r + grow * 0.4) * math.sin(a)))
+    return smooth_closed(pts)
 
 
 o('<defs><clipPath id="poolclip"><path d="%s"/></clipPath></defs>' % shore())
@@ -89,18 +95,6 @@ def stone(light):
     t = max(0.0, min(1.0, (light + 1) / 2)) * (len(STONE) - 1)
     k = min(int(t), len(STONE) - 2)
     return mix(STONE[k], STONE[k + 1], t - k)
-
-
-def smooth_closed(pts):
-    """A closed smooth path through pts (Catmull-Rom)."""
-    n = len(pts)
-    d = "M" + pt(*pts[0])
-    for k in range(n):
-        p0, p1, p2, p3 = pts[k - 1], pts[k], pts[(k + 1) % n], pts[(k + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += " C%s %s %s" % (pt(*c1), pt(*c2), pt(*p2))
-    return d + " Z"
 
 
 ROCK_N = [0]
