@@ -44,7 +44,10 @@ class SavedLevelTest(GameCase):
                 self.wait_count(shown)
                 self.assertEqual(self.token_cell(), START_CELL)
                 self.assertIsNone(p.message_box())
-                # The loaded level is saved back as the count it shows.
+                # The loaded level is saved back as the count it shows. The loaded file goes first:
+                # "0\r\n" is already what the save writes, and a check that passed before the
+                # save had run would let that late write land on the next test's file.
+                os.remove(self.session.data_file("save.txt"))
                 p.click(SAVE)
                 self.assertTrue(wait_for(lambda: self.saved_bytes() == shown.encode() + b"\r\n"),
                                 self.saved_bytes())
