@@ -5,14 +5,15 @@ it covers is the field's own, and the emblem's soft shadow down and to the right
 each scale. A red
 heater shield with a gold rim carries a gold lion rampant with a shaggy mane and a tufted tail,
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
-outlines, a lit rim, the mane's locks, eye, nose and teeth), never one map doubled. Two red wings
-rise behind it, each a raised arm with a fan of long flight feathers hanging from it and a band
-of coverts along it, both in the same reds and lit alike from the top left, each feather's
-upper edge lit inside its line and the feathers parted by lines of the red's own shade. The emblem is drawn
-pixel by pixel on each scale's own grid, in the lion's hand, with 1 px ink outlines: at 1x six
-tapering feathers a wing stepping down from the wrist under a covert band, two pixels clear
-of the patch's rim, at 2x eight narrower ones under a scalloped band of coverts, clear of the
-patch's rim, and the shield with its lit top and gold rim. The knight's shield in the victory picture
+outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubled: a round shaggy
+mane all round a short-muzzled face. Two red wings rise behind the shield, one design for both
+scales, drawn on each scale's own grid with a 1 px ink outline like the shield's: a leading edge
+rising from the shoulder and bending at the wrist out to the tip, a band of coverts a step lighter
+along under it (scalloped at 2x), and five flight feathers hanging from it, fanning out and down,
+the outermost the longest, each tapering to a rounded point so that the tips step up towards the
+shield with a notch between each two. Each feather lies over the next one in and is parted from it
+by a line of the red's shade; every feather's edge towards the sun (its top and its left, on both
+wings alike) is lit, and at 2x a quill runs down its middle. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
 import math
@@ -23,16 +24,16 @@ from pixel_art import inside
 
 # The lion rampant, facing left: head and mane at the top, forepaws raised, one hind leg planted,
 # the other kicking forward, the tail rising behind with its tuft. G gold, Y lit, o shade, m mane,
-# n the lion's outline and the mane's locks, k eye, r open jaw; dots let the shield's red show.
+# n the lion's outline and the mane's locks, k eye and nose, r the mouth; dots let the shield's red show.
 LION = {
     1: """
 ...nnnnn......
-..nmmmmmn.....
-.nmmYYYmmn....
-nmmYkYYYmn....
-nmYYYYYYmn..n.
-nmnrrYYnmn.nYn
-.nmnrYnmmn..on
+..nmmnmmn.....
+.nYYmmnmmn....
+nYkYYmmnmn....
+kYYYYmnmmn..n.
+nrYYmmnmmn.nYn
+.nnmmnmmn...on
 ..nmmnmmn...Gn
 YYn.nYGGGn..Gn
 noYYGGGGGGn.Gn
@@ -48,20 +49,20 @@ nYGn...nYGGn..
 nnn....nnnnn..
 """.split(),
     2: """
-......nn..nn................
-.....nmn..nmn...............
-.....nnmnnnmn...............
-...nnmmnmmmnmnn.............
-...nnmmmnmmmnmn.............
-.nnmmmmmmnmmmnmnn...........
-.nYGGGnnmmnmmmnmn......nn...
-nYYGGGkkGmmnmmmnmnn...nnmnn.
-oYYGGGkkGGmmnmmmnmn...nmnmn.
-oYGGGGGGGGmmmnmmmnmn...nmnmn
-rrrYGGGGGmnmmmnmmmnn....mmmn
-.rrrYGGGmmmnmmmnmmmn....mmn.
-....nYGGmmmmnmmmnmmn....nnn.
-....nYGGGnmmmnmmmmmn....nn..
+......nnnnnnnn..............
+....nnmmmnmmmmnn............
+...nmmmnmmmmnmmmn...........
+..nnYYYnmmnmmmnmmn..........
+.nYYYGGYmmmnmmmnmmn.........
+nYYGkkGGmmmnmmmnmmn.........
+nYGGkkGGGmmmnmmmnmmn...nn...
+kkYGGGGGGmmmnmmmnmmn..nnmnn.
+kkGGGGGGmmmnmmmnmmnn..nmnmn.
+nYGGGGGGmmnmmmnmmmn....nmnmn
+nrrrGGGmmmnmmmnmmmn.....mmmn
+.nnrGGmmmnmmmnmmmmn.....mmn.
+...nnmmmmnmmmnmmmGn.....nnn.
+....nmmmnmmmmnmmGGn.....nn..
 .YYYYGGGGmmmmmnmmGGn....nn..
 YGGGGGGGGGGmmmmGGGGYn...nn..
 ooYGGGGGGGGGGGGGGGGGn...nn..
@@ -113,118 +114,94 @@ def bez(p0, p1, p2, t):
     return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
 
 
-# The left wing's arm, in 1x units: from the shoulder behind the shield up to the wrist; the right
-# wing is the same mirrored about x 24.5, in shade.
-SHOULDER, BEND, WRIST = (16, 20), (10, 14), (10, 6)
-def place(d, z, mirror):
-    """The path `d`, drawn in 1x units, on the page of scale z, mirrored for the right wing."""
-    def f(m):
-        x, y = float(m.group(1)), float(m.group(2))
-        if mirror:
-            x = 49 - x
-        return "%.2f,%.2f" % (x * z, y * z)
-    return re.sub(r"(-?\d+\.?\d*),(-?\d+\.?\d*)", f, d)
+# The left wing, in 1x units; the right wing is the same mirrored about x 24.5. Its leading edge,
+# the arm, rises from the shoulder behind the shield's upper corner and bends at the wrist out to
+# the tip, high and outside; a band of coverts runs along under it.
+SHOULDER, BEND, TIP = (16.5, 14.0), (14.0, 0.5), (6.5, 3.0)
 
 
-# At 1x each wing is drawn pixel by pixel: six flight feathers, each in its own 1 px ink
-# outline with a lit quill, fanning from the arm (where each one's root lies along it, 0 at the
-# wrist, the way it points and its length, in pixels), under the band of coverts along the arm.
-FEATHERS_1X = [(0.0, 210, 5), (0.2, 188, 7), (0.4, 164, 9.5), (0.6, 142, 12.5), (0.8, 122, 16), (0.97, 104, 14.5)]
+def arm(t):
+    """The leading edge at t, 0 at the shoulder and 1 at the tip."""
+    return bez(SHOULDER, BEND, TIP, t)
 
 
-# At 2x the wings are drawn pixel by pixel again, on the 2x grid, in the lion's hand: eight
-# narrower flight feathers, each in its own 1 px ink outline with a lit quill, under a band of
-# coverts whose lower edge is scalloped, one scallop to a covert.
-# The fan keeps three pixels clear of the patch's rim at the top and the sides.
-FEATHERS_2X = [(0.0, 212, 6), (0.13, 196, 9), (0.26, 174, 9.25), (0.39, 154, 10.75),
-               (0.52, 136, 13.75), (0.65, 120, 17.5), (0.78, 106, 17), (0.91, 94, 14)]
+# The flight feathers hang from the arm, five of them at both scales: where each one's root lies
+# along the arm, the way it points (90 is straight down) and how far down its tip reaches, in 1x
+# pixels. The outermost, at the tip, is the longest, pointing down and out; each one further in
+# is shorter and hangs straighter, so that the tips step up towards the shield and the fan
+# opens out and down like a bird's.
+FEATHERS = [(0.99, 104, 31.0), (0.8, 98, 29.0), (0.62, 92, 26.0), (0.45, 86, 22.5), (0.28, 80, 19.0)]
 
 
 def wing_pixels(mirror, z=1):
-    # both wings in the same reds, lit from the top left alike: the lit edge runs along each
-    # feather's upper side, so the light stays where the sun is on the mirrored wing too
+    """One wing pixel by pixel on scale z's own grid: the same design at both scales, each
+    rasterised for its grid with a one-pixel ink outline round the wing's silhouette. The
+    feathers lie each over the one further in, and the line of the red's shade on the feather
+    beneath parts them; the covert band lies over the feathers' roots and shades them in turn;
+    every feather's edge towards the sun (its top and its left, on both wings alike) is lit."""
     lit, base, shade = "#e06a52", "#c2362a", "#8e1c14"
-    ink = "#2b2118"
-    shapes = []  # (polygon, fill, quill), the later over the earlier, in z's pixels
-    for t, deg, length in (FEATHERS_1X if z == 1 else FEATHERS_2X):
-        root, ang = bez(WRIST, BEND, SHOULDER, t), math.radians(deg)
+    ink, quill_red = "#2b2118", "#d9442f"
+    band_red = "#d9442f"  # the coverts, a step lighter than the flight feathers under them
+    shapes = []  # (polygon, quill) in z's pixels, each over the ones before it
+    for t, deg, reach in reversed(FEATHERS):
+        rx, ry = arm(t)
+        rx, ry = rx + 0.6, ry + 0.8
+        ang = math.radians(deg)
         dx, dy = math.cos(ang), math.sin(ang)
         nx, ny = -dy, dx
-        # narrow at the root, broad towards the rounded tip, so neighbours overlap into one fan
-        half, broad = (1.7, 3.4) if z == 1 else (1.4, 2.9)
-        rx, ry = root
-        if z == 1:
-            # at 1x the fan sits a pixel in and a pixel and a half lower, two pixels clear of the
-            # rim, and each feather ends square, so the tips step like primaries instead of
-            # rounding into leaves
-            rx, ry = rx + 1, ry + 1.5
-            poly = [(rx + nx * half, ry + ny * half),
-                    (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
-                    (rx + dx * (length + 0.5) + nx * broad * 0.2, ry + dy * (length + 0.5) + ny * broad * 0.2),
-                    (rx + dx * length * 0.7 - nx * broad * 0.8, ry + dy * length * 0.7 - ny * broad * 0.8),
-                    (rx - nx * half, ry - ny * half)]
-            quill = [(rx + dx * k * 0.5, ry + dy * k * 0.5) for k in range(4, int(length * 1.7))]
-            shapes.append((poly, base, quill))
-            continue
-        poly = [(rx + nx * half, ry + ny * half),
-                (rx + dx * length * 0.7 + nx * broad, ry + dy * length * 0.7 + ny * broad),
-                (rx + dx * length * 0.92 + nx * broad * 0.6, ry + dy * length * 0.92 + ny * broad * 0.6),
-                (rx + dx * length, ry + dy * length),
-                (rx + dx * length * 0.92 - nx * broad * 0.6, ry + dy * length * 0.92 - ny * broad * 0.6),
-                (rx + dx * length * 0.7 - nx * broad, ry + dy * length * 0.7 - ny * broad),
-                (rx - nx * half, ry - ny * half)]
-        quill = [(rx + dx * k * 0.5, ry + dy * k * 0.5) for k in range(5, int(length * 1.3))]
-        if z != 1:
-            poly = [(x * z, y * z) for x, y in poly]
-            quill = [(rx * z + dx * k * 0.5, ry * z + dy * k * 0.5) for k in range(6, int(length * z * 1.7))]
-        shapes.append((poly, base, quill))
-    arm = [bez(WRIST, BEND, SHOULDER, i / 10) for i in range(11)]
-    if z == 1:
-        band = [(x + 1.6, y + 0.9) for x, y in arm] + [(x - 1.4, y + 4.2) for x, y in reversed(arm)]
-    else:
-        edge = [(x - 3.2, y + 3.2) for x, y in arm]
-        lower = []
-        for i in range(10, 0, -1):
-            (ax, ay), (bx, by) = edge[i], edge[i - 1]
-            lower += [(ax, ay), ((ax + bx) / 2 - 0.7, (ay + by) / 2 + 1.0)]
-        lower.append(edge[0])
-        band = [((x + 0.6) * z, (y - 0.8) * z) for x, y in arm] + [(x * z, y * z) for x, y in lower]
-    shapes.append((band, base, None))
+        length = (reach - ry) / dy
+        body = length - 1.0
+        # narrow at the root, broadest past the middle, then tapering to a rounded point, so that
+        # between two tips the fan's edge has a notch
+        side = [(0.0, 1.5), (0.55, 2.4), (0.85, 2.0), (0.96, 1.1), (1.0, 0.0)]
+        poly = [(rx + dx * length * u + nx * w, ry + dy * length * u + ny * w) for u, w in side]
+        poly += [(rx + dx * length * u - nx * w, ry + dy * length * u - ny * w) for u, w in reversed(side[:-1])]
+        quill = [(rx + dx * k / (4 * z), ry + dy * k / (4 * z)) for k in range(0, int(body * 4 * z))]
+        shapes.append(([(x * z, y * z) for x, y in poly], [(x * z, y * z) for x, y in quill]))
+    # the covert band: along the arm, its lower edge scalloped at 2x, one scallop to a covert
+    upper = [arm(i / 12) for i in range(13)]
+    lower = []
+    for i in range(12, -1, -1):
+        (ax, ay), depth = upper[i], 4.6 - 1.6 * (i / 12)
+        lower.append((ax + 0.9, ay + depth))
+        if z == 2 and i > 0:
+            bx, by = upper[i - 1]
+            lower.append(((ax + bx) / 2 + 0.9, (ay + by) / 2 + 4.6 - 1.6 * ((i - 0.5) / 12) + 0.9))
+    band = [(x * z, y * z - 0.3 * z) for x, y in upper] + [(x * z, y * z) for x, y in lower]
+    shapes.append((band, None))
     owner = {}
-    for k, (poly, _, _) in enumerate(shapes):
+    for k, (poly, _) in enumerate(shapes):
         for y in range(46 * z):
-            for x in range(24 * z):
+            for x in range(26 * z):
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
     colour = {}
     N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
+    sun = 1 if mirror else -1  # the side towards the sun, before the wing is mirrored
     for (x, y), k in owner.items():
-        # the wing's silhouette in ink; where a feather lies over the one before it, a line of
-        # the red's own shade, so the fan reads as feathers rather than bars with gaps between
         if any((x + ex, y + ey) not in owner for ex, ey in N4):
             colour[(x, y)] = ink
-        elif any(owner[(x + ex, y + ey)] < k for ex, ey in N4):
-            colour[(x, y)] = shade
+        elif any(owner[(x + ex, y + ey)] > k for ex, ey in N4):
+            colour[(x, y)] = shade  # the edge of the feather (or band) lying over this one
         else:
-            colour[(x, y)] = shapes[k][1]
-    # each feather's upper edge lit, just inside its line, on both wings: the sun is up and left
+            colour[(x, y)] = band_red if k == len(shapes) - 1 else base
     for (x, y), k in owner.items():
-        lx = 1 if mirror else -1  # the side towards the sun, before the wing is mirrored
-        if colour[(x, y)] == base and (colour.get((x, y - 1)) in (ink, shade, None)
-                                       or (z == 1 and colour.get((x + lx, y)) in (ink, shade, None))):
+        if colour[(x, y)] in (base, band_red) and (colour.get((x, y - 1)) in (ink, None)
+                                       or colour.get((x + sun, y)) in (ink, None)
+                                       or (colour.get((x + sun, y)) == shade and owner.get((x + sun, y)) != k)):
             colour[(x, y)] = lit
-    for k, (poly, _, quill) in enumerate(shapes):
-        for qx, qy in quill or ():
-            q = (int(qx), int(qy))
-            if owner.get(q) == k and colour[q] == base and z == 2:
-                colour[q] = "#d9442f"
-    if mirror and z == 2:
-        # where the wing in shade meets the shield, a pixel of its red parts its ink from the
-        # shield's, so the two dark lines never run together
-        shield = shield_cells(z)
-        for (x, y) in colour:
-            if any((49 * z - 1 - x + ex, y + ey) in shield for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                colour[(x, y)] = base
+    if z == 2:
+        for k, (poly, quill) in enumerate(shapes):
+            for qx, qy in quill or ():
+                q = (int(qx), int(qy))
+                if owner.get(q) == k and colour[q] == base:
+                    colour[q] = quill_red
+    # where the wing meets the shield, a pixel of its red parts its ink from the shield's, so the
+    # two dark lines never run together
+    shield = shield_cells(z)
+    for (x, y) in colour:
+        if any(((49 * z - 1 - x if mirror else x) + ex, y + ey) in shield for ex, ey in N4):
+            colour[(x, y)] = base
     rects = []
     for (x, y), c in sorted(colour.items()):
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (49 * z - 1 - x if mirror else x, y, c))
