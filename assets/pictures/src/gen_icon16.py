@@ -1,56 +1,56 @@
 #!/usr/bin/env python3
 """Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
-red shrub on fire, lopsided: a tall flame rising from its left, its core lit gold with a paler
-heart and its foot turning to the leaves' lit red, a small flame further right and a bump of
-leaves between them; a dark bare twig breaking the bush's outline at the upper right; the leaves
-in three reds, lit at the top left and in shade at the bottom right; over a brown mound, in an
-ink outline. Transparent around it, so that it sits on any title bar. One letter a
+red bush on fire: three tongues of flame rising from it, a tall one in the middle, a lower one on
+the left and a shorter one on the right, each leaning a little to the right and parted from the
+next by a notch of the transparent page down to the bush, so each reads as a tongue of its own;
+each red, lit along its left, round a gold core with a pale heart low in the middle one; the
+bush's foot in shade, its dark bare stems running down into a small brown mound, lit at its top
+left. In an ink outline, transparent around it, so that it sits on any title bar. One letter a
 pixel; see ../../STYLE.md for the colours."""
 
 import os
 
 PALETTE = {
     "k": "#2b2118",  # ink
-    "D": "#6e1410", "d": "#8e1c14", "R": "#b3261e", "L": "#d9442f", "P": "#e06a52",  # the red
-    "O": "#e06a52",  # the fire's foot, where the flame turns to the leaves' lit red
+    "D": "#6e1410", "d": "#8e1c14", "R": "#b3261e", "L": "#d9442f",  # the red
     "G": "#d9a63a", "Y": "#f2d27a", "H": "#fbeab8",  # the flame: its gold edge, its core, its heart
     "w": "#6b4a2b", "W": "#8a5a2b", "t": "#b98245", "s": "#3d2914",  # twigs and mound
 }
 
 PIXELS = {
     14: """
-..k...........
-.kYk..........
-.kYGk.........
-kYHYk.........
-kYHHGk..k.....
-kGHYGkkkYk....
-kOYYOPLOGk...s
-kPOGOLLOGOk.s.
-kPLOLLLLLLRs..
-kLLLLRRLRRsk..
-.kLRRRRRRsRk..
-kLRRdRRRddDk..
-.kWttWWWWWWWk.
+.......k......
+......kLk.....
+.....kLRk.....
+.k..kLGRk.....
+kLk.kLYRk.k...
+kLRkkGYGRkLk..
+kLGRkGHYRkLRk.
+kLYRLYHHGRGRk.
+kGYGLGHYGRYRdk
+kRGRRRGGRRGRdk
+.kRdRRRRRdRdk.
+..kDsdsDdsDk..
+.kttsWsWWsWwk.
 kkkkkkkkkkkkkk
 """,
     16: """
-...k............
-..kYk...........
-..kYGk..........
-.kYHYGk.........
-.kYHHYk...k.....
-.kGHHYGkkkYk....
-kOGYHYOPLOYGk..s
-kPOGYGOLLOGOk.s.
-kPLOGOLLLLOLRs..
-kLLLLLRRLRRRsk..
-.kLLRRRRRRRsRk..
-kLRRRdRRRRddDk..
-.kRdddRdddDDk...
-..kkDkkddDkkkk..
-.kWtttWWWWWWWWk.
+........k.......
+.......kLk......
+......kLRk......
+..k...kLGRk.....
+.kLk.kLGYRk..k..
+.kLRkkLGYRk.kLk.
+.kLGRkLYHGRkkLRk
+.kLYRkLYHYGRkGRk
+kLGYGRLGHYGRLYRk
+kLRGRLRGYGRRLGdk
+kRLRRRRRGRRRRRdk
+.kRdRRdRRRdRRdk.
+...kDsdsDdsDk...
+..kttsWsWWsWwk..
+.kWtWWWWWWWwwwk.
 kkkkkkkkkkkkkkkk
 """,
 }

@@ -2,13 +2,13 @@
 """Writes the game's icon from 22 px up (../icon22.svg, ../icon24.svg, ../icon32.svg and the 2x
 pages of every size) and the 44 x 41 picture on white (../icon.svg): the same design as the 14 and
 16 px pixel maps (gen_icon16.py), drawn smooth on their 16-unit grid so that every size shows one
-icon. A red shrub on fire: clumps of red leaves, their union an irregular bush wider on the left,
-notched where the clumps meet, pointed leaves and bare twigs breaking its outline, lit along the
-top left of every clump and in shade low on the right; gold flames rising from its branches'
-tips, the tallest left of the middle; over a brown mound. Every square page is then made
-pixel-crisp for its size (see crisp(); it needs rsvg-convert and ImageMagick's convert), stray
-pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41 picture stays smooth. See
-../../STYLE.md."""
+icon. A red bush on fire: three tongues of flame rising from a row of leaf clumps, a tall one in
+the middle, a lower one on the left and a shorter one on the right, each leaning a little to the
+right; each red, lit along its top left, round a gold core and a lit heart, the palest low in the
+middle one; the bush's foot in shade, its dark bare stems running down into a brown mound. Every
+square page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and
+ImageMagick's convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41
+picture stays smooth. See ../../STYLE.md."""
 
 import os
 import re
@@ -16,63 +16,56 @@ import re
 INK = "#2b2118"
 
 
-# The bush: clumps of leaves, each a circle on the 16-unit grid (x, y, radius), their union an
-# irregular shrub, wider and taller on the left than on the right, notched where clumps meet.
-CLUMPS = [(4.0, 10.0, 2.6), (6.4, 7.0, 2.5), (9.4, 7.2, 2.0), (11.6, 9.4, 2.4), (8.0, 10.4, 2.5),
-          (3.4, 7.0, 1.6), (13.2, 11.4, 1.5), (7.9, 5.6, 1.7), (2.2, 11.6, 1.4), (10.6, 11.8, 1.6)]
-# Pointed leaves breaking the outline (x, y, the way they point in degrees, 0 right, clockwise),
-# and twigs poking out bare (from, to).
-LEAVES = [(1.8, 8.8, 200), (5.0, 4.8, 235), (11.8, 6.6, 330), (14.0, 9.6, 340), (1.0, 12.2, 165),
-          (9.0, 5.0, 300)]
-TWIGS = [((2.6, 9.4), (0.5, 6.6)), ((12.2, 8.8), (15.6, 5.4)), ((14.2, 6.9), (14.3, 4.6))]
+# The fire, on the 16-unit grid of the 14 and 16 px maps: three tongues rising from the burning
+# bush, each given by the middle of its foot, its foot's half width and its tip: a tall one in the
+# middle, one on the left and a shorter one on the right, each leaning out a little.
+TONGUES = [(7.4, 3.1, (8.3, 0.2)), (3.0, 2.4, (2.6, 3.0)), (12.4, 2.3, (13.4, 4.4))]
+FOOT = 11.0  # where the tongues' feet meet in the bush
+# The bush the fire burns on: clumps of leaves along the tongues' feet (x, y, radius), so its
+# lower edge is a row of bumps rather than a bowl.
+CLUMPS = [(2.6, 10.2, 1.5), (5.2, 10.9, 1.6), (8.0, 11.1, 1.7), (10.8, 10.9, 1.6), (13.2, 10.2, 1.5)]
 
 
-# The flames, on the same grid: a tall tongue leaning right with its tip curled, and a small one.
-FLAME_BIG = ("M3.4,7.6 C2.5,5.8 3.2,4.1 4.3,2.9 C4.9,2.2 5.0,1.1 4.6,0.3 C6.7,1.2 7.9,3.1 7.7,5.1 "
-             "C7.6,6.4 6.9,7.4 5.6,7.8 Z")
-FLAME_SMALL = ("M10.2,8.6 C9.8,7.5 10.2,6.5 10.8,5.7 C11.1,5.2 11.2,4.5 11.0,3.9 C12.2,4.6 12.8,5.9 "
-               "12.5,7.1 C12.3,8.0 11.5,8.6 10.2,8.6 Z")
+def tongue(cx, w, tip, scale=1.0, foot=FOOT):
+    """A flame tongue: its foot from cx - w to cx + w at y `foot`, swelling out and drawn up to
+    the pointed tip; scaled by `scale` about the middle of its foot's swell, for its gold core and
+    its heart."""
+    tx, ty = tip
+    h = foot - ty
+    d = (f"M{cx - w:.2f},{foot:.2f} C{cx - w * 1.25:.2f},{foot - h * 0.5:.2f} {tx - w * 0.7:.2f},{ty + h * 0.5:.2f} {tx:.2f},{ty:.2f} "
+         f"C{tx + w * 0.1:.2f},{ty + h * 0.3:.2f} {cx + w * 1.05:.2f},{foot - h * 0.55:.2f} {cx + w:.2f},{foot:.2f} Z")
+    if scale == 1.0:
+        return f'<path d="{d}"/>'
+    ox, oy = cx, foot - h * 0.18
+    return f'<path transform="translate({ox:.2f},{oy:.2f}) scale({scale}) translate({-ox:.2f},{-oy:.2f})" d="{d}"/>'
 
 
 def drawing(px):
     """The icon on its 16-unit grid, for a page where one unit is `px` device pixels."""
     line = 1.0 / px  # one device pixel
-    clumps = "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in CLUMPS)
-    leaves = "".join(f'<ellipse cx="0" cy="0" rx="1.5" ry="0.75" transform="translate({x},{y}) rotate({d}) translate(0.8,0)"/>'
-                     for x, y, d in LEAVES)
-    twigs = " ".join(f"M{a[0]},{a[1]} L{b[0]},{b[1]}" for a, b in TWIGS)
+    fire = "".join(tongue(cx, w, tip) for cx, w, tip in TONGUES) + "".join(
+        f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in CLUMPS)
+    stems = "M5.5,11.2 L5.2,13.6 M7.6,11.4 L7.6,13.6 M10.5,11.2 L10.8,13.6"
     return f'''  <!-- the mound, lit along its top left -->
-  <path d="M0.6,15.4 C1.4,13.5 4,12.5 8,12.5 C12,12.5 14.6,13.5 15.4,15.4 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
-  <path d="M2.6,14.3 C4,13.5 5.6,13.2 7.2,13.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
-  <path d="M10,14.6 h2.4" stroke="#6b4a2b" stroke-width="{max(line, 0.5):.3f}" stroke-linecap="round"/>
-  <!-- twigs poking out of the shrub, bare -->
-  <path d="{twigs}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.6, 0.75):.3f}" stroke-linecap="round"/>
-  <!-- the shrub: clumps of red leaves, an ink outline round their union only -->
-  <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}">{clumps}{leaves}</g>
-  <g fill="#d9442f">{clumps}{leaves}</g>
-  <!-- the leaves lit along the top left of every clump: the red laid over its lit tone a little
-       down and right, so a rim of light stays on the sunny side; the lower clumps in shade -->
-  <clipPath id="bush">{clumps}{leaves}</clipPath>
+  <path d="M0.3,15.8 C1.0,13.6 3.6,12.5 8,12.5 C12.4,12.5 15.0,13.6 15.7,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
+  <path d="M2.8,14.1 C4,13.4 5.4,13.2 6.8,13.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
+  <path d="M10.8,14.8 h2.6" stroke="#6b4a2b" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
+  <!-- the bush's dark stems, bare where they leave the mound -->
+  <path d="{stems}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.6, 0.8):.3f}" stroke-linecap="round"/>
+  <!-- the burning bush: red tongues of fire, an ink outline round their union only -->
+  <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}" stroke-linejoin="round">{fire}</g>
+  <g fill="#d9442f">{fire}</g>
+  <!-- lit at the top left: the red laid over its lit tone a little down and right, so a rim of
+       light stays on the sunny side; the foot in shade -->
+  <clipPath id="bush">{fire}</clipPath>
   <g clip-path="url(#bush)">
-  <g fill="#b3261e" transform="translate(0.75,0.8)">{clumps}{leaves}</g>
-  <g fill="#8e1c14">{"".join(f'<circle cx="{x + r * 0.5}" cy="{y + r * 0.6}" r="{r * 0.62}"/>' for x, y, r in CLUMPS if y > 8)}</g>
+  <g fill="#b3261e" transform="translate(0.7,0.5)">{fire}</g>
+  <ellipse cx="10.6" cy="11.6" rx="4.6" ry="1.2" fill="#8e1c14"/>
   </g>
-  <!-- the fire, lopsided: a tall flame rising from the bush's left, a small one low on its right;
-       each a gold edge round a bright core with a paler heart, its foot turning to the leaves'
-       lit red where it leaves the bush -->
-  <g fill="#e06a52">
-  <ellipse cx="5.6" cy="7.6" rx="1.9" ry="0.8"/><ellipse cx="11.4" cy="8.5" rx="1.2" ry="0.6"/>
-  </g>
-  <g fill="#d9a63a">
-  <path transform="translate(5.6,7.8) scale(1.1) translate(-5.6,-7.8)" d="{FLAME_BIG}"/><path d="{FLAME_SMALL}"/>
-  </g>
-  <g fill="#f2d27a">
-  <path transform="translate(5.6,7.4) scale(0.78) translate(-5.6,-7.4)" d="{FLAME_BIG}"/>
-  <path transform="translate(11.3,8.3) scale(0.62) translate(-11.3,-8.3)" d="{FLAME_SMALL}"/>
-  </g>
-  <g fill="#fbeab8">
-  <path transform="translate(5.8,7.0) scale(0.45) translate(-5.8,-7.0)" d="{FLAME_BIG}"/>
-  </g>
+  <!-- each tongue's gold core round a lit heart, the palest low in the middle -->
+  <g fill="#d9a63a">{"".join(tongue(cx, w, tip, 0.62) for cx, w, tip in TONGUES)}</g>
+  <g fill="#f2d27a">{"".join(tongue(cx, w, tip, 0.4) for cx, w, tip in TONGUES)}</g>
+  <g fill="#fbeab8">{"".join(tongue(cx, w, tip, 0.2) for cx, w, tip in TONGUES[:1])}</g>
 '''
 
 
