@@ -4,11 +4,12 @@ The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same 
 colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
 outline on half pixels, the blade's bevel in three tones with a one-pixel edge light, the fuller's
 dark groove with its shaded upper and lit lower edge and its rounded end, the grip's leather wound in slanted turns,
-and the word СТАРТ in lit gold letters of three-pixel strokes, each with a shaded lower edge and a
-one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows 36-53,
-three rows of dark fuller between them and its edges (rows 32 and 57), as the 1x letters keep
-one. The fuller stops in a rounded end well before the long tapering point, and the grip is long
-enough for a hand. The
+and the word СТАРТ in lit gold letters, upright strokes three pixels wide, each with a shaded lower
+edge and a one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows
+38-51, three rows of dark fuller between them and its edges (rows 34 and 55), as the 1x letters
+keep one. The fuller stops in a rounded end well before the long point, which tapers over
+fifty-six pixels, and the edges' bevels, lit above and in shade below, run in to its tip, so
+the blade reads as ground steel; the grip is long enough for a hand. The
 cross-guard, flared at both ends into quillons, is described once and rasterised for each scale;
 the script writes its 1x pixels into ../start.svg too, between the guard markers. The edge light
 is brightest towards the point.
@@ -21,60 +22,51 @@ from pixel_art import inside, runs
 INK = "#2b2118"
 GOLD_LIT, GOLD, GOLD_DARK = "#f2d27a", "#d9a63a", "#8a6414"
 FULLER, FULLER_SHADE = "#3f4744", "#2b2f2d"
+BEVEL_LIT, BEVEL_SHADE = "#dde3e6", "#a6afb4"  # the steel's edge bevels, a step lit and a step in shade
 
-# The letters, three-pixel strokes on 18 rows, each placed where its 1x letter lies (x doubled).
+# The letters, on 14 rows: upright strokes three pixels wide, the crossing ones two (the Т's bar
+# three), each placed where its 1x letter lies (x doubled).
 LETTERS = [
-    (106, """
+    (92, """
 .....XXXXXXXXX
 ...XXXXXXXXXXX
-..XXXXXXXXXXXX
-.XXXX.........
-XXXX..........
+..XXX.........
+.XXX..........
 XXX...........
 XXX...........
 XXX...........
 XXX...........
 XXX...........
 XXX...........
-XXX...........
-XXX...........
-XXXX..........
-.XXXX.........
-..XXXXXXXXXXXX
+.XXX..........
+..XXX.........
 ...XXXXXXXXXXX
 .....XXXXXXXXX
 """),
-    (126, "\n".join(["XXXXXXXXXXXXXXX"] * 3 + ["......XXX......"] * 15)),
-    (148, """
-.......XXXX.......
-......XXXXXX......
-......XXXXXX......
-.....XXX..XXX.....
-.....XXX..XXX.....
-....XXX....XXX....
-....XXX....XXX....
-...XXX......XXX...
-...XXX......XXX...
-..XXX........XXX..
-..XXXXXXXXXXXXXX..
-..XXXXXXXXXXXXXX..
-.XXX..........XXX.
-.XXX..........XXX.
-.XXX..........XXX.
-XXX............XXX
-XXX............XXX
-XXX............XXX
+    (112, "\n".join(["XXXXXXXXXXXXXXXX"] * 3 + [".......XXX......"] * 11)),
+    (132, """
+......XXXX......
+.....XXXXXX.....
+.....XXXXXX.....
+....XXX..XXX....
+....XXX..XXX....
+...XXX....XXX...
+...XXX....XXX...
+..XXX......XXX..
+..XXX......XXX..
+..XXXXXXXXXXXX..
+.XXXXXXXXXXXXXX.
+.XXX........XXX.
+XXX..........XXX
+XXX..........XXX
 """),
-    (172, """
+    (154, """
 XXXXXXXXXXX...
 XXXXXXXXXXXX..
-XXXXXXXXXXXXX.
-XXX.......XXXX
+XXX.......XXX.
 XXX........XXX
 XXX........XXX
-XXX........XXX
-XXX.......XXXX
-XXXXXXXXXXXXX.
+XXX.......XXX.
 XXXXXXXXXXXX..
 XXXXXXXXXXX...
 XXX...........
@@ -83,11 +75,10 @@ XXX...........
 XXX...........
 XXX...........
 XXX...........
-XXX...........
 """),
-    (192, "\n".join(["XXXXXXXXXXXXXXX"] * 3 + ["......XXX......"] * 15)),
+    (172, "\n".join(["XXXXXXXXXXXXXXXX"] * 3 + [".......XXX......"] * 11)),
 ]
-LETTER_TOP = 36
+LETTER_TOP = 38
 
 
 def lettering():
@@ -147,15 +138,15 @@ def guard_rects(z):
 
 
 def fuller():
-    """The fuller at 2x, rows 32-57, from the guard to a rounded end at x 219, well before the
-    point (x 226 on): dark steel, the upper edge and the end's upper half in shade, the lower
+    """The fuller at 2x, rows 34-55, from the guard to a rounded end at x 194, well before the
+    point (x 210 on): dark steel, the upper edge and the end's upper half in shade, the lower
     edge and the end's lower half lit."""
     import math
     rects = []
-    for y in range(32, 58):
-        end = 212 + int(7 * math.sqrt(max(0.0, 1 - ((y + 0.5 - 45) / 13) ** 2)))
+    for y in range(34, 56):
+        end = 186 + int(8 * math.sqrt(max(0.0, 1 - ((y + 0.5 - 45) / 11) ** 2)))
         edge = FULLER_SHADE if y < 45 else "#8a949a"
-        if y in (32, 57):
+        if y in (34, 55):
             rects.append('<rect x="76" y="%d" width="%d" height="1" fill="%s"/>' % (y, end - 76, edge))
             continue
         rects.append('<rect x="76" y="%d" width="%d" height="1" fill="%s"/>' % (y, end - 77, FULLER))
@@ -177,15 +168,21 @@ def grip_turns():
 SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBox="0 0 278 90">
   <!-- ВЕСКОРЬ: the start button's sword at 2x, the word СТАРТ inlaid in gold along the fuller.
        Written by src/gen_start.py; drawn on the 2x pixel grid, see ../STYLE.md -->
-  <!-- the blade: steel, six pixels of bright steel either side of the fuller, its upper bevel
-       lit from the top left, its lower bevel in shade, a long point tapering over forty pixels -->
-  <path d="M70.5,22.5 H225.5 L265.5,45 L225.5,67.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
-  <path d="M71,23.5 H225.2 L263.8,44.6" fill="none" stroke="#eef2f3"/>
+  <!-- the blade: steel, eleven pixels of bright steel either side of the fuller, its upper bevel
+       lit from the top left, its lower bevel in shade, a long point tapering over fifty-six
+       pixels; a fine line of the steel's shade either side of the fuller, the blade's flat
+       running down into its edges -->
+  <path d="M70.5,22.5 H209.5 L265.5,45 L209.5,67.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
+  <!-- the edges' bevels, ground at an angle to the flat: the upper one lit, the lower one in
+       shade, meeting the flat's lines and running in to the tip -->
+  <path d="M71,23 H209.4 L264.5,45 L198,29 H71 Z" fill="{BEVEL_LIT}"/>
+  <path d="M71,67 H209.4 L264.5,45 L198,61 H71 Z" fill="{BEVEL_SHADE}"/>
+  <path d="M71,23.5 H209.3 L263.6,44.6" fill="none" stroke="#eef2f3"/>
   <!-- the edge light brightest towards the point, where the sun catches the bevel -->
-  <path d="M192,23.5 H225.2 L242,33" fill="none" stroke="#ffffff"/>
-  <path d="M71,27.5 H214" fill="none" stroke="#b4b6b4"/>
-  <path d="M71,66.5 H225.2 L263.8,45.4" fill="none" stroke="#8a949a"/>
-  <path d="M71,64.5 H214" fill="none" stroke="#b4b6b4"/>
+  <path d="M172,23.5 H209.3 L234,33.4" fill="none" stroke="#ffffff"/>
+  <path d="M71,28.5 H198 L264,45" fill="none" stroke="#b4b6b4"/>
+  <path d="M71,66.5 H209.3 L263.6,45.4" fill="none" stroke="#8a949a"/>
+  <path d="M71,61.5 H198 L264,45" fill="none" stroke="#8a949a"/>
   <!-- the fuller, a groove of dark steel along the letters, its end rounded well before the
        point: its upper edge in shade, its lower edge lit -->
   {fuller()}
