@@ -283,11 +283,34 @@ TORN_CHIPS = (((-7, 17), "#6fb6d6"), ((-9, 22), "#fbf6e4"), ((-8, 27), "#fbf6e4"
               ((0, 21), "#3577bd"), ((0, 23), "#24528a"))
 
 
+# At 1x, where a lone pixel reads as noise rather than as a chip, the hole keeps only what a
+# pixel or two can name: two cracks running back from it, up and down across the face, each a
+# line of three pixels or more, and two chips of the face flying out, each a piece of the disk
+# two pixels square, lit at its top left and in shade at its bottom right.
+TORN_CRACKS_1X = (
+    ((-5, 20), (-7, 18), (-8, 16)),
+    ((-5, 24), (-7, 26), (-8, 28)),
+)
+TORN_CHIPS_1X = ()
+FLYING_CHIPS_1X = ((2, 16), (3, 27))
+
+
+def torn(x0, z):
+    """The hole torn in the disk's edge at x0, its cracks and its chips, as a pixel map."""
+    if z == 2:
+        return crack_map(x0, z, TORN_HOLE, TORN_CRACKS, TORN_CHIPS)
+    p = crack_map(x0, z, TORN_HOLE, TORN_CRACKS_1X, TORN_CHIPS_1X)
+    for dx, y in FLYING_CHIPS_1X:
+        x = x0 + dx
+        p.update({(x, y): "#6fb6d6", (x + 1, y): "#3577bd", (x, y + 1): "#3577bd", (x + 1, y + 1): "#24528a"})
+    return p
+
+
 def streaks(x0, x1, z=1):
     """The arrow's flight out of the disk: the torn hole, and three streaks of air from the
     disk's edge at x0 to just short of the nock at x1, lighter towards the arrow."""
     rows = (15, 22, 29)
-    out = [runs(crack_map(x0, z, TORN_HOLE, TORN_CRACKS, TORN_CHIPS))]
+    out = [runs(torn(x0, z))]
     for k, y in enumerate(rows):
         a = x0 + (2 if k != 1 else 1)
         b = x1 - (1 if k != 1 else 0)
