@@ -172,7 +172,7 @@ def wing_pixels(mirror, z=1):
     owner = {}
     for k, (poly, _) in enumerate(shapes):
         for y in range(46 * z):
-            for x in range(26 * z):
+            for x in range(14 * z):  # up to the shield's side: none pokes out over its top
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
     colour = {}
@@ -200,7 +200,7 @@ def wing_pixels(mirror, z=1):
     # two dark lines never run together
     shield = shield_cells(z)
     for (x, y) in colour:
-        if any(((49 * z - 1 - x if mirror else x) + ex, y + ey) in shield for ex, ey in N4):
+        if any(((49 * z - 1 - x if mirror else x) + ex, y) in shield for ex in (1, -1)):
             colour[(x, y)] = base
     rects = []
     for (x, y), c in sorted(colour.items()):
