@@ -19,7 +19,7 @@ INK = "#2b2118"
 # The fire, on the 16-unit grid of the 14 and 16 px maps: three tongues rising from the burning
 # bush, each given by the middle of its foot, its foot's half width and its tip: a tall one in the
 # middle, one on the left and a shorter one on the right, each leaning out a little.
-TONGUES = [(7.4, 3.1, (8.3, 0.2)), (3.0, 2.4, (2.6, 3.0)), (12.4, 2.3, (13.4, 4.4))]
+TONGUES = [(7.6, 2.7, (8.3, 0.2)), (2.9, 2.1, (2.6, 3.0)), (12.5, 2.0, (13.4, 4.4))]
 FOOT = 11.0  # where the tongues' feet meet in the bush
 # The bush the fire burns on: clumps of leaves along the tongues' feet (x, y, radius), so its
 # lower edge is a row of bumps rather than a bowl.
@@ -32,7 +32,7 @@ def tongue(cx, w, tip, scale=1.0, foot=FOOT):
     its heart."""
     tx, ty = tip
     h = foot - ty
-    d = (f"M{cx - w:.2f},{foot:.2f} C{cx - w * 1.25:.2f},{foot - h * 0.5:.2f} {tx - w * 0.7:.2f},{ty + h * 0.5:.2f} {tx:.2f},{ty:.2f} "
+    d = (f"M{cx - w:.2f},{foot:.2f} C{cx - w * 1.1:.2f},{foot - h * 0.5:.2f} {tx - w * 0.7:.2f},{ty + h * 0.5:.2f} {tx:.2f},{ty:.2f} "
          f"C{tx + w * 0.1:.2f},{ty + h * 0.3:.2f} {cx + w * 1.05:.2f},{foot - h * 0.55:.2f} {cx + w:.2f},{foot:.2f} Z")
     if scale == 1.0:
         return f'<path d="{d}"/>'
