@@ -270,21 +270,15 @@ def struck(x0, z=1):
 # The hole the arrow tore in the disk's right edge on its way out (from the disk's edge, x0 - 1
 # being its outline): the edge broken open, cracks running back into the face, and chips flying.
 TORN_HOLE = ((-5, 21, 23), (-4, 20, 24), (-3, 19, 25), (-2, 19, 25), (-1, 20, 24))
-TORN_CRACKS = (
-    ((-5, 20), (-7, 18), (-8, 16)),
-    ((-6, 22), (-9, 23), (-11, 23)),
-    ((-5, 24), (-7, 27), (-8, 28)),
+TORN_EDGE_CRACKS_2X = (
     ((-2, 18), (-2, 16)),
     ((-2, 26), (-3, 28)),
 )
-TORN_CHIPS = (((-7, 17), "#6fb6d6"), ((-9, 22), "#fbf6e4"), ((-8, 27), "#fbf6e4"),
-              ((-3, 16), "#6fb6d6"),
-              ((1, 19), "#6fb6d6"), ((2, 25), "#3577bd"), ((4, 18), "#3577bd"), ((3, 26), "#24528a"),
-              ((0, 21), "#3577bd"), ((0, 23), "#24528a"))
+TORN_SPLINTERS_2X = (((-7, 17), "#6fb6d6"), ((-8, 27), "#fbf6e4"))
 
 
-# At 1x, where a lone pixel reads as noise rather than as a chip, the hole keeps only what a
-# pixel or two can name: two cracks running back from it, up and down across the face, each a
+# A lone pixel reads as noise rather than as a chip, so the hole keeps only what can be named,
+# at 1x: two cracks running back from it, up and down across the face, each a
 # line of three pixels or more, and two chips of the face flying out, each a piece of the disk
 # two pixels square, lit at its top left and in shade at its bottom right.
 TORN_CRACKS_1X = (
@@ -297,12 +291,21 @@ FLYING_CHIPS_1X = ((2, 16), (3, 27))
 
 def torn(x0, z):
     """The hole torn in the disk's edge at x0, its cracks and its chips, as a pixel map."""
-    if z == 2:
-        return crack_map(x0, z, TORN_HOLE, TORN_CRACKS, TORN_CHIPS)
-    p = crack_map(x0, z, TORN_HOLE, TORN_CRACKS_1X, TORN_CHIPS_1X)
+    if z == 1:
+        p = crack_map(x0, z, TORN_HOLE, TORN_CRACKS_1X, TORN_CHIPS_1X)
+        for dx, y in FLYING_CHIPS_1X:
+            x = x0 + dx
+            p.update({(x, y): "#6fb6d6", (x + 1, y): "#3577bd", (x, y + 1): "#3577bd", (x + 1, y + 1): "#24528a"})
+        return p
+    # at 2x the same two cracks, the two short ones at the broken edge and a lit splinter beside
+    # each long one, and the same two chips, four pixels square with a lit top and left edge
+    p = crack_map(x0, z, TORN_HOLE, TORN_CRACKS_1X + TORN_EDGE_CRACKS_2X, TORN_SPLINTERS_2X)
     for dx, y in FLYING_CHIPS_1X:
-        x = x0 + dx
-        p.update({(x, y): "#6fb6d6", (x + 1, y): "#3577bd", (x, y + 1): "#3577bd", (x + 1, y + 1): "#24528a"})
+        x, y = 2 * (x0 + dx), 2 * y
+        for i in range(4):
+            for j in range(4):
+                c = "#6fb6d6" if i == 0 or j == 0 else "#24528a" if i == 3 or j == 3 else "#3577bd"
+                p[(x + i, y + j)] = c
     return p
 
 
