@@ -590,7 +590,7 @@ def hand(P, pose, idx):
     parts = []
     fingers = []
     for x, y, a, ln, w, bends in pose["fingers"]:
-        fg = limb(P, x, y, a, ln, (0.46, 0.30, 0.24), bends, w)
+        fg = limb(P, x, y, a, ln, (0.46, 0.30, 0.24), bends, w * 1.12)
         fingers.append(fg)
         parts.append(fg)
     x, y, a, ln, w, bends = pose["thumb"]
@@ -643,14 +643,14 @@ def hand(P, pose, idx):
         x, y = P(fx, fy + 2.5)
         w = fg["half"][0]
         rot = math.degrees(math.atan2(*P.angle(0)[::-1]))
-        s += blob(x + 1.8, y + 2.0, w * 0.7, w * 0.95, rot, "#a06845", 0.55, "soft2")
-        s += blob(x - 0.9, y - 0.9, w * 0.5, w * 0.72, rot, "#fde6cf", 1.0, "soft1")
+        s += blob(x + 1.8, y + 2.0, w * 0.75, w * 1.0, rot, "#a06845", 0.6, "soft2")
+        s += blob(x - 0.9, y - 0.9, w * 0.62, w * 0.85, rot, "#fde6cf", 1.0, "soft2")
     for k in range(len(fingers) - 1):
         a, b = fingers[k], fingers[k + 1]
         (xa, ya), (xb, yb) = a["centre"][3], b["centre"][3]
         vx, vy = (xa + xb) / 2, (ya + yb) / 2
         dx, dy = P.angle(0)
-        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 3.6, 0.6, "soft2")
+        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 3.8, 0.75, "soft2")
     # the fingers' joints, and their shade and light as rounded forms
     for fg in fingers + [thumb]:
         for j, k in enumerate(fg["joints"]):
