@@ -28,6 +28,8 @@ o('''<defs>
 <radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#eafffb"/><stop offset="0.25" stop-color="#9ff5ea"/><stop offset="0.6" stop-color="#34c9bd"/><stop offset="0.9" stop-color="#17867f"/><stop offset="1" stop-color="#0e5a57"/></radialGradient>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#8ff7ec" stop-opacity="0.55"/><stop offset="0.6" stop-color="#43d3c6" stop-opacity="0.18"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>
 <linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
+<linearGradient id="cuffM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
+<linearGradient id="cuff" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <filter id="blur6" x="-0.6" y="-0.6" width="2.2" height="2.2"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="blur2" x="-0.4" y="-0.4" width="1.8" height="1.8"><feGaussianBlur stdDeviation="2"/></filter>
@@ -426,6 +428,7 @@ SKIN_SHADE, SKIN, SKIN_LIT, SKIN_DEEP, SKIN_LINE = "#c98d64", "#e9b88f", "#f6d2b
 o('<defs>'
   '<filter id="soft1" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="0.9"/></filter>'
   '<filter id="soft2" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="1.6"/></filter>'
+  '<filter id="clothblur" x="-3" y="-0.5" width="7" height="2"><feGaussianBlur stdDeviation="1.6"/></filter>'
   '<filter id="soft3" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="2.6"/></filter>'
   # the pool's light on the hands: strongest near the glowing heart, gone towards the wrists
   '<radialGradient id="poollight" gradientUnits="userSpaceOnUse" cx="400" cy="300" r="200">'
@@ -550,7 +553,7 @@ def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
         pt(tipx + nx * w - ux * w * 0.5, tipy + ny * w - uy * w * 0.5),
         pt(tipx + ux * w * 0.55, tipy + uy * w * 0.55), pt(tipx - nx * w - ux * w * 0.5, tipy - ny * w - uy * w * 0.5),
         pt(bx - nx * w, by - ny * w), pt(bx - nx * w * 1.02, by - ny * w * 1.02), pt(bx - nx * w, by - ny * w))
-    s = '<path d="%s" fill="#efc0a4" stroke="#a8704c" stroke-width="0.7" stroke-linejoin="round" opacity="0.95"/>' % d
+    s = '<path d="%s" fill="#efc0a4" stroke="#a8704c" stroke-width="0.7" stroke-linejoin="round" opacity="0.85"/>' % d
     # the lit edge of the nail (on the side towards the top left) and its pale free end
     side = 1 if (nx * -1 + ny * -1) > 0 else -1
     s += stroke([(bx + side * nx * w * 0.45 + ux * w * 0.3, by + side * ny * w * 0.45 + uy * w * 0.3),
@@ -668,16 +671,23 @@ def hand(P, pose, idx):
         k0 = int(n * (0.45 if fg is thumb else 0.22))
         s += stroke(fg["left"][k0:] + list(reversed(fg["right"][k0:])), SKIN_LINE, 1.0, 0.55)
     for fg in fingers:
-        s += nail(fg, P)
-    s += nail(thumb, P, outward=pose["thumbnail"], narrow=0.85)
+        s += nail(fg, P, share=0.42)
+    s += nail(thumb, P, outward=pose["thumbnail"], share=0.34, narrow=0.72)
     # the pool's turquoise light from below, on the edges that face its heart, and a faint wash
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poollight)" mask="url(#%spool)"/>' % uid
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poolwash)" clip-path="url(#%sclip)"/>' % uid
     # the sleeve over the wrist, red cloth with a gold cuff
     g = '<g transform="translate(%s) rotate(%s) scale(%s,%s)">' % (pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S))
     g += '<path d="M-31,60 C-35,110 -40,170 -46,240 L46,240 C40,170 35,110 31,60 Z" fill="url(#sleeve%s)" stroke="#4a0f09" stroke-width="2"/>' % ("M" if P.mirror else "")
-    g += '<path d="M-33,62 C-12,70 12,70 33,62 L34,80 C12,88 -12,88 -34,80 Z" fill="#d9a63a" stroke="#8a6414" stroke-width="1.5"/>'
+    # the cloth's folds: soft shade in the creases where the sleeve bunches behind the cuff,
+    # a little light on the ridges between them
+    for x0, x1, c, op in ((-12, -17, "#5a100a", 0.55), (9, 13, "#5a100a", 0.5), (-3, -5, "#d9442f", 0.35)):
+        g += '<path d="M%s,86 C%s,110 %s,130 %s,160" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="%.2f" filter="url(#clothblur)"/>' % (
+            f(x0), f(x0 + (x1 - x0) * 0.3), f(x0 + (x1 - x0) * 0.7), f(x1), c, op)
+    g += '<path d="M-33,62 C-12,70 12,70 33,62 L34,80 C12,88 -12,88 -34,80 Z" fill="url(#cuff%s)" stroke="#8a6414" stroke-width="1.5"/>' % ("M" if P.mirror else "")
+    # the cuff's rounded band: its edge towards the hand lit, its lower edge in shade
     g += '<path d="M-31,66 C-12,73 12,73 31,66" fill="none" stroke="#f2d27a" stroke-width="1.6" opacity="0.8"/>'
+    g += '<path d="M-32,77 C-12,84 12,84 32,77" fill="none" stroke="#8a6414" stroke-width="2.4" opacity="0.55" filter="url(#clothblur)"/>'
     s += g + '</g>'
     return s
 
