@@ -563,7 +563,7 @@ def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
     return s
 
 
-def joint_form(fg, k, size, P, crease=True):
+def joint_form(fg, k, crease=True):
     """A joint of a finger seen from above: a slight light on its top, towards the sky, and a
     little shade just past it where the next bone bends down; a crease or two across it, faint."""
     c = fg["centre"]
@@ -628,9 +628,8 @@ def hand(P, pose, idx):
     s += '<rect x="120" y="180" width="560" height="222" fill="%s" opacity="0.9" mask="url(#%slit)"/>' % (SKIN_LIT, uid)
     # the back of the hand rounds over the metacarpals: a broad soft light on its upper left,
     # a soft shade along the little finger's side and down to the wrist
-    kn = [P(x, y) for x, y, *_ in pose["fingers"]]
     mid = P(pose["dome"][0], pose["dome"][1])
-    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot * (-1 if False else 1), "#f3c9a3", 0.55, "soft3")
+    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot, "#f3c9a3", 0.55, "soft3")
     # the tendons from the wrist to the knuckles, faint light ridges with a little shade beside
     for (x0, y0), (x1, y1) in pose["tendons"]:
         a0, a1 = P(x0, y0), P(x1, y1)
@@ -659,7 +658,7 @@ def hand(P, pose, idx):
         for j, k in enumerate(fg["joints"]):
             if fg is thumb and j == 0:
                 continue
-            s += joint_form(fg, k, 1, P, crease=(j > 0 or fg is thumb))
+            s += joint_form(fg, k, crease=(j > 0 or fg is thumb))
     # the thumb's root: the soft bulge of its muscle in the web, and the web's shade
     r0 = thumb["centre"][thumb["joints"][0]]
     s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.35, "soft3")
