@@ -77,12 +77,12 @@ SEAL = [
     ".KrrrdddrrrK.",
     ".KrrrrrrrrdK.",
     "..KKrrrrdKK..",
-    ".KGGKKKKKggK.",
+    "..KGgKKKgoK..",
+    "..KGgoKKggK..",
     ".KGgoK.KggoK.",
-    "KGggK...KggoK",
+    ".KGgoK.KggoK.",
     "KGgoK...KggoK",
-    "KGgoK...KggoK",
-    "KgKgK...KgKoK",
+    "KgKoK...KgKoK",
     "KK.KK...KK.KK",
 ]
 SEAL_X, SEAL_Y = 77, 48
@@ -226,13 +226,13 @@ def ribbon(sign):
     cells = set()
     for y in range(CY + 6, CY + 27):
         t = (y - CY - 6) / 20
-        mid = CX + sign * (4 + 6 * t)
+        mid = CX + sign * (2.5 + 8 * t)
         for x in range(int(mid) - 4, int(mid) + 5):
             if abs(x + 0.5 - mid) <= 3.5:
                 cells.add((x, y))
     # the swallowtail: a notch cut up into the ribbon's end
     for y in range(CY + 23, CY + 27):
-        mid = CX + sign * (4 + 6 * (y - CY - 6) / 20)
+        mid = CX + sign * (2.5 + 8 * (y - CY - 6) / 20)
         for x in range(int(mid) - 1, int(mid) + 2):
             if abs(x + 0.5 - mid) <= (y - CY - 22) * 0.5:
                 cells.discard((x, y))
