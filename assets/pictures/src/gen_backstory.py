@@ -3,7 +3,7 @@ initial and a red wax seal on gold ribbons, between two wooden rollers. Drawn in
 panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, one highlight line on each
 roller, no shadow. For 2x it is drawn again (218 x 170) rather than zoomed: the same sheet, rollers,
 initial and seal in the same places, with 1 px ink outlines and the detail twice the pixels hold:
-the writing in strokes of script (tone only, no letter shapes) with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
+the writing in strokes of script (tone only, no letter shapes: a base stroke under a lighter band) with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
 pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
@@ -23,6 +23,7 @@ COLOURS = {
     "s": "#e4cc8e",  # the parchment's shade, down and right
     "l": "#fbf3d9",  # its lit edge, up and left
     "w": "#6b4a2b",  # the writing, in the leather's brown
+    "v": "#b0986f",  # the writing's lighter tone at 2x, halfway to the parchment
     "r": "#b3261e",  # the order's red: the initial and the seal
     "R": "#e06a52",  # the seal's light
     "d": "#6e1410",  # the seal's pressed ring
@@ -56,6 +57,7 @@ rect(SX0, SY0, SX1, SY1, COLOURS["p"])
 rect(SX1 - 3, SY0, SX1, SY1, COLOURS["s"])
 rect(SX0, SY1 - 2, SX1, SY1, COLOURS["s"])
 rect(SX0 + 1, SY0, SX0 + 1, SY1 - 3, COLOURS["l"])
+rect(SX0, 16, SX1, 16, COLOURS["s"])  # where the sheet comes off the top roller
 frame(SX0, SY0, SX1, SY1)
 
 # the red initial, a В for the tale's first word, its strokes two pixels wide like the 2x one's
@@ -75,24 +77,25 @@ SEAL = [
     ".KrrrdddrrrK.",
     ".KrrrrrrrrdK.",
     "..KKrrrrdKK..",
-    "..KGKKKKKgK..",
-    ".KGgK...KggK.",
-    ".KGgK...KgoK.",
-    "KGgK.....KgoK",
-    "KGgK.....KgoK",
-    "KgKgK...KgKoK",
+    "..KGgKKKgoK..",
+    "..KGgoKKggK..",
+    ".KGgoK.KggoK.",
+    ".KGgoK.KggoK.",
+    "KGgoK...KggoK",
+    "KgKoK...KgKoK",
     "KK.KK...KK.KK",
 ]
 SEAL_X, SEAL_Y = 77, 48
 
 WORDS = []  # (x, y, length, the places of its tall letters), kept for the 2x drawing
 
-# the writing: a line every four pixels, words of their own lengths, a few tall letters
+# the writing: a line every four pixels, words of their own lengths, a few tall letters, in
+# three paragraphs: each one's last line stops short and the next one's first line is indented
+PARAGRAPH_ENDS = {4: 61, 8: 47, 11: 54}
 for line, y in enumerate(range(22, SY1 - 3, 4)):
-    x = 26 if y < 28 else 19
+    x = 26 if y < 28 else (23 if line - 1 in PARAGRAPH_ENDS else 19)
     end = (SX1 - 6) if y < SEAL_Y - 1 else SEAL_X - 3
-    if line == 11:
-        end = 54  # the tale's last line stops short
+    end = min(end, PARAGRAPH_ENDS.get(line, end))
     while x < end - 2:
         n = min(rnd.randint(3, 9), end - x)
         tall = []
@@ -199,19 +202,15 @@ put2(39, 40, COLOURS["R"])
 
 # the writing: each 1x word becomes a stroke of script, tone only, never letter shapes (a
 # Russian reader would try to read letters and find nonsense): a base stroke two pixels under
-# the 1x word, ending two pixels short of its end so the words stand apart, the humps of its
-# letters on the row above, broken where one letter joins the next, and a rising stroke where
-# the 1x word had a tall letter.
+# the 1x word, ending two pixels short of its end so the words stand apart, over it a band of
+# the writing's lighter tone, the body of the letters blurred into one texture (no single
+# humps, which would read as letters), darker in a pixel here and there, and a rising stroke
+# where the 1x word had a tall letter.
 for x, y, n, tall in WORDS:
     x0, x1, base = 2 * x, 2 * (x + n) - 3, 2 * y
     for cx in range(x0, x1 + 1):
         put2(cx, base, COLOURS["w"])
-    cx = x0
-    while cx <= x1:
-        step = rnd2.choice((2, 3, 3, 4))
-        for k in range(cx, min(cx + step - 1, x1 + 1)):
-            put2(k, base - 1, COLOURS["w"])
-        cx += step
+        put2(cx, base - 1, COLOURS["w"] if rnd2.random() < 0.3 else COLOURS["v"])
     for k in tall:
         tx = min(x0 + 2 * k + 1, x1)
         for ty in (base - 2, base - 3):
@@ -227,13 +226,13 @@ def ribbon(sign):
     cells = set()
     for y in range(CY + 6, CY + 27):
         t = (y - CY - 6) / 20
-        mid = CX + sign * (4 + 6 * t)
+        mid = CX + sign * (2.5 + 8 * t)
         for x in range(int(mid) - 4, int(mid) + 5):
             if abs(x + 0.5 - mid) <= 3.5:
                 cells.add((x, y))
     # the swallowtail: a notch cut up into the ribbon's end
     for y in range(CY + 23, CY + 27):
-        mid = CX + sign * (4 + 6 * (y - CY - 6) / 20)
+        mid = CX + sign * (2.5 + 8 * (y - CY - 6) / 20)
         for x in range(int(mid) - 1, int(mid) + 2):
             if abs(x + 0.5 - mid) <= (y - CY - 22) * 0.5:
                 cells.discard((x, y))

@@ -27,9 +27,9 @@ o('''<defs>
 <radialGradient id="sunpatch" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.45"/><stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>
 <radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#eafffb"/><stop offset="0.25" stop-color="#9ff5ea"/><stop offset="0.6" stop-color="#34c9bd"/><stop offset="0.9" stop-color="#17867f"/><stop offset="1" stop-color="#0e5a57"/></radialGradient>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#8ff7ec" stop-opacity="0.55"/><stop offset="0.6" stop-color="#43d3c6" stop-opacity="0.18"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>
-<linearGradient id="skin" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#e9b88f"/><stop offset="1" stop-color="#c98d64"/></linearGradient>
-<linearGradient id="skinM" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e9b88f"/><stop offset="1" stop-color="#c98d64"/></linearGradient>
 <linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
+<linearGradient id="cuffM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
+<linearGradient id="cuff" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <filter id="blur6" x="-0.6" y="-0.6" width="2.2" height="2.2"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="blur2" x="-0.4" y="-0.4" width="1.8" height="1.8"><feGaussianBlur stdDeviation="2"/></filter>
@@ -417,188 +417,320 @@ for k in range(12):
         f(x), f(y), f(litter.uniform(10, 26)), f(litter.uniform(6, 14)), litter.uniform(0.24, 0.4)))
 
 
-def finger(bx, by, ang, length, width, bends, lit, pool=(0.0, -1.0), outlines=None):
-    """A finger from its knuckle, seen from above: three bones, each bent a little further down
-    and sideways than the one before, so the finger curls and its outer bones look shorter; it
-    swells at the joints, wrinkles over them and ends in a nail. Angles in degrees from straight
-    up; lit is +1 when the light comes from the finger's left in its own drawing."""
+# The hands, painted in the field's hand: each hand is one silhouette (the back, the four fingers
+# and the thumb run together, so no seam shows where a finger leaves the hand), shaded as a form
+# in three soft tones of the skin with the sky's light from the top left, then the knuckles, the
+# joints, the tendons and the nails as soft light and shade on that form, and the pool's
+# turquoise light on the edges turned towards its glowing heart. Everything is drawn in the
+# picture's own coordinates, so the light falls the same way on both hands.
+HEART = (400.0, 300.0)
+SKIN_SHADE, SKIN, SKIN_LIT, SKIN_DEEP, SKIN_LINE = "#c98d64", "#e9b88f", "#f6d2b0", "#a8704c", "#7a4a2e"
+o('<defs>'
+  '<filter id="soft1" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="0.9"/></filter>'
+  '<filter id="soft2" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="1.6"/></filter>'
+  '<filter id="clothblur" x="-3" y="-0.5" width="7" height="2"><feGaussianBlur stdDeviation="1.6"/></filter>'
+  '<filter id="soft3" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="2.6"/></filter>'
+  # the pool's light on the hands: strongest near the glowing heart, gone towards the wrists
+  '<radialGradient id="poollight" gradientUnits="userSpaceOnUse" cx="400" cy="300" r="200">'
+  '<stop offset="0" stop-color="#c9fff7" stop-opacity="1"/><stop offset="0.45" stop-color="#8ff7ec" stop-opacity="0.85"/>'
+  '<stop offset="0.8" stop-color="#43d3c6" stop-opacity="0.35"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>'
+  '<radialGradient id="poolwash" gradientUnits="userSpaceOnUse" cx="400" cy="300" r="190">'
+  '<stop offset="0" stop-color="#9ff5ea" stop-opacity="0.3"/><stop offset="0.6" stop-color="#6fe8dc" stop-opacity="0.1"/>'
+  '<stop offset="1" stop-color="#34c9bd" stop-opacity="0"/></radialGradient>'
+  '</defs>')
+
+
+class Pose:
+    """Where a hand lies: its wrist at (tx, ty) in the picture, turned by rot degrees, drawn as a
+    left hand in its own frame (fingers up, the thumb on the right) and mirrored for the right
+    hand, at scale S."""
+
+    S = 1.25
+
+    def __init__(self, tx, ty, rot, mirror):
+        self.tx, self.ty, self.mirror = tx, ty, mirror
+        self.c, self.s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+        self.rot = rot
+
+    def __call__(self, x, y):
+        x = (-x if self.mirror else x) * self.S
+        y = y * self.S
+        return (self.tx + x * self.c - y * self.s, self.ty + x * self.s + y * self.c)
+
+    def angle(self, a):
+        """A direction in the hand's frame (degrees from straight up) in the picture's, as a unit
+        vector."""
+        a = math.radians(-a if self.mirror else a)
+        x, y = math.sin(a), -math.cos(a)
+        return (x * self.c - y * self.s, x * self.s + y * self.c)
+
+
+def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62):
+    """A finger (or the thumb) from its root, seen from above: bones of the given shares of its
+    length, each bent a little further sideways and down than the one before, so the finger curls
+    and its outer bones look shorter. Returns the centre line, the two edges and the joints in
+    the picture's coordinates, and its outline as a path."""
     pts = [(bx, by)]
     a = ang
-    for share, (side, down) in zip((0.46, 0.30, 0.24), bends):
+    for share, (side, down) in zip(shares, bends):
         a += side
         seg = length * share * math.cos(math.radians(down))
         x, y = pts[-1]
         pts.append((x + math.sin(math.radians(a)) * seg, y - math.cos(math.radians(a)) * seg))
     # a smooth line through the joints: quadratic pieces between the bones' midpoints
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = pts
-    m1 = ((x1 + x2) / 2, (y1 + y2) / 2)
+    ctrl = [pts[0]] + [((pts[k][0] + pts[k + 1][0]) / 2, (pts[k][1] + pts[k + 1][1]) / 2) for k in range(1, len(pts) - 2)] + [pts[-1]]
     centre = []
-    for (p0, c, p1) in (((x0, y0), (x1, y1), m1), (m1, (x2, y2), (x3, y3))):
-        for k in range(8):
-            t = k / 8
+    for k in range(len(ctrl) - 1):
+        p0, c, p1 = ctrl[k], pts[k + 1], ctrl[k + 1]
+        for j in range(10):
+            t = j / 10
             u = 1 - t
-            centre.append((u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0],
-                           u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1]))
-    centre.append((x3, y3))
+            centre.append((u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0], u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1]))
+    centre.append(pts[-1])
+    # where along the line each joint lies, as a share of its points
+    joints = []
+    for jp in pts[1:-1]:
+        joints.append(min(range(len(centre)), key=lambda k: (centre[k][0] - jp[0]) ** 2 + (centre[k][1] - jp[1]) ** 2))
     n = len(centre) - 1
-    # the width along it: full at the knuckle, a swell at each joint, narrower towards the tip
-    def width_at(t):
-        # narrowing from the knuckle, faster over the last bone, so the tip is rounder and
-        # slimmer than the root; a swell at each joint
-        w = 1.0 - 0.34 * t - 0.12 * max(0.0, (t - 0.75) / 0.25) ** 2
-        for j in (0.5, 0.8):
-            w += 0.1 * math.exp(-((t - j) / 0.06) ** 2)
+
+    def half(k):
+        t = k / n
+        w = root - (root - tip) * t ** 1.3
+        for j in joints:
+            w += 0.07 * math.exp(-((k - j) / (0.07 * n)) ** 2)
         return width * w / 2
+    wc = [P(*q) for q in centre]
     left, right = [], []
-    for k, (x, y) in enumerate(centre):
-        qa = centre[max(k - 1, 0)]
-        qb = centre[min(k + 1, n)]
+    for k in range(n + 1):
+        qa, qb = wc[max(k - 1, 0)], wc[min(k + 1, n)]
         tx, ty = qb[0] - qa[0], qb[1] - qa[1]
         ln = math.hypot(tx, ty) or 1
         nx, ny = -ty / ln, tx / ln
-        w = width_at(k / n)
-        left.append((x - nx * w, y - ny * w))
-        right.append((x + nx * w, y + ny * w))
-    tip_r = width_at(1.0)
-    d = "M" + " L".join(pt(*q) for q in left)
-    d += " A%s,%s 0 0 1 %s" % (f(tip_r), f(tip_r), pt(*right[-1]))
-    d += " L" + " L".join(pt(*q) for q in reversed(right)) + " Z"
-    s = '<path d="%s" fill="url(#skin%s)" stroke="#7a4a2e" stroke-width="1.6" stroke-linejoin="round"/>' % (d, "" if lit > 0 else "M")
-    if outlines is not None:
-        outlines.append(d)
-    # the lit edge, on the side towards the picture's top left
-    lit_side = left if lit > 0 else right
-    s += '<path d="M%s" fill="none" stroke="#f6d2b0" stroke-width="%s" stroke-linecap="round" opacity="0.7"/>' % (
-        " L".join(pt(l[0] * 0.72 + c[0] * 0.28, l[1] * 0.72 + c[1] * 0.28) for l, c in list(zip(lit_side, centre))[1:-3]), f(width * 0.15))
-    # wrinkles over the two joints: short arcs bowed towards the knuckle
-    for t in (0.5, 0.8):
-        k = int(round(t * n))
-        l, r, c = left[k], right[k], centre[k]
-        back = centre[max(k - 2, 0)]
-        for off in (-1.2, 1.2):
-            bxo, byo = (c[0] - back[0]) * 0.18 * off, (c[1] - back[1]) * 0.18 * off
-            s += '<path d="M%s Q%s %s" fill="none" stroke="#a8704c" stroke-width="0.9" stroke-linecap="round" opacity="0.6"/>' % (
-                pt(l[0] * 0.7 + c[0] * 0.3 + bxo, l[1] * 0.7 + c[1] * 0.3 + byo),
-                pt(c[0] + bxo - (c[0] - back[0]) * 0.25, c[1] + byo - (c[1] - back[1]) * 0.25),
-                pt(r[0] * 0.7 + c[0] * 0.3 + bxo, r[1] * 0.7 + c[1] * 0.3 + byo))
-    # the nail: on the last bone, short of the tip, in a lighter shade of the skin
-    tx, ty = x3 - x2, y3 - y2
-    ln = math.hypot(tx, ty) or 1
-    ux, uy = tx / ln, ty / ln
-    nl, nw = max(ln * 0.62, width * 0.55), width * 0.3
-    cx, cy = x3 - ux * (nl * 0.5 + width * 0.12), y3 - uy * (nl * 0.5 + width * 0.12)
-    rot = math.degrees(math.atan2(uy, ux))
-    s += '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" transform="translate(%s) rotate(%s)" fill="#f2c6a2" stroke="#b57a55" stroke-width="0.9"/>' % (
-        f(-nl / 2), f(-nw), f(nl), f(2 * nw), f(nw * 0.9), pt(cx, cy), f(rot))
-    s += '<path d="M%s L%s" stroke="#fbe3cc" stroke-width="1" stroke-linecap="round" opacity="0.8"/>' % (
-        pt(cx - ux * nl * 0.25 - uy * nw * 0.4 * lit, cy - uy * nl * 0.25 + ux * nw * 0.4 * lit),
-        pt(cx + ux * nl * 0.2 - uy * nw * 0.4 * lit, cy + uy * nl * 0.2 + ux * nw * 0.4 * lit))
-    # the pool's light from below: a cool turquoise line along the edge that faces the water,
-    # brightest towards the tip, which reaches out over the glow, and round the tip itself
-    score = 0.0
-    for k in range(1, n):
-        qa, qb = centre[k - 1], centre[k + 1]
-        tx_, ty_ = qb[0] - qa[0], qb[1] - qa[1]
-        score += (-ty_ * pool[0] + tx_ * pool[1])
-    side = left if score < 0 else right
-    rim = [(q[0] * 0.8 + c[0] * 0.2, q[1] * 0.8 + c[1] * 0.2) for q, c in zip(side, centre)]
-    s += '<path d="M%s" fill="none" stroke="#8ff7ec" stroke-width="%s" stroke-linecap="round" opacity="0.5"/>' % (
-        " L".join(pt(*q) for q in rim[n // 3:]), f(width * 0.2))
-    s += '<path d="M%s" fill="none" stroke="#c9fff7" stroke-width="%s" stroke-linecap="round" opacity="0.75"/>' % (
-        " L".join(pt(*q) for q in rim[(2 * n) // 3:]), f(width * 0.13))
+        w = half(k) * P.S
+        left.append((wc[k][0] - nx * w, wc[k][1] - ny * w))
+        right.append((wc[k][0] + nx * w, wc[k][1] + ny * w))
+    tr = half(n) * P.S
+    # the round tip: half an ellipse a little longer than it is wide
+    ux, uy = wc[n][0] - wc[n - 1][0], wc[n][1] - wc[n - 1][1]
+    ul = math.hypot(ux, uy) or 1
+    ux, uy = ux / ul, uy / ul
+    tipd = ""
+    for j in range(1, 8):
+        th = math.pi * j / 8
+        cx_ = wc[n][0] + ux * tr * 0.9 * math.sin(th)
+        cy_ = wc[n][1] + uy * tr * 0.9 * math.sin(th)
+        ex, ey = (left[n][0] - wc[n][0]) * math.cos(th), (left[n][1] - wc[n][1]) * math.cos(th)
+        tipd += " L" + pt(cx_ + ex, cy_ + ey)
+    d = "M" + " L".join(pt(*q) for q in left) + tipd + " L" + " L".join(pt(*q) for q in reversed(right)) + " Z"
+    return {"centre": wc, "left": left, "right": right, "joints": joints, "d": d, "half": [half(k) * P.S for k in range(n + 1)],
+            "dir": (ux, uy)}
+
+
+def stroke(points, colour, width, opacity, filt=None, cap="round"):
+    return '<path d="M%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="%s" stroke-linejoin="round" opacity="%.2f"%s/>' % (
+        " L".join(pt(*q) for q in points), colour, f(width), cap, opacity, ' filter="url(#%s)"' % filt if filt else "")
+
+
+def blob(x, y, rx, ry, rot, colour, opacity, filt):
+    return '<ellipse cx="0" cy="0" rx="%s" ry="%s" transform="translate(%s) rotate(%s)" fill="%s" opacity="%.2f" filter="url(#%s)"/>' % (
+        f(rx), f(ry), pt(x, y), f(rot), colour, opacity, filt)
+
+
+def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
+    """The nail on the last bone, short of the tip: a rounded plate, paler and pinker than the
+    skin, its root cut square-ish under the cuticle, lit along its edge towards the sky."""
+    c, n = fg["centre"], len(fg["centre"]) - 1
+    k0 = int(n * (1 - 0.24 * share / 0.5))
+    ux, uy = fg["dir"]
+    nx, ny = -uy, ux
+    w = fg["half"][n] * 0.62 * narrow
+    off = outward * fg["half"][n]
+    tipx, tipy = c[n][0] + ux * fg["half"][n] * 0.55 + nx * off, c[n][1] + uy * fg["half"][n] * 0.55 + ny * off
+    bx, by = c[k0][0] + nx * off, c[k0][1] + ny * off
+    # its outline: the root a shallow curve, the sides straight, the free end round
+    d = "M%s Q%s %s L%s Q%s %s L%s Q%s %s Z" % (
+        pt(bx - nx * w, by - ny * w), pt(bx - ux * w * 0.35, by - uy * w * 0.35), pt(bx + nx * w, by + ny * w),
+        pt(tipx + nx * w - ux * w * 0.5, tipy + ny * w - uy * w * 0.5),
+        pt(tipx + ux * w * 0.55, tipy + uy * w * 0.55), pt(tipx - nx * w - ux * w * 0.5, tipy - ny * w - uy * w * 0.5),
+        pt(bx - nx * w, by - ny * w), pt(bx - nx * w * 1.02, by - ny * w * 1.02), pt(bx - nx * w, by - ny * w))
+    s = '<path d="%s" fill="#efc0a4" stroke="#a8704c" stroke-width="0.7" stroke-linejoin="round" opacity="0.85"/>' % d
+    # the lit edge of the nail (on the side towards the top left) and its pale free end
+    side = 1 if (nx * -1 + ny * -1) > 0 else -1
+    s += stroke([(bx + side * nx * w * 0.45 + ux * w * 0.3, by + side * ny * w * 0.45 + uy * w * 0.3),
+                 (tipx + side * nx * w * 0.45 - ux * w * 0.5, tipy + side * ny * w * 0.45 - uy * w * 0.5)], "#fff0e2", max(0.8, w * 0.35), 0.8)
+    s += stroke([(tipx - nx * w * 0.6 - ux * w * 0.05, tipy - ny * w * 0.6 - uy * w * 0.05), (tipx + ux * w * 0.35, tipy + uy * w * 0.35),
+                 (tipx + nx * w * 0.6 - ux * w * 0.05, tipy + ny * w * 0.6 - uy * w * 0.05)], "#fbe6d4", 0.9, 0.75)
     return s
 
 
-# Each hand is posed on its own: the left one relaxed, fingers together and gently curled; the
-# right one reaching a little, its fingers spread wider and its little finger curled further.
-# Per finger: knuckle x, y, direction, length, width, then each bone's (sideways, downward) bend.
-# The thumb grows from the side of the hand a third of the way up from the wrist, leaning out
-# about 40 degrees from the fingers and curling back towards them, shorter than the index.
-# Each finger has its own width too: the thumb broadest, then the middle finger, the index,
-# the ring finger, the little finger slimmest; the two hands' fingers differ a little again.
+def joint_form(fg, k, crease=True):
+    """A joint of a finger seen from above: a slight light on its top, towards the sky, and a
+    little shade just past it where the next bone bends down; a crease or two across it, faint."""
+    c = fg["centre"]
+    n = len(c) - 1
+    x, y = c[k]
+    ux, uy = c[min(k + 1, n)][0] - c[max(k - 1, 0)][0], c[min(k + 1, n)][1] - c[max(k - 1, 0)][1]
+    ul = math.hypot(ux, uy) or 1
+    ux, uy = ux / ul, uy / ul
+    rot = math.degrees(math.atan2(uy, ux))
+    w = fg["half"][k]
+    s = blob(x + ux * w * 0.55 + 0.5, y + uy * w * 0.55 + 0.5, w * 0.45, w * 0.8, rot, SKIN_SHADE, 0.55, "soft1")
+    s += blob(x - ux * w * 0.1 - 0.6, y - uy * w * 0.1 - 0.6, w * 0.5, w * 0.6, rot, SKIN_LIT, 0.75, "soft1")
+    if crease:
+        nx, ny = -uy, ux
+        for off in (-0.12, 0.14):
+            cx_, cy_ = x + ux * w * off * 2, y + uy * w * off * 2
+            s += stroke([(cx_ - nx * w * 0.45, cy_ - ny * w * 0.45), (cx_ - ux * w * 0.12, cy_ - uy * w * 0.12),
+                         (cx_ + nx * w * 0.45, cy_ + ny * w * 0.45)], SKIN_DEEP, 0.7, 0.32)
+    return s
+
+
+def hand(P, pose, idx):
+    """A hand seen from above, palm down, posed by `pose`: its back as one rounded shape from the
+    wrist to the knuckles, four fingers and the thumb, which leaves the hand's side well down
+    towards the wrist and reaches forwards and in, towards the other hand, a little short of the
+    knuckles' line, with a joint of its own and a nail seen from its side."""
+    parts = []
+    fingers = []
+    for x, y, a, ln, w, bends in pose["fingers"]:
+        fg = limb(P, x, y, a, ln, (0.46, 0.30, 0.24), bends, w * 1.12)
+        fingers.append(fg)
+        parts.append(fg)
+    x, y, a, ln, w, bends = pose["thumb"]
+    thumb = limb(P, x, y, a, ln, (0.36, 0.36, 0.28), bends, w, root=1.3, tip=0.78)
+    parts.append(thumb)
+    # every outline of a hand runs the same way round (the fingers' edges are laid out in the
+    # picture's frame, so a mirror turns only the back): librsvg joins a clip's shapes under one
+    # winding rule, and parts wound against each other would cut holes where they overlap
+    back = smooth_closed([P(*q) for q in (reversed(pose["back"]) if P.mirror else pose["back"])])
+    paths = [back] + [p["d"] for p in parts]
+    uid = "hand%d" % idx
+    s = '<defs><g id="%s">%s</g><clipPath id="%sclip">%s</clipPath>' % (
+        uid, "".join('<path d="%s"/>' % d for d in paths), uid, "".join('<path d="%s"/>' % d for d in paths))
+    # the lit edge towards the sky: where the silhouette moved down and right leaves the hand
+    s += '<mask id="%slit" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(2.6,2.8)" filter="url(#soft1)"/></mask>' % (uid, uid, uid)
+    # the broad shade of the form turned away from the sky, feathered far into it
+    s += '<mask id="%sshade" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(-5.5,-5)" filter="url(#soft3)"/></mask>' % (uid, uid, uid)
+    # the pool's light: the edges turned towards the glowing heart
+    hx, hy = HEART[0] - P.tx, HEART[1] - P.ty
+    hl = math.hypot(hx, hy)
+    hx, hy = hx / hl, hy / hl
+    s += '<mask id="%spool" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(%s)" filter="url(#soft1)"/></mask></defs>' % (
+        uid, uid, uid, pt(-hx * 3, -hy * 3))
+    # the outline, a dark shade of the skin round the whole silhouette
+    s += '<use href="#%s" fill="none" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (uid, SKIN_LINE)
+    s += '<g clip-path="url(#%sclip)">' % uid
+    # three soft tones: the shade, then the skin leaving the shade on the edges turned away from
+    # the sky, then the lit skin on the edges towards it
+    s += '<use href="#%s" fill="%s"/>' % (uid, "#b97b55")
+    s += '<use href="#%s" fill="%s" transform="translate(-3.4,-3)" filter="url(#soft2)"/>' % (uid, SKIN)
+    s += '<rect x="120" y="180" width="560" height="222" fill="#a86e48" opacity="0.42" mask="url(#%sshade)"/>' % uid
+    s += '<rect x="120" y="180" width="560" height="222" fill="%s" opacity="0.9" mask="url(#%slit)"/>' % (SKIN_LIT, uid)
+    # the back of the hand rounds over the metacarpals: a broad soft light on its upper left,
+    # a soft shade along the little finger's side and down to the wrist
+    mid = P(pose["dome"][0], pose["dome"][1])
+    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot, "#f3c9a3", 0.55, "soft3")
+    # the tendons from the wrist to the knuckles, faint light ridges with a little shade beside
+    for (x0, y0), (x1, y1) in pose["tendons"]:
+        a0, a1 = P(x0, y0), P(x1, y1)
+        m = P((x0 + x1) / 2 + 1.5, (y0 + y1) / 2)
+        s += '<path d="M%s Q%s %s" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" opacity="0.22" filter="url(#soft2)" transform="translate(1.1,1.1)"/>' % (
+            pt(*a0), pt(*m), pt(*a1), SKIN_SHADE)
+        s += '<path d="M%s Q%s %s" fill="none" stroke="%s" stroke-width="2.2" stroke-linecap="round" opacity="0.35" filter="url(#soft2)"/>' % (
+            pt(*a0), pt(*m), pt(*a1), SKIN_LIT)
+    # the knuckles: each a slight rise, lit on its top towards the sky, shaded on its far side;
+    # between them the valleys, shaded, running on into the clefts between the fingers
+    for k, fg in enumerate(fingers):
+        fx, fy = pose["fingers"][k][:2]
+        x, y = P(fx, fy + 2.5)
+        w = fg["half"][0]
+        rot = math.degrees(math.atan2(*P.angle(0)[::-1]))
+        s += blob(x + 1.8, y + 2.0, w * 0.75, w * 1.0, rot, "#a06845", 0.6, "soft2")
+        s += blob(x - 0.9, y - 0.9, w * 0.62, w * 0.85, rot, "#fde6cf", 1.0, "soft2")
+    for k in range(len(fingers) - 1):
+        a, b = fingers[k], fingers[k + 1]
+        (xa, ya), (xb, yb) = a["centre"][3], b["centre"][3]
+        vx, vy = (xa + xb) / 2, (ya + yb) / 2
+        dx, dy = P.angle(0)
+        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 3.8, 0.75, "soft2")
+    # the fingers' joints, and their shade and light as rounded forms
+    for fg in fingers + [thumb]:
+        for j, k in enumerate(fg["joints"]):
+            if fg is thumb and j == 0:
+                continue
+            s += joint_form(fg, k, crease=(j > 0 or fg is thumb))
+    # the thumb's root: the soft bulge of its muscle in the web, and the web's shade
+    r0 = thumb["centre"][thumb["joints"][0]]
+    s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.35, "soft3")
+    s += '</g>'
+    # where two fingers lie close, the line between them; each finger's own contour, faint,
+    # so it parts from its neighbour without a hard cartoon line
+    for fg in fingers + [thumb]:
+        n = len(fg["centre"]) - 1
+        k0 = int(n * (0.45 if fg is thumb else 0.22))
+        s += stroke(fg["left"][k0:] + list(reversed(fg["right"][k0:])), SKIN_LINE, 1.0, 0.55)
+    for fg in fingers:
+        s += nail(fg, P, share=0.42)
+    s += nail(thumb, P, outward=pose["thumbnail"], share=0.34, narrow=0.72)
+    # the pool's turquoise light from below, on the edges that face its heart, and a faint wash
+    s += '<rect x="120" y="180" width="560" height="222" fill="url(#poollight)" mask="url(#%spool)"/>' % uid
+    s += '<rect x="120" y="180" width="560" height="222" fill="url(#poolwash)" clip-path="url(#%sclip)"/>' % uid
+    # the sleeve over the wrist, red cloth with a gold cuff
+    g = '<g transform="translate(%s) rotate(%s) scale(%s,%s)">' % (pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S))
+    g += '<path d="M-31,60 C-35,110 -40,170 -46,240 L46,240 C40,170 35,110 31,60 Z" fill="url(#sleeve%s)" stroke="#4a0f09" stroke-width="2"/>' % ("M" if P.mirror else "")
+    # the cloth's folds: soft shade in the creases where the sleeve bunches behind the cuff,
+    # a little light on the ridges between them
+    for x0, x1, c, op in ((-12, -17, "#5a100a", 0.55), (9, 13, "#5a100a", 0.5), (-3, -5, "#d9442f", 0.35)):
+        g += '<path d="M%s,86 C%s,110 %s,130 %s,160" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="%.2f" filter="url(#clothblur)"/>' % (
+            f(x0), f(x0 + (x1 - x0) * 0.3), f(x0 + (x1 - x0) * 0.7), f(x1), c, op)
+    g += '<path d="M-33,62 C-12,70 12,70 33,62 L34,80 C12,88 -12,88 -34,80 Z" fill="url(#cuff%s)" stroke="#8a6414" stroke-width="1.5"/>' % ("M" if P.mirror else "")
+    # the cuff's rounded band: its edge towards the hand lit, its lower edge in shade
+    g += '<path d="M-31,66 C-12,73 12,73 31,66" fill="none" stroke="#f2d27a" stroke-width="1.6" opacity="0.8"/>'
+    g += '<path d="M-32,77 C-12,84 12,84 32,77" fill="none" stroke="#8a6414" stroke-width="2.4" opacity="0.55" filter="url(#clothblur)"/>'
+    s += g + '</g>'
+    return s
+
+
+# Each hand is posed on its own: the left one relaxed, fingers close and gently curled, its
+# thumb lying in towards the index; the right one reaching, its fingers spread wider, its little
+# finger curled further and its thumb held out further. Per finger: root x, y, direction,
+# length, width, then each bone's (sideways, downward) bend. The thumb starts low on the index
+# side of the hand, its first part the ball of the thumb, and reaches forwards and in.
 LEFT_HAND = {
-    "thumb": (25, 40, 38, 40, 15.5, ((-6, 8), (-9, 18), (-6, 26))),
+    "back": [(-25, 80), (-27, 52), (-29, 24), (-27, 4), (-15, -3), (0, -5), (14, -3), (24, 2), (28, 16), (29, 36),
+             (27, 56), (23, 80)],
     "fingers": [
-        (-20, 7, -17, 35, 9.4, ((2, 12), (10, 38), (8, 42))),
-        (-9, 0, -6, 49, 11.2, ((1, 10), (5, 32), (4, 38))),
-        (4, -2, 2, 55, 12.6, ((0, 8), (-4, 30), (-4, 34))),
-        (17, 1, 10, 47, 11.8, ((-1, 10), (-8, 34), (-6, 38))),
+        (-19, 6, -12, 36, 9.2, ((2, 14), (8, 38), (6, 44))),
+        (-7, 1, -5, 48, 10.4, ((1, 10), (4, 32), (3, 38))),
+        (6, -1, 2, 54, 11.2, ((0, 8), (-3, 30), (-3, 34))),
+        (18, 2, 9, 47, 10.6, ((-1, 10), (-6, 32), (-5, 36))),
     ],
-    "tendons": "M-3,54 C-4,42 -6,32 -7,20 M8,52 C10,42 13,32 15,22",
+    "thumb": (23, 46, 12, 45, 13.6, ((0, 4), (8, 10), (-12, 22))),
+    "thumbnail": 0.3,
+    "dome": (0, 30),
+    "tendons": [((-10, 74), (-7, 12)), ((1, 74), (6, 10)), ((10, 72), (17, 14))],
 }
 RIGHT_HAND = {
-    "thumb": (25, 43, 50, 42, 15, ((-8, 4), (-12, 12), (-8, 18))),
+    "back": [(-25, 80), (-28, 52), (-29, 24), (-27, 5), (-15, -2), (0, -5), (14, -3), (24, 1), (29, 15), (30, 36),
+             (27, 56), (23, 80)],
     "fingers": [
-        (-20, 9, -30, 33, 9, ((5, 24), (15, 56), (12, 56))),
-        (-9, 1, -14, 50, 10.8, ((2, 6), (7, 24), (5, 28))),
-        (4, -2, 2, 52, 12.2, ((0, 4), (-3, 18), (-2, 22))),
-        (17, 2, 20, 46, 12, ((-3, 4), (-7, 18), (-5, 24))),
+        (-19, 7, -26, 33, 9, ((5, 24), (14, 54), (10, 56))),
+        (-7, 1, -12, 49, 10.2, ((2, 8), (6, 26), (4, 30))),
+        (6, -1, 1, 53, 11, ((0, 6), (-3, 20), (-2, 24))),
+        (18, 1, 15, 47, 10.6, ((-2, 6), (-5, 20), (-4, 26))),
     ],
-    "tendons": "M3,50 C4,40 5,30 5,18",
+    "thumb": (23, 45, 20, 48, 13.4, ((0, 4), (8, 8), (-10, 14))),
+    "thumbnail": 0.3,
+    "dome": (2, 28),
+    "tendons": [((-9, 74), (-7, 12)), ((2, 74), (6, 10)), ((11, 72), (18, 13))],
 }
-
-
-def hand(tx, ty, rot, mirror, pose):
-    """A left hand seen from above, palm down, wrist at the origin's bottom: its back with the
-    knuckles, four fingers and the thumb reaching out from the side of the hand a third of the way
-    up from the wrist, about 40 degrees from the fingers. The right hand is
-    drawn mirrored, but with a pose of its own, and its gradients mirrored again so that its
-    light too comes from the top left."""
-    lit = -1 if mirror else 1
-    sk = "M" if mirror else ""
-    # the glowing heart of the pool (400, 300) in the hand's own drawing
-    sx = -1.25 if mirror else 1.25
-    dx, dy = 400 - tx, 300 - ty
-    ra = math.radians(-rot)
-    lx = (dx * math.cos(ra) - dy * math.sin(ra)) / sx
-    ly = (dx * math.sin(ra) + dy * math.cos(ra)) / 1.25
-    ln_ = math.hypot(lx, ly)
-    pool = (lx / ln_, ly / ln_)
-    outlines = []
-    g = '<g transform="translate(%s) rotate(%s) scale(%s,1.25)">' % (pt(tx, ty), f(rot), '-1.25' if mirror else '1.25')
-    # the sleeve and the arm, coming in from the picture's lower edge
-    g += '<path d="M-30,70 C-34,120 -40,170 -46,240 L46,240 C40,170 34,120 30,70 Z" fill="url(#sleeve%s)" stroke="#4a0f09" stroke-width="2"/>' % sk
-    g += '<path d="M-33,86 C-12,94 12,94 33,86 L34,102 C12,110 -12,110 -34,102 Z" fill="#d9a63a" stroke="#8a6414" stroke-width="1.5"/>'
-    # the back of the hand, with the web of the thumb on its inner side: its outline first, then
-    # the fingers and the thumb, then its fill over their roots, so they grow out without a seam
-    back = "M-25,78 C-29,50 -33,22 -30,2 C-20,-8 12,-10 27,-2 C30,8 31,18 30,28 C33,40 30,56 26,66 C24,72 24,76 24,80 Z"
-    g += '<path d="%s" fill="none" stroke="#7a4a2e" stroke-width="3.2" stroke-linejoin="round"/>' % back
-    x, y, a, ln, w, bends = pose["thumb"]
-    g += finger(x, y, a, ln, w * 0.84, bends, lit, pool, outlines)
-    # the fingers slim, tapering to their tips
-    for x, y, a, ln, w, bends in pose["fingers"]:
-        g += finger(x, y, a, ln, w * 0.76, bends, lit, pool, outlines)
-    g += '<path d="%s" fill="url(#skin%s)"/>' % (back, sk)
-    # the knuckles: rounded bumps where the fingers leave the hand, each its own soft light on
-    # the side to the sun and a shaded dip between it and the next (no band across them)
-    for x, y in ((-19, 5), (-8, 0), (5, -1), (17, 3)):
-        g += '<ellipse cx="%s" cy="%s" rx="3.4" ry="2.4" fill="#f6d2b0" opacity="0.6"/>' % (f(x - 0.8 * lit), f(y + 0.5))
-        g += '<path d="M%s,%s q3.2,2.6 6.4,0" fill="none" stroke="#a8704c" stroke-width="1" stroke-linecap="round" opacity="0.7"/>' % (f(x - 3.2), f(y + 3.4))
-    for x, y in ((-13.5, 5.5), (-1.5, 3), (11, 4.5)):
-        g += '<path d="M%s,%s l%s,7" stroke="#a8704c" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>' % (f(x), f(y), f(0.3 * lit))
-    # the tendons of the back of the hand, faint, running out to the knuckles (no creases across
-    # it, which would read as a palm's lines)
-    g += '<path d="%s" fill="none" stroke="#f6d2b0" stroke-width="1.8" stroke-linecap="round" opacity="0.22"/>' % pose["tendons"]
-    # the back's outline again over its fill, round the little finger's side and the web of the
-    # thumb, where no finger covers it: the hand keeps its brown edge all the way round
-    g += '<path d="M-25,78 C-29,50 -33,22 -30,2 M27,-2 C30,8 31,18 30,28 C33,40 30,56 26,66 C24,72 24,76 24,80" fill="none" stroke="#7a4a2e" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>'
-    # the pool's glow over the hand from below: cool turquoise on the fingers reaching out over
-    # it, fading to nothing towards the wrist, which keeps its warm skin; kept inside the hand
-    cid = "handclip%d" % (1 if mirror else 0)
-    g += '<clipPath id="%s">%s<path d="%s"/></clipPath>' % (cid, "".join('<path d="%s"/>' % d for d in outlines), back)
-    gid = "handglow%d" % (1 if mirror else 0)
-    g += '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="#43d3c6" stop-opacity="0"/><stop offset="0.55" stop-color="#6fe8dc" stop-opacity="0.22"/><stop offset="1" stop-color="#9ff5ea" stop-opacity="0.5"/></linearGradient>' % (
-        gid, f(-pool[0] * 6), f(-pool[1] * 6 + 8), f(pool[0] * 62), f(pool[1] * 62 - 10))
-    g += '<rect x="-80" y="-100" width="160" height="190" fill="url(#%s)" clip-path="url(#%s)"/>' % (gid, cid)
-    return g + '</g>'
-
 
 # the hands' shadows do not fall on glowing water; a soft dark halo lifts them off it instead
 # (a radial gradient fading to nothing, so no edge shows against the glowing heart)
 o('<ellipse cx="268" cy="338" rx="88" ry="78" fill="url(#halo)"/>')
 o('<ellipse cx="536" cy="342" rx="88" ry="78" fill="url(#halo)"/>')
-o(hand(250, 318, 36, False, LEFT_HAND))
-o(hand(556, 326, -46, True, RIGHT_HAND))
+o(hand(Pose(250, 318, 36, False), LEFT_HAND, 0))
+o(hand(Pose(556, 326, -46, True), RIGHT_HAND, 1))
 o('</svg>')
 import os
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gameover.svg"), "w") as svg:
