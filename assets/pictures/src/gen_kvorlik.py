@@ -61,7 +61,7 @@ def tri(p, a, b, c):
 
 
 EAR = ((2.1, 1.0), (2.5, 7.5), (7.8, 4.3))      # the left ear; the right one is its mirror
-EAR_IN = ((2.9, 2.6), (3.1, 5.9), (6.2, 4.7))   # its inside
+EAR_IN = ((3.1, 2.5), (3.2, 5.6), (6.8, 4.3))   # its inside
 
 
 def mirror(t):
@@ -205,9 +205,11 @@ def creature_2x(m, n, at):
             m[py][px] = "s"
         elif (beside(px, py, 0, 2) or beside(px, py, 2, 0)) and lit > 7:
             m[py][px] = "s"
-    # the ears' insides
+    # the ears' insides, reaching a little below the crown's line
     for px, py in mask:
         p = at(px, py)
+        if p[1] > 5.0:
+            continue
         if inner(px, py) and tri(p, *EAR_IN):
             m[py][px] = "p"
         if inner(px, py) and tri(p, *mirror(EAR_IN)):
