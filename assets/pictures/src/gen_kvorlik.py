@@ -1,36 +1,56 @@
-"""The token, a small green creature on its dark ground, pixel by pixel at 1x (20 x 20, 19 px
-shown) and again at 2x (40 x 40, 38 px shown).
-Run: python3 gen_kvorlik.py (writes ../kvorlik.svg and ../kvorlik@2x.svg)
+"""The token, a small green creature on its dark plate, pixel by pixel at 1x (20 x 20, 19 px
+shown) and drawn again at 2x (40 x 40, 38 px shown).
+Run: python3 gen_kvorlik.py [DIR] (writes ../kvorlik.svg and ../kvorlik@2x.svg, or both into DIR
+to compare a change before keeping it)
 
-Both scales rasterise one creature, described once in 1x units: a round-crowned head and body in
-one, two pointed ears leaning out, two eyes, a smile and two feet. So the 1x and 2x tokens are the
-same creature; 2x draws its outline one device pixel thin and adds what its pixels can carry (a
-glint in each eye, a light on the crown, blush, toes). The creature has an ink outline with a lit
-rim inside it on the upper left, and sits on a soft oval shadow that touches its feet; the ground
-is a lifted ink, a step lighter than the outline so the silhouette stands off it, framed by a one-pixel
-bevel at both scales: lit gold on the top and left, dark gold on the bottom and right, so the
-square reads as a tile standing on the heath, never as a hole in it.
+The plate is the creature's dark ground, shaped as a plate standing on the heath: a square of 18
+pixels (36 at 2x) with rounded corners, a lit rim on its top and left, its lower and right edges
+in ink, and a soft shadow falling down and right onto the heath round it, a blur of the plate's
+own shape that deepens under its lower right corner and fades out towards the other two. The box's
+pixels off the plate are the heath's own colours, so the token stands on the field rather than
+cutting a square out of it. Both scales lay the plate from one description.
+
+The creature fills the plate: a round-crowned head and body in one, two pointed ears leaning out
+to the plate's upper corners, two dark eyes with a glint at the upper left, a smile and two feet
+on a soft oval shadow of their own, lit from the top left. At 1x it is a pixel map drawn by hand
+(MAP1); at 2x it is the same figure described in shapes and rasterised for 36 px, with one-pixel
+outlines and the detail its pixels can carry: a rounder glint and a spark in each eye, a light on
+the crown, blush, toes.
 """
 import os
 
-C = {".": "#44342a", "y": "#382a20", "L": "#f2d27a", "D": "#8a6414", "M": "#d9a63a", "O": "#1c150e",
-     "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34", "p": "#c98d64", "q": "#a8744f",
-     "W": "#ffffff", "B": "#101008", "f": "#3f5a24", "t": "#26381a", "x": "#2e231b", "c": "#b98a5a",
-     "z": "#3e2f25"}
-# ground ".", its bevel: lit "L", dark "D", the two corners where they meet "M"; the creature:
-# outline "O" (ink), green "g", its light "h" (and at 2x a brighter "H"), shade "s", the ears' insides
-# "p" (lit) and "q" (in shade), eyes "W" with pupils "B", feet in the body's green with toes parted by ink, its shadow "x"
-# on the ground (a step lighter than the ink, so the feet's outline parts from it) with a softer
-# edge "y" and at 2x a softer one still "z", and at 2x its cheeks "c"
+C = {".": "#44342a", "y": "#382a20", "R": "#8a6a4a", "r": "#5e4836", "K": "#2b2118",
+     "O": "#1c150e", "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34",
+     "p": "#c98d64", "q": "#a8744f", "W": "#ffffff", "B": "#101008", "x": "#2e231b",
+     "z": "#3e2f25", "c": "#b98a5a",
+     "1": "#b0ad68", "2": "#989a58", "3": "#6f7a3c", "4": "#55602c"}
+# the plate: ground ".", its lit rim "R" (and at 2x a softer step "r" inside it), its lower and
+# right edges in ink "K"; round it the heath "1" and the plate's shadow on it, "2" to "4" deeper.
+# The creature: outline "O", green "g", its light "h" (and at 2x a brighter "H"), shade "s", the
+# ears' insides "p" (lit) and "q" (in shade), eyes "B" with glints "W", the feet's shadow "x" on
+# the plate (a step lighter than the outline, so the feet part from it) with a softer edge "y"
+# and at 2x a softer one still "z", and at 2x its cheeks "c".
 
-BOX = 19  # the pixels of the box shown at 1x
+BOX = 19    # the pixels of the box shown at 1x
+PLATE = 18  # the plate's side at 1x: the last pixel of the box is the shadow's
+RADIUS = 3.5
+
+
+def plate(x, y):
+    """Whether the point lies on the plate: a square of PLATE with rounded corners."""
+    qx = max(RADIUS - x, x - (PLATE - RADIUS), 0)
+    qy = max(RADIUS - y, y - (PLATE - RADIUS), 0)
+    return qx * qx + qy * qy <= RADIUS * RADIUS
+
+
+CX, CY = PLATE / 2, 9.2  # the creature's middle
 
 
 def body(x, y):
     """Head and body in one, in 1x units: a round crown, full cheeks, a flatter seat."""
-    cx, cy, a = 9.5, 10.9, 7.5
-    b = 6.0 if y < cy else 4.6
-    return (abs(x - cx) / a) ** 2.7 + (abs(y - cy) / b) ** 2.7 <= 1
+    a = 8.0
+    b, e = (6.2, 2.6) if y < CY else (4.9, 3.6)
+    return (abs(x - CX) / a) ** e + (abs(y - CY) / b) ** e <= 1
 
 
 def tri(p, a, b, c):
@@ -40,39 +60,111 @@ def tri(p, a, b, c):
     return not ((d1 < 0 or d2 < 0 or d3 < 0) and (d1 > 0 or d2 > 0 or d3 > 0))
 
 
-EAR = ((2.4, 2.0), (4.0, 8.0), (8.4, 5.2))      # the left ear; the right one is its mirror
-EAR_IN = ((3.2, 3.4), (4.2, 6.6), (6.8, 5.4))   # its inside
+EAR = ((2.1, 1.0), (2.5, 7.5), (7.8, 4.3))      # the left ear; the right one is its mirror
+EAR_IN = ((3.1, 2.5), (3.2, 5.6), (6.8, 4.3))   # its inside
 
 
 def mirror(t):
-    return tuple((BOX - x, y) for x, y in t)
+    return tuple((PLATE - x, y) for x, y in t)
 
 
-FEET = ((6.3, 15.9), (12.7, 15.9))  # the feet's middles; each an oval 4.4 wide, 2 high
+FEET = ((4.5, 14.7), (13.5, 14.7))  # the feet's middles; each an oval 4.2 wide, 2.1 high
 
 
 def foot(x, y):
-    return any(((x - fx) / 2.2) ** 2 + ((y - fy) / 1.0) ** 2 <= 1 for fx, fy in FEET)
+    return any(((x - fx) / 2.1) ** 2 + ((y - fy) / 1.05) ** 2 <= 1 for fx, fy in FEET)
+
+
+def shadow(x, y):
+    """The plate's shadow on the heath, 0 to 1: the plate moved down and right, blurred."""
+    n, hit = 0, 0
+    for i in range(-3, 4):
+        for j in range(-3, 4):
+            n += 1
+            hit += plate(x - 1.3 + i * 0.45, y - 1.3 + j * 0.45)
+    return hit / n
+
+# The 1x token, pixel by pixel, on the plate's 18 x 18 pixels ("-" where the plate's rounded
+# corners leave the heath): the creature fills the plate, its ears leaning out to its upper
+# corners, its cheeks to the rim; eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each
+# with a glint at its upper left; each foot lit on its outer top pixel, the shadow under the feet
+# a step lighter than their ink.
+MAP1 = (
+    "--RRRRRRRRRRRRRR--",
+    "-RO............OK-",
+    "R.OO..........OO.K",
+    "R.OpO..OOOO..OqO.K",
+    "R.OppOOhhhhOOqqO.K",
+    "R.OhhhhhhggggggO.K",
+    "R.OhggggggggggsO.K",
+    "ROhgWBggggggWBgsOK",
+    "ROhgBBggggggBBgsOK",
+    "ROhgBBggggggBBgsOK",
+    "ROhggggggggggggsOK",
+    "ROhggggOggOggggsOK",
+    "R.OhggggOOgggssO.K",
+    "R..OhggggggggsO..K",
+    "R.OhgsOOOOOOhgsO.K",
+    "R.yOOOxxxxxxOOOy.K",
+    "-..yyxxxxxxxxyy..-",
+    "--KKKKKKKKKKKKKK--",
+)
 
 
 def draw(z):
+    """The token's pixel map at scale z, 20 z pixels a side."""
     n = 20 * z
-    shown = BOX * z
-    m = [["."] * n for _ in range(n)]
-    # the bevel round the shown box
-    for i in range(shown):
-        m[0][i] = "L"
-        m[i][0] = "L"
-        m[shown - 1][i] = "D"
-        m[i][shown - 1] = "D"
-    m[0][shown - 1] = m[shown - 1][0] = "M"
+    m = [["1"] * n for _ in range(n)]
 
     def at(px, py):
         return ((px + 0.5) / z, (py + 0.5) / z)
 
+    on = {(px, py) for py in range(n) for px in range(n) if plate(*at(px, py))}
+    # the heath round the plate, and its shadow there
+    for py in range(n):
+        for px in range(n):
+            if (px, py) in on:
+                continue
+            s = shadow(*at(px, py))
+            m[py][px] = "4" if s > 0.75 else "3" if s > 0.45 else "2" if s > 0.15 else "1"
+    # the plate: ground, its rim lit on the top and left, its lower and right edges in ink
+    for px, py in on:
+        m[py][px] = "."
+    for px, py in on:
+        out = [(px + dx, py + dy) not in on for dx, dy in ((-1, 0), (0, -1), (1, 0), (0, 1))]
+        if not any(out):
+            continue
+        x, y = at(px, py)
+        lit = (x - PLATE / 2) + (y - PLATE / 2)
+        m[py][px] = "R" if (out[0] or out[1]) and lit < 0 else "K"
+    if z == 2:
+        # a softer step of the lit rim inside it
+        for px, py in on:
+            if m[py][px] != ".":
+                continue
+            near = [m[py + dy][px + dx] for dx, dy in ((-1, 0), (0, -1))]
+            x, y = at(px, py)
+            if "R" in near and (x - PLATE / 2) + (y - PLATE / 2) < -2:
+                m[py][px] = "r"
+
+    if z == 1:
+        # the hand-drawn creature on the plate; its corners left as the heath laid them
+        for py, row in enumerate(MAP1):
+            for px, ch in enumerate(row):
+                assert (ch == "-") == ((px, py) not in on), (px, py)
+                if ch != "-":
+                    m[py][px] = ch
+        return m
+    creature_2x(m, n, at)
+    return m
+
+
+def creature_2x(m, n, at):
+    """The creature drawn again on the 2x plate, from its shapes."""
+    z = 2
     mask, ears, feet = set(), set(), set()
-    for py in range(1, shown - 1):
-        for px in range(1, shown - 1):
+    for py in range(1, n - 1):
+        for px in range(1, n - 1):
             p = at(px, py)
             if body(*p):
                 mask.add((px, py))
@@ -82,21 +174,15 @@ def draw(z):
             elif foot(*p):
                 mask.add((px, py))
                 feet.add((px, py))
-    if z == 1:
-        # the ears' tips, one pixel each, so they end in a point rather than a post
-        mask |= {(3, 2), (BOX - 4, 2)}
-        ears |= {(3, 2), (BOX - 4, 2)}
-    # its shadow on the tile: a soft oval touching the feet, darkest under the middle
+    # the feet's shadow on the plate: a soft oval touching the feet, darkest under the middle
     bottom = max(py for _, py in mask)
-    a, b = (7.0, 1.05) if z == 1 else (6.6, 1.4)  # at 2x a rounder oval, fading over three tones
+    a, b = 6.8, 1.4
     for py in range(bottom - 2 * z, bottom + 1 + 2 * z):
-        for px in range(2 * z, 17 * z):
-            if py >= shown - 1:
-                continue
+        for px in range(n):
             x, y = at(px, py)
-            d = ((x - 9.5) / a) ** 2 + ((y - (bottom + 1) / z) / b) ** 2
+            d = ((x - CX) / a) ** 2 + ((y - (bottom + 1) / z) / b) ** 2
             if (px, py) not in mask and d <= 1 and m[py][px] == ".":
-                m[py][px] = ("x" if d <= 0.45 else "y") if z == 1 else ("x" if d <= 0.3 else "y" if d <= 0.62 else "z")
+                m[py][px] = "x" if d <= 0.3 else "y" if d <= 0.62 else "z"
     for px, py in mask:
         edge = any((px + dx, py + dy) not in mask for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
         m[py][px] = "O" if edge else "g"
@@ -104,75 +190,58 @@ def draw(z):
     def inner(px, py):
         return (px, py) in mask and m[py][px] != "O"
 
-    # a lit rim just inside the outline on the upper left, shade inside the lower right
     def beside(px, py, dx, dy):
         q = (px + dx, py + dy)
         return q not in mask or m[q[1]][q[0]] == "O"
+    # a lit rim just inside the outline on the upper left, shade inside the lower right
     for px, py in sorted(mask):
         if not inner(px, py) or (px, py) in ears:
             continue
         x, y = at(px, py)
-        lit = (x - 9.5) + (y - 10.9)
+        lit = (x - CX) + (y - CY)
         if (beside(px, py, 0, -1) or beside(px, py, -1, 0)) and lit < 1.5:
             m[py][px] = "h"
         elif (beside(px, py, 0, 1) or beside(px, py, 1, 0)) and lit > 2.5:
             m[py][px] = "s"
-        elif z == 2 and (beside(px, py, 0, 2) or beside(px, py, 2, 0)) and lit > 7:
+        elif (beside(px, py, 0, 2) or beside(px, py, 2, 0)) and lit > 7:
             m[py][px] = "s"
-    # the ears' insides
+    # the ears' insides, reaching a little below the crown's line
     for px, py in mask:
         p = at(px, py)
+        if p[1] > 5.0:
+            continue
         if inner(px, py) and tri(p, *EAR_IN):
             m[py][px] = "p"
         if inner(px, py) and tri(p, *mirror(EAR_IN)):
             m[py][px] = "q"
-    # eyes: 3 x 3 whites at 1x with 2 x 2 pupils looking down and in; at 2x 6 x 6 and 4 x 4
-    # with a glint
-    for ex in (4, 12):
-        for py in range(8 * z, 11 * z):
-            for px in range(ex * z, (ex + 3) * z):
-                m[py][px] = "W"
-        pupil = (ex + 1) * z if ex == 4 else ex * z
-        for py in range(9 * z - (z - 1), 11 * z):
-            for px in range(pupil, pupil + 2 * z):
-                m[py][px] = "B"
-        if z == 2:
-            m[9 * z - 1][pupil + 1] = "W"
-            # the whites' top corners rounded off
-            m[8 * z][ex * z] = m[8 * z][(ex + 3) * z - 1] = "g"
+    # eyes: dark ovals of 5 x 7, a glint of 2 x 2 at the upper left and a spark at the lower right
+    for ex in (8, 23):
+        for py in range(13, 20):
+            for px in range(ex, ex + 5):
+                corner = py in (13, 19) and px in (ex, ex + 4)
+                m[py][px] = "g" if corner else "B"
+        m[14][ex + 1] = m[14][ex + 2] = m[15][ex + 1] = m[15][ex + 2] = "W"
+        m[17][ex + 3] = "W"
     # the mouth, a small smile
-    if z == 1:
-        for px in (8, 9, 10):
-            m[13][px] = "O"
-        m[12][7] = m[12][11] = "O"
-    else:
-        for px in range(17, 21):
-            m[26][px] = "O"
-        m[25][15] = m[25][16] = m[25][21] = m[25][22] = "O"
-        m[24][14] = m[24][23] = "O"
-        # blush under the eyes, a light on the crown
-        for px, py in ((6, 23), (7, 23), (8, 23), (29, 23), (30, 23), (31, 23)):
+    for px, py in ((14, 22), (15, 23), (16, 24), (17, 24), (18, 24), (19, 24), (20, 23), (21, 22)):
+        m[py][px] = "O"
+    # blush under the eyes, a light on the crown
+    for px, py in ((5, 21), (6, 21), (7, 21), (28, 21), (29, 21), (30, 21)):
+        if inner(px, py):
             m[py][px] = "c"
-        for px, py in ((9, 12), (10, 12), (11, 12), (8, 13), (12, 11), (13, 11)):
-            if inner(px, py):
-                m[py][px] = "H"
-    # the feet: below the body they keep the body's green, lit on top; at 2x two toes each,
-    # parted by short ink lines up from the sole
+    for px, py in ((11, 8), (12, 8), (13, 8), (10, 9), (14, 7), (15, 7)):
+        if inner(px, py):
+            m[py][px] = "H"
+    # the feet keep the body's green, in shade on their soles; at 2x two toes each, parted by
+    # short ink lines up from the sole
     for px, py in feet:
         if inner(px, py):
             m[py][px] = "s" if beside(px, py, 0, 1) else "g"
-    if z == 1:
-        # at 1x each foot is a three-pixel bump, the body's seat between them on the shadow
-        # each foot lit on its outer top pixel, and the shadow a step lighter than their ink
-        for py, row in ((14, "L...OhgggggggsO...D."), (15, "L...OhgsOOOhgsO...D."),
-                        (16, "L..yyOOOxxxOOOyy..D."), (17, "L...yyxxxxxxxyy...D.")):
-            m[py][:BOX + 1] = list(row)
-    if z == 2:
-        for fx, _ in FEET:
-            sole = max(py for qx, py in feet if qx == int(fx * 2))
-            for tx in (int(fx * 2) - 1, int(fx * 2) + 1):
-                m[sole - 1][tx] = "O"
-    return m
+    for fx, _ in FEET:
+        col = int(fx * 2)
+        sole = max(py for qx, py in feet if qx == col)
+        for tx in (col - 1, col + 1):
+            m[sole - 1][tx] = "O"
 
 
 def svg(m, z):
@@ -187,10 +256,10 @@ def svg(m, z):
             rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, e - x, C[row[x]]))
             x = e
     return '''<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">
-  <!-- ВЕСКОРЬ: the token at %dx, a small green creature on its dark ground, drawn pixel by pixel
+  <!-- ВЕСКОРЬ: the token at %dx, a small green creature on its dark plate, drawn pixel by pixel
        for the %d px of its box (the last %s lie outside it), written by src/gen_kvorlik.py.
-       The ground has a one-pixel bevel, lit gold on the top and left and dark gold on the bottom
-       and right, so it stands on the heath as a tile. See ../STYLE.md -->
+       The plate has rounded corners, a lit rim on the top and left, and casts a soft shadow
+       down and right onto the heath. See ../STYLE.md -->
   <g shape-rendering="crispEdges">
     %s
   </g>
@@ -200,7 +269,9 @@ def svg(m, z):
 
 
 if __name__ == "__main__":
+    import sys
     here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..")
     for z, name in ((1, "kvorlik.svg"), (2, "kvorlik@2x.svg")):
-        with open(os.path.join(here, "..", name), "w", encoding="utf-8") as f:
+        with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(svg(draw(z), z))
