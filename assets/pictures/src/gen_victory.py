@@ -37,6 +37,17 @@ defs = '''<defs>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
 <filter id="cast" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.5"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
+<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
+<feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
+<filter id="patches" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.011 0.03" numOctaves="3" seed="11"/>
+<feColorMatrix values="0 0 0 0 0.86  0 0 0 0 0.84  0 0 0 0 0.46  0 2.6 0 0 -1.1"/></filter>
+<filter id="lush" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.018 0.045" numOctaves="2" seed="5"/>
+<feColorMatrix values="0 0 0 0 0.27  0 0 0 0 0.44  0 0 0 0 0.16  2.4 0 0 0 -1.2"/></filter>
+<filter id="fleck" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="17"/>
+<feColorMatrix values="0 0 0 0 0.22  0 0 0 0 0.19  0 0 0 0 0.1  1.1 0 0 0 -0.5"/></filter>
+<filter id="sheen" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="29"/>
+<feColorMatrix values="0 0 0 0 1  0 0 0 0 0.97  0 0 0 0 0.86  1.1 0 0 0 -0.52"/></filter>
+<filter id="castsil" filterUnits="userSpaceOnUse" x="-60" y="-60" width="920" height="523"><feFlood flood-color="#1e3512"/><feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3.5"/></filter>
 '''
 # each dragon's light comes from the top left of the picture; the mirrored dragon's gradients are
 # mirrored too, so that the mirror puts its light back on the same side
@@ -48,6 +59,7 @@ for name, (hi, mid, lo) in (("gold", ("#f7d77a", "#dba53c", "#a8701c")), ("green
         # the foreleg, a step darker than the chest it stands before, so that it parts from it
         defs += '<linearGradient id="%sleg%d" x1="%d" y1="0" x2="%d" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
             name, flip, x1, x2, mid, lo)
+
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
 # the sun stands high at the top left, where every picture's light comes from, peeping over the
@@ -78,7 +90,16 @@ for k in range(16):
     x = k * 55 + rnd.uniform(-10, 10)
     o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#8fb59a", "#a9c9ad", "#7a9f86", 6))
 o('</g>')
-o('<path d="M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z" fill="url(#meadow)"/>')
+MEADOW = "M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z"
+o('<path d="%s" fill="url(#meadow)"/>' % MEADOW)
+# the meadow in the field's material: deep green hollows and sunny yellow patches, stretched
+# across the picture so that they lie flat on the ground, and its grain over them
+o('<clipPath id="meadowclip"><path d="%s"/></clipPath>' % MEADOW)
+o('<g clip-path="url(#meadowclip)">')
+o('<rect y="200" width="800" height="203" filter="url(#lush)" opacity="0.55"/>')
+o('<rect y="200" width="800" height="203" filter="url(#patches)" opacity="0.45"/>')
+o('<rect width="800" height="403" filter="url(#grain)" opacity="0.7"/>')
+o('</g>')
 o('<ellipse cx="360" cy="285" rx="340" ry="92" fill="url(#sunlit)"/>')
 # trees framing the clearing: trunks, then crowns
 for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735, 115, 52, 22)):
@@ -516,7 +537,7 @@ def archer(x, y):
     the left, the bow lowered in the front hand, the other hand at the quiver's strap."""
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
-    s += '<ellipse cx="4" cy="0" rx="34" ry="6" fill="#2f4a1a" opacity="0.35"/>'
+    s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # quiver on the back with feathered arrows
     s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2"/>'
     for k in range(3):
@@ -598,13 +619,37 @@ for k in range(40):
     o('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#6f9a38" stroke-width="0.5"/>' % (f(x), f(y), f(rnd.uniform(1.4, 2.4)), c))
 
 
-o(dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
-o(dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
+
+def cast(ref, ground, lean=0.5, fall=0.2, opacity=0.4):
+    """The shadow an upright figure casts on the grass: its own silhouette laid down from its
+    feet on the ground line, away from the sun at the top left (to the right and towards us),
+    and blurred, since the light comes through the leaves."""
+    m = "matrix(1 0 %s %s %s %s)" % (f(-lean), f(-fall), f(lean * ground), f((1 + fall) * ground))
+    return '<g filter="url(#castsil)" opacity="%s"><use href="#%s" transform="%s"/></g>' % (f(opacity), ref, m)
+
+
+# the figures are drawn once each, then used for their shadows and for themselves
+o('<defs>')
+o('<g id="golddragon">%s</g>' % dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
+o('<g id="greendragon">%s</g>' % dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
+o('<g id="knight">%s</g>' % knight(72, 392))
+o('<g id="archer">%s</g>' % archer(744, 384))
+o('</defs>')
+o(cast("golddragon", 352))
+o('<use href="#golddragon"/>')
+o(cast("greendragon", 346))
+o('<use href="#greendragon"/>')
 # front grass in front of the dragons' feet
 for k in range(70):
     o(tuft(rnd.uniform(0, 800), rnd.uniform(355, 403), rnd.uniform(12, 20), rnd.choice(("#5f8a30", "#6f9a38", "#4f7a28"))))
-o(knight(72, 392))
-o(archer(744, 384))
+o(cast("knight", 392, lean=0.6, fall=0.06, opacity=0.4))
+o('<use href="#knight"/>')
+o(cast("archer", 384, lean=0.6, fall=0.1, opacity=0.4))
+o('<use href="#archer"/>')
+# the grain of the field over the whole picture, dark flecks and light ones, so that the
+# clearing sits in the same painted world as the field and the game over
+o('<rect width="%d" height="%d" filter="url(#fleck)" opacity="0.55"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#sheen)" opacity="0.4"/>' % (W, H))
 o("</svg>")
 import os
 # The knight's shield carries the lion drawn for 2x (28 x 40) at half a unit a pixel: one pixel a
