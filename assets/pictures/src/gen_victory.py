@@ -36,6 +36,7 @@ defs = '''<defs>
 <linearGradient id="steelm" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
 <filter id="cast" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.5"/></filter>
+<filter id="softline" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="0.9"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
 <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
@@ -60,6 +61,33 @@ for name, (hi, mid, lo) in (("gold", ("#f7d77a", "#dba53c", "#a8701c")), ("green
         defs += '<linearGradient id="%sleg%d" x1="%d" y1="0" x2="%d" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
             name, flip, x1, x2, mid, lo)
 
+
+def form_filter(fid, d, sd, mirror=False, dark=0.55, light=0.4):
+    """Soft painted form for a shape, worked out of its own silhouette: the rim away from the
+    light (bottom right) sinks into a deeper shade of the shape's own colours, the rim towards
+    it (top left) takes a little warm sun, both fading softly inwards, kept inside the shape.
+    d and sd are in the shape's user units; a mirrored shape gets the offsets mirrored, so that
+    its light stays at the top left of the picture."""
+    m = -1 if mirror else 1
+    return ('<filter id="%s" x="-0.05" y="-0.05" width="1.1" height="1.1" color-interpolation-filters="sRGB">'
+            '<feGaussianBlur in="SourceAlpha" stdDeviation="%s" result="b"/>'
+            '<feOffset in="b" dx="%s" dy="%s" result="up"/><feComposite in="SourceAlpha" in2="up" operator="out" result="sm"/>'
+            '<feColorMatrix in="SourceGraphic" values="0.6 0 0 0 0.02  0 0.56 0 0 0.01  0 0 0.58 0 0.02  0 0 0 1 0"/>'
+            '<feComposite in2="sm" operator="in"/><feComponentTransfer result="shade"><feFuncA type="linear" slope="%s"/></feComponentTransfer>'
+            '<feOffset in="b" dx="%s" dy="%s" result="dn"/><feComposite in="SourceAlpha" in2="dn" operator="out" result="lm"/>'
+            '<feColorMatrix in="SourceGraphic" values="0.55 0 0 0 0.46  0 0.55 0 0 0.43  0 0 0.55 0 0.33  0 0 0 1 0"/>'
+            '<feComposite in2="lm" operator="in"/><feComponentTransfer result="lit"><feFuncA type="linear" slope="%s"/></feComponentTransfer>'
+            '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="lit"/></feMerge></filter>') % (
+        fid, f(sd), f(-d * m), f(-d), f(dark), f(d * m), f(d), f(light))
+
+
+# the dragons' form, in their own units (about a pixel each): broad over the body, the neck and
+# the wings, finer over the limbs, the tail and the head, finest over the horns
+# (the spread of the shading is kept to about a sixth of the shape's width: wider, a thin limb
+# would darken and lighten all over and stay flat)
+defs += form_filter("form0", 9, 6, dark=0.85, light=0.55) + form_filter("form1", 9, 6, mirror=True, dark=0.85, light=0.55)
+defs += form_filter("limb0", 4.5, 3.2, dark=0.85, light=0.55) + form_filter("limb1", 4.5, 3.2, mirror=True, dark=0.85, light=0.55)
+defs += form_filter("horn0", 2, 1.5, dark=0.7, light=0.3) + form_filter("horn1", 2, 1.5, mirror=True, dark=0.7, light=0.3)
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
 # the sun stands high at the top left, where every picture's light comes from, peeping over the
@@ -242,6 +270,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
     where it rises behind the near one."""
     body = "url(#%s%d)" % (name, 1 if mirror else 0)
+    FORM = ' filter="url(#form%d)"' % (1 if mirror else 0)
+    LIMB = ' filter="url(#limb%d)"' % (1 if mirror else 0)
+    HORN = ' filter="url(#horn%d)"' % (1 if mirror else 0)
     st = 'stroke="%s" stroke-width="1.6" stroke-linejoin="round" stroke-linecap="round"' % ink
 
     def stf(fill):
@@ -261,28 +292,28 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     legs = '<g transform="scale(1,%s)">' % f((90 + lift) / 90)
     g += up
     # far wing: its upper panels rise behind the near wing, from the far shoulder, in shade
-    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s/>' % (far, stf(far))
+    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s%s/>' % (far, stf(far), FORM)
     g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % bone
     # far legs, in shade
     g += '</g>' + legs
-    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s/>' % (bone, stf(bone))
-    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s/>' % (bone, stf(bone))
+    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
+    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
     g += '</g>' + up
     # tail: thick at the hip, thinning as it sweeps back over the grass to a spade
     if pose["tail"] == "sweeping":
-        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill=\"%s\" %s/>' % (body, stf(body))
-        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill=\"%s\" %s/>' % (body, stf(body))
+        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
+        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
     else:
         # curled: along the grass, then up in a hook with the spade held high, drawn in tight to
         # the hip so that hook and spade stay inside the picture, the spade on its own tail
         g += '<g transform="translate(-80,-55) scale(0.74) translate(80,55)">'
-        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill=\"%s\" %s/>' % (body, stf(body))
-        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill=\"%s\" %s/>' % (body, stf(body))
+        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
+        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
         g += '</g>'
     # body: a deep chest, a back that slopes to the hips; each dragon built its own way from its
     # belly line (the gold one barrel-chested and heavy, the green one longer and leaner)
     g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
-    g += '<path d="%s" fill="%s" %s/>' % (BODY, body, st)
+    g += '<path d="%s" fill="%s" %s%s/>' % (BODY, body, st, FORM)
     # belly scales: bands across the underside
     g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
     for k in range(8):
@@ -292,7 +323,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
     g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK - lift / 138)
-    g += '<path d="%s" fill="%s" %s/>' % (pose["neck"][0], body, st)
+    g += '<path d="%s" fill="%s" %s%s/>' % (pose["neck"][0], body, st, FORM)
     # the neck's round: a soft shade below the long muscle, towards the throat, kept inside the neck
     g += '<clipPath id="%sneck"><path d="%s"/></clipPath>' % (name, pose["neck"][0])
     # (the clip sits on a group of its own: on the shifted path itself it would shift with it)
@@ -323,14 +354,14 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # the open mouth behind the dropped jaw, with its teeth
         g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % stf("#5a100a")
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
-    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s/>' % (body, stf(body))
+    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
     jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
     if not pose["roar"]:
         # the closed mouth's fangs, down from the upper jaw and drawn before the lower jaw, so
         # that its lip takes their points: they sit inside the mouth line, never dangle below it
         g += '<path d="M83,-245 l3,6.5 l3.2,-6.8 Z M98,-246.5 l2.6,5.6 l2.8,-5.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
-    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (far, st, jaw)
+    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s%s/>' % (far, st, jaw, LIMB)
     g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
     if pose["roar"]:
         g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
@@ -339,15 +370,15 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
     if pose["horns"] == "swept":
         # two long horns swept straight back
-        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
     else:
         # a crown of three horns curling up and back, the middle one the longest, and a frill
         # of skin between them
-        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s/>' % (membrane, stf(membrane))
-        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s%s/>' % (membrane, stf(membrane), HORN)
+        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
     g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % stf("#fffbe8")
     g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
     g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
@@ -373,7 +404,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         cx, cy = mx + (wr[0] - mx) * 0.22, my + (wr[1] - my) * 0.22
         mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
     mem += " Z"
-    g += '<path d="%s" fill="%s" %s/>' % (mem, membrane, stf(membrane))
+    g += '<path d="%s" fill="%s" %s%s/>' % (mem, membrane, stf(membrane), FORM)
     for t in tips:
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
@@ -393,7 +424,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         lit = "M%s,%s L%s,%s" % (f(a[0] + nx * w0 * 0.25 + (b[0] - a[0]) * 0.15), f(a[1] + ny * w0 * 0.25 + (b[1] - a[1]) * 0.15),
                                  f(b[0] + nx * w1 * 0.2 - (b[0] - a[0]) * 0.1), f(b[1] + ny * w1 * 0.2 - (b[1] - a[1]) * 0.1))
         return ('<path d="%s" fill="%s" %s/>' % (d, mid, st) +
-                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8"/>' % (lit, hi, f(w1 * 0.3)))
+                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (lit, hi, f(w1 * 0.45)))
     g += bone_(sh, el, 14, 8) + bone_(el, wr, 7, 4.5)
     g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s/>' % (el + (mid, st))
     g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s/>' % (wr + (mid, st))
@@ -406,7 +437,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '</g>' + legs
     # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
     # wrist; each foot stands on toes that end in pale claws
-    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill=\"%s\" %s/>' % (body, stf(body))
+    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
     g += '<path d="M-78,-60 C-70,-48 -58,-44 -46,-48" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     if pose["legs"] == "standing":
@@ -417,7 +448,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
                 "C70,-10 82,-8 90,-4 C93,-2 92,0 88,0 L50,0 C46,0 44,-4 46,-8 C44,-18 40,-28 34,-36 "
                 "C28,-40 21,-46 21,-54 C21,-68 18,-84 24,-92 Z")
         g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
-        g += '<path d="%s" fill="url(#%sleg%d)" %s/>' % (fore, name, 1 if mirror else 0, st)
+        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the elbow's fold, the wrist's, and the toes parted
         g += '<path d="M30,-44 C36,-44 42,-48 46,-54 M50,-13 C54,-15 58,-15 61,-12 M70,-9 C72,-6 72,-2 71,0 M79,-7.5 C81,-5 81,-2 80,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
         for fx in (65, 74, 84):
@@ -429,10 +460,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
                 "C96,-80 102,-77 105,-71 C108,-67 110,-61 109,-56 C105,-57 101,-58 97,-57 "
                 "C93,-60 89,-62 85,-61 C77,-58 67,-52 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
                 "C31,-58 22,-76 28,-91 Z")
-        g += '<path d="%s" fill="url(#%sleg%d)" %s/>' % (fore, name, 1 if mirror else 0, st)
+        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the sun along the upper arm and forearm, the elbow's knob and the crease inside it, the
         # wrist's fold, and the knuckles of the toes curled down over the grass
-        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round" opacity="0.6"/>' % belly
+        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" opacity="0.6" filter="url(#softline)"/>' % belly
         g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-80 C84,-74 84,-67 86,-62 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
         for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
             g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
