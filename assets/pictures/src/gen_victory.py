@@ -37,6 +37,15 @@ defs = '''<defs>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
 <filter id="cast" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.5"/></filter>
 <filter id="softline" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="0.9"/></filter>
+<filter id="softpic" filterUnits="userSpaceOnUse" x="-20" y="-20" width="840" height="443"><feGaussianBlur stdDeviation="1.6"/></filter>
+<filter id="leafy" x="-0.05" y="-0.05" width="1.1" height="1.1"><feTurbulence type="fractalNoise" baseFrequency="0.13" numOctaves="2" seed="7"/>
+<feColorMatrix values="0 0 0 0 0.14  0 0 0 0 0.28  0 0 0 0 0.22  1.8 0 0 0 -0.8"/><feComposite in2="SourceAlpha" operator="in" result="dk"/>
+<feTurbulence type="fractalNoise" baseFrequency="0.16" numOctaves="2" seed="8"/>
+<feColorMatrix values="0 0 0 0 0.66  0 0 0 0 0.82  0 0 0 0 0.56  0 1.4 0 0 -0.74"/><feComposite in2="SourceAlpha" operator="in" result="lt"/>
+<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="dk"/><feMergeNode in="lt"/></feMerge></filter>
+<filter id="bark" x="-0.05" y="-0.05" width="1.1" height="1.1"><feTurbulence type="fractalNoise" baseFrequency="0.45 0.035" numOctaves="2" seed="4"/>
+<feColorMatrix values="0 0 0 0 0.18  0 0 0 0 0.11  0 0 0 0 0.05  1.8 0 0 0 -0.7"/><feComposite in2="SourceAlpha" operator="in" result="s"/>
+<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="s"/></feMerge></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
 <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
@@ -87,6 +96,8 @@ def form_filter(fid, d, sd, mirror=False, dark=0.55, light=0.4):
 # would darken and lighten all over and stay flat)
 defs += form_filter("form0", 9, 6, dark=0.85, light=0.55) + form_filter("form1", 9, 6, mirror=True, dark=0.85, light=0.55)
 defs += form_filter("limb0", 4.5, 3.2, dark=0.85, light=0.55) + form_filter("limb1", 4.5, 3.2, mirror=True, dark=0.85, light=0.55)
+# the trees' crowns and trunks, modelled as wholes
+defs += form_filter("crownform", 9, 8, dark=0.75, light=0.4) + form_filter("trunkform", 5, 4, dark=0.8, light=0.45)
 defs += form_filter("horn0", 2, 1.5, dark=0.7, light=0.3) + form_filter("horn1", 2, 1.5, mirror=True, dark=0.7, light=0.3)
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
@@ -96,27 +107,46 @@ o('<circle cx="172" cy="30" r="110" fill="url(#sun)"/>')
 o('<circle cx="172" cy="30" r="20" fill="#fffdf0"/>')
 
 
-def crown(cx, cy, r, base, light, dark, lobes=9):
-    """A tree's crown: a cloud of rounded leaf masses, lit from the top left, shaded below."""
+crown_fills = {}
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b."""
+    ca, cb = ([int(c[k:k + 2], 16) for k in (1, 3, 5)] for c in (a, b))
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def crown(cx, cy, r, base, light, dark, lobes=9, leafy=True):
+    """A tree's crown: a cloud of rounded leaf masses, each a soft ball of leaves lit from the
+    top left and sinking into shade below, the lower masses laid over the upper ones so that each
+    cluster parts from the one above it; the whole crown mottled with leaves and modelled as one
+    (its own shade at the bottom right, sun at the top left)."""
     s = ''
+    key = (base, light, dark)
+    if key not in crown_fills:
+        crown_fills[key] = "leaf%d" % len(crown_fills)
+        s += ('<defs><radialGradient id="%s" cx="0.5" cy="0.5" r="0.5" fx="0.34" fy="0.3"><stop offset="0" stop-color="%s"/>'
+              '<stop offset="0.55" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient></defs>') % (
+            crown_fills[key], light, base, mix(base, dark, 0.7))
     masses = [(cx, cy, r)]
     for k in range(lobes):
         a = 2 * math.pi * k / lobes + rnd.uniform(-0.3, 0.3)
         d = r * rnd.uniform(0.45, 0.75)
         masses.append((cx + d * math.cos(a), cy + 0.8 * d * math.sin(a), r * rnd.uniform(0.38, 0.55)))
+    # (the far forest, hazy, goes without the leaves' mottle)
+    s += '<g filter="url(#crownform)"><g%s>' % (' filter="url(#leafy)"' if leafy else '')
     s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(rr + 1.5), dark) for x, y, rr in masses)
-    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(rr), base) for x, y, rr in masses)
-    # the lit side of each mass
-    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x - rr * 0.25), f(y - rr * 0.3), f(rr * 0.62), light)
-                 for x, y, rr in masses if y < cy + r * 0.2)
-    return s
+    # the big middle mass first, then the lobes from the top down
+    order = masses[:1] + sorted(masses[1:], key=lambda m: m[1])
+    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="url(#%s)"/>' % (f(x), f(y), f(rr), crown_fills[key]) for x, y, rr in order)
+    return s + '</g></g>'
 
 
 # the far edge of the forest, hazy, then the clearing
 o('<g opacity="0.55" filter="url(#haze)">')
 for k in range(16):
     x = k * 55 + rnd.uniform(-10, 10)
-    o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#8fb59a", "#a9c9ad", "#7a9f86", 6))
+    o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#8fb59a", "#a9c9ad", "#7a9f86", 6, leafy=False))
 o('</g>')
 MEADOW = "M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z"
 o('<path d="%s" fill="url(#meadow)"/>' % MEADOW)
@@ -129,12 +159,27 @@ o('<rect y="200" width="800" height="203" filter="url(#patches)" opacity="0.45"/
 o('<rect width="800" height="403" filter="url(#grain)" opacity="0.7"/>')
 o('</g>')
 o('<ellipse cx="360" cy="285" rx="340" ry="92" fill="url(#sunlit)"/>')
-# trees framing the clearing: trunks, then crowns
+def cast(ref, ground, lean=0.5, fall=0.2, opacity=0.4):
+    """The shadow an upright figure casts on the grass: its own silhouette laid down from its
+    feet on the ground line, away from the sun at the top left (to the right and towards us),
+    and blurred, since the light comes through the leaves."""
+    m = "matrix(1 0 %s %s %s %s)" % (f(-lean), f(-fall), f(lean * ground), f((1 + fall) * ground))
+    return '<g filter="url(#castsil)" opacity="%s"><use href="#%s" transform="%s"/></g>' % (f(opacity), ref, m)
+
+
+# trees framing the clearing: trunks, each with its shadow laid on the grass, then crowns
+trunks = []
 for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735, 115, 52, 22)):
-    o('<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.5"/>' % (
+    trunks.append('<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z"/>' % (
         f(x - w / 2), f(y), f(x - w / 2 - 4), f(y + 100), f(x - w / 2 - 8), f(y + 160), f(x - w / 2 - 14), f(250),
         f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
-    o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round"/>' % (
+o('<defs><g id="trunks">%s</g></defs>' % "".join(trunks))
+o(cast("trunks", 250, lean=0.5, fall=0.1, opacity=0.35))
+for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735, 115, 52, 22)):
+    o('<g filter="url(#trunkform)"><path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.5" filter="url(#bark)"/></g>' % (
+        f(x - w / 2), f(y), f(x - w / 2 - 4), f(y + 100), f(x - w / 2 - 8), f(y + 160), f(x - w / 2 - 14), f(250),
+        f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
+    o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round" opacity="0.75" filter="url(#softpic)"/>' % (
         f(x - w / 4), f(y + 30), f(x - w / 4 - 2), f(y + 90), f(x - w / 4 - 4), f(y + 150), f(x - w / 4 - 6), f(240), f(w / 5)))
 # the crowns a paler, bluer green than the creatures' (the green dragon's wing rises in front of
 # the right-hand ones), their outline a shade of their own green
@@ -649,14 +694,6 @@ for k in range(40):
     c = rnd.choice(("#fff6d8", "#f2d27a", "#e8a0c0", "#ffffff"))
     o('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#6f9a38" stroke-width="0.5"/>' % (f(x), f(y), f(rnd.uniform(1.4, 2.4)), c))
 
-
-
-def cast(ref, ground, lean=0.5, fall=0.2, opacity=0.4):
-    """The shadow an upright figure casts on the grass: its own silhouette laid down from its
-    feet on the ground line, away from the sun at the top left (to the right and towards us),
-    and blurred, since the light comes through the leaves."""
-    m = "matrix(1 0 %s %s %s %s)" % (f(-lean), f(-fall), f(lean * ground), f((1 + fall) * ground))
-    return '<g filter="url(#castsil)" opacity="%s"><use href="#%s" transform="%s"/></g>' % (f(opacity), ref, m)
 
 
 # the figures are drawn once each, then used for their shadows and for themselves
