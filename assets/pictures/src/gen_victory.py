@@ -98,6 +98,10 @@ defs += form_filter("form0", 9, 6, dark=0.85, light=0.55) + form_filter("form1",
 defs += form_filter("limb0", 4.5, 3.2, dark=0.85, light=0.55) + form_filter("limb1", 4.5, 3.2, mirror=True, dark=0.85, light=0.55)
 # the trees' crowns and trunks, modelled as wholes
 defs += form_filter("crownform", 9, 8, dark=0.75, light=0.4) + form_filter("trunkform", 5, 4, dark=0.8, light=0.45)
+# the knight's (drawn at half size and scaled up twice) and the archer's, finer for their
+# smaller shapes, finest for his face and his quiver
+defs += form_filter("formk", 1.5, 1.1, dark=0.7, light=0.45) + form_filter("forma", 2.8, 2, dark=0.7, light=0.45)
+defs += form_filter("formf", 1.3, 1, dark=0.55, light=0.35)
 defs += form_filter("horn0", 2, 1.5, dark=0.7, light=0.3) + form_filter("horn1", 2, 1.5, mirror=True, dark=0.7, light=0.3)
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
@@ -546,17 +550,17 @@ def knight(x, y):
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # the legs: greaves, knee cops, and pointed sabatons turned to the right
     for lx, lean in ((-8, -1.5), (3, 1.5)):
-        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
-        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
+        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s filter="url(#formk)"/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
+        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
         s += '<ellipse cx="%s" cy="-18" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.5), steel)
         s += '<path d="M%s,-5 L%s,-5 L%s,-1 L%s,0 L%s,0 Z" %s/>' % (f(lx - 0.5 + lean), f(lx + 6 + lean), f(lx + 11 + lean), f(lx + 11 + lean), f(lx - 0.5 + lean), steel)
     # the surcoat's skirt, red, split at the front, with its gold hem
-    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
     s += '<path d="M-14,-27.5 C-8,-25 8,-25 14,-27.5" fill="none" stroke="#d9a63a" stroke-width="1.6"/>'
     s += '<path d="M1,-40 L1,-25" stroke="#6e1410" stroke-width="1.2"/><path d="M-10,-44 L-12,-29" stroke="#d9442f" stroke-width="1.4" stroke-linecap="round"/>'
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
-    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + '/>'
-    s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
     s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + ink + '/>'
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
@@ -571,7 +575,7 @@ def knight(x, y):
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
-    s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + '/>'
+    s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M6,-68.5 C9,-70 11.5,-69 12.5,-66.5" fill="none" stroke="#eef2f3" stroke-width="1"/>'
     # the sword: a long blade with its fuller, lit along its upper edge, a gold cross-guard
     s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#2b2118" stroke-width="0.9" stroke-linejoin="round"/>'
@@ -584,21 +588,21 @@ def knight(x, y):
     s += '</g>'
     steel = 'fill="url(#steel)" ' + ink
     # the great helm: a rounded top, the visor's slit and breaths, lit on its left
-    s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + '/>'
-    s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + ' filter="url(#formk)"/>'
+    s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-1,-89 L-1,-70" stroke="#8a949a" stroke-width="0.9"/>'
     s += '<path d="M-1,-80.5 L8,-80.5" stroke="#2b2118" stroke-width="1.8"/>'
     s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
     # the plume: red feathers streaming back from the crest
-    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
     s += '<path d="M-2,-91 C-6,-96 -12,-97 -17,-95" fill="none" stroke="#e06a52" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
     # the shield arm, his left, held forward to the dragons: its pauldron, then the heater shield
     # in front of the body (mirrored like the sword arm)
     s += '<g transform="scale(-1,1)">'
-    s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + '/>'
-    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#5a100a" stroke-width="0.9"/>'
+    s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
+    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#5a100a" stroke-width="0.9" filter="url(#formk)"/>'
     s += '<path d="M-23.3,-59.8 L-4.7,-59.8 L-4.7,-45 C-4.7,-36.5 -9.5,-32 -14,-29.2 C-18.5,-32 -23.3,-36.5 -23.3,-45 Z" fill="none" stroke="#d9a63a" stroke-width="1.3"/>'
     s += '<path d="M-24,-60.4 L-4,-60.4" stroke="#e06a52" stroke-width="0.8"/>'
     s += '</g>'
@@ -615,31 +619,31 @@ def archer(x, y):
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
     s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # quiver on the back with feathered arrows
-    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2" filter="url(#formf)"/>'
     for k in range(3):
         s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
     # his russet cloak, hanging from the shoulders behind him to the knees, its hem flaring back
     # to the right: it sets him off the green dragon's tail and haunch behind him
-    s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round"/>'
-    s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>'
-    s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round"/>'
+    s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
+    s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
+    s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round" filter="url(#softline)"/>'
     # legs and boots, the near one a step forward
-    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
+    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5" filter="url(#forma)"/>'
     s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
-    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s/>' % st
-    s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round"/>'
-    s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s filter="url(#forma)"/>' % st
+    s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
-    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round"/>'
+    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
     # the sun on the hood's crown and its left side
-    s += '<path d="M-17,-124 C-19,-138 -9,-149 1,-150" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85"/>'
+    s += '<path d="M-17,-124 C-19,-138 -9,-149 1,-150" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>'
     # the face in three-quarter view, turned to the left: both eyes, the far one nearer the
     # cheek's edge, the nose's wedge pointing left, a brow over each eye, the mouth and a blush
-    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1" filter="url(#formf)"/>'
     s += '<path d="M6,-134 C7,-130 6,-125 3,-121" fill="none" stroke="#c98d64" stroke-width="1.6" stroke-linecap="round"/>'
     s += '<rect x="-8" y="-134" width="2.4" height="2.8" fill="#2b2118"/><rect x="0" y="-134" width="2" height="2.6" fill="#2b2118"/>'
     s += '<path d="M-9.5,-137 L-5,-137.6 M-1,-137.6 L3,-137" stroke="#6b4a2b" stroke-width="1.2" stroke-linecap="round"/>'
@@ -665,7 +669,7 @@ def archer(x, y):
     arm = "M-14,-108 C-19,-99 -23,-91 -24,-83 C-29,-74 -37,-66 -45,-59"
     s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
     s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
-    s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>'
+    s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     # the sleeve's fold inside the elbow
     s += '<path d="M-21,-80 C-23,-81 -25,-81 -27,-79" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
     s += '<g transform="translate(0,3)">'
