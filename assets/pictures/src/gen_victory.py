@@ -364,7 +364,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
     g += '<path d="%s" fill="%s" %s%s/>' % (BODY, body, st, FORM)
     # belly scales: bands across the underside
-    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
+    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), LIMB)
     for k in range(8):
         x = -55 + 16 * k
         g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
@@ -378,7 +378,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # (the clip sits on a group of its own: on the shifted path itself it would shift with it)
     g += '<g clip-path="url(#%sneck)"><path d="%s" transform="translate(9,2)" fill="none" stroke="%s" stroke-width="9" opacity="0.3" filter="url(#cast)"/></g>' % (
         name, pose["neck"][3], ink)
-    g += '<path d="%s" fill="%s"/>' % (pose["neck"][1], belly)
+    g += '<path d="%s" fill="%s"%s/>' % (pose["neck"][1], belly, HORN)
     # the scale bands across the throat, and the long muscle's edge down the side of the neck
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.75"/>' % (pose["neck"][2], shade(belly, 0.78))
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/>' % (pose["neck"][3], ink)
@@ -395,7 +395,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         r = math.radians(a)
         g += '<path d="M%s,%s L%s,%s L%s,%s Z" fill="%s" %s/>' % (
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
-            f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly))
+            f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly) + HORN)
     g += '</g>'
     # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
     g += '<g transform="translate(0,%s) rotate(%s,40,-258)">' % (f(HEAD_LIFT + lift), f(pose["head_tilt"]))
@@ -416,7 +416,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     g += '</g>'
     # spikes behind the jaw's hinge, pointing back
-    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
+    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
     if pose["horns"] == "swept":
         # two long horns swept straight back
         g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
@@ -432,7 +432,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
     g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
     # a spiked brow ridge over the eye, and a flared nostril with its curl
-    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
+    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
     g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
     g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
     g += '</g>'
