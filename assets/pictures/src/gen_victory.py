@@ -46,6 +46,7 @@ defs = '''<defs>
 <filter id="bark" x="-0.05" y="-0.05" width="1.1" height="1.1"><feTurbulence type="fractalNoise" baseFrequency="0.45 0.035" numOctaves="2" seed="4"/>
 <feColorMatrix values="0 0 0 0 0.18  0 0 0 0 0.11  0 0 0 0 0.05  1.8 0 0 0 -0.7"/><feComposite in2="SourceAlpha" operator="in" result="s"/>
 <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="s"/></feMerge></filter>
+<filter id="fold" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="3.5"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
 <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
@@ -454,6 +455,14 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
     mem += " Z"
     g += '<path d="%s" fill="%s" %s%s/>' % (mem, membrane, stf(membrane), FORM)
+    # each panel of the membrane sags from the finger above it: a soft shade along the bone's
+    # lower side (down and right on the page, so mirrored for the mirrored dragon), kept inside
+    # the membrane
+    g += '<clipPath id="%swing"><path d="%s"/></clipPath><g clip-path="url(#%swing)"><g filter="url(#fold)">' % (name, mem, name)
+    for t in tips:
+        g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
+            wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (-4 if mirror else 4, ink))
+    g += '</g></g>'
     for t in tips:
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
@@ -472,11 +481,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
         lit = "M%s,%s L%s,%s" % (f(a[0] + nx * w0 * 0.25 + (b[0] - a[0]) * 0.15), f(a[1] + ny * w0 * 0.25 + (b[1] - a[1]) * 0.15),
                                  f(b[0] + nx * w1 * 0.2 - (b[0] - a[0]) * 0.1), f(b[1] + ny * w1 * 0.2 - (b[1] - a[1]) * 0.1))
-        return ('<path d="%s" fill="%s" %s/>' % (d, mid, st) +
+        return ('<path d="%s" fill="%s" %s%s/>' % (d, mid, st, HORN) +
                 '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (lit, hi, f(w1 * 0.45)))
     g += bone_(sh, el, 14, 8) + bone_(el, wr, 7, 4.5)
-    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s/>' % (el + (mid, st))
-    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s/>' % (wr + (mid, st))
+    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s%s/>' % (el + (mid, st, HORN))
+    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s%s/>' % (wr + (mid, st, HORN))
     g += '<path d="M%d,%d l7,-11 l2,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
