@@ -663,7 +663,7 @@ def archer(x, y):
     # the back arm: its hand at the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
     s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" filter="url(#formf)"/>'
     # his hand closed on the strap: the back of the hand, the fingers curled over the strap
     s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
     s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
@@ -677,7 +677,7 @@ def archer(x, y):
     # forward and down to the bow's grip
     arm = "M-14,-108 C-19,-99 -23,-91 -24,-83 C-29,-74 -37,-66 -45,-59"
     s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
-    s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
+    s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" filter="url(#formf)"/>' % arm
     s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     # the sleeve's fold inside the elbow
     s += '<path d="M-21,-80 C-23,-81 -25,-81 -27,-79" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
