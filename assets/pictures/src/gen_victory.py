@@ -729,8 +729,13 @@ o(cast("archer", 384, lean=0.6, fall=0.1, opacity=0.4))
 o('<use href="#archer"/>')
 # the grain of the field over the whole picture, dark flecks and light ones, so that the
 # clearing sits in the same painted world as the field and the game over
+# (the sun's own disc stays clear of it: it shines, it is not painted on)
+o('<mask id="sunclear" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d"><rect width="%d" height="%d" fill="#fff"/>'
+  '<circle cx="172" cy="30" r="24" fill="#000" filter="url(#soft)"/></mask>' % (W, H, W, H))
+o('<g mask="url(#sunclear)">')
 o('<rect width="%d" height="%d" filter="url(#fleck)" opacity="0.55"/>' % (W, H))
 o('<rect width="%d" height="%d" filter="url(#sheen)" opacity="0.4"/>' % (W, H))
+o('</g>')
 o("</svg>")
 import os
 # The knight's shield carries the lion drawn for 2x (28 x 40) at half a unit a pixel: one pixel a
