@@ -36,7 +36,29 @@ defs = '''<defs>
 <linearGradient id="steelm" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e4e9ec"/><stop offset="0.5" stop-color="#b4bcc1"/><stop offset="1" stop-color="#7a848a"/></linearGradient>
 <filter id="soft" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="4"/></filter>
 <filter id="cast" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.5"/></filter>
+<filter id="softline" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="0.9"/></filter>
+<filter id="softpic" filterUnits="userSpaceOnUse" x="-20" y="-20" width="840" height="443"><feGaussianBlur stdDeviation="1.6"/></filter>
+<filter id="leafy" x="-0.05" y="-0.05" width="1.1" height="1.1"><feTurbulence type="fractalNoise" baseFrequency="0.13" numOctaves="2" seed="7"/>
+<feColorMatrix values="0 0 0 0 0.14  0 0 0 0 0.28  0 0 0 0 0.22  1.8 0 0 0 -0.8"/><feComposite in2="SourceAlpha" operator="in" result="dk"/>
+<feTurbulence type="fractalNoise" baseFrequency="0.16" numOctaves="2" seed="8"/>
+<feColorMatrix values="0 0 0 0 0.66  0 0 0 0 0.82  0 0 0 0 0.56  0 1.4 0 0 -0.74"/><feComposite in2="SourceAlpha" operator="in" result="lt"/>
+<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="dk"/><feMergeNode in="lt"/></feMerge></filter>
+<filter id="bark" x="-0.05" y="-0.05" width="1.1" height="1.1"><feTurbulence type="fractalNoise" baseFrequency="0.45 0.035" numOctaves="2" seed="4"/>
+<feColorMatrix values="0 0 0 0 0.18  0 0 0 0 0.11  0 0 0 0 0.05  1.8 0 0 0 -0.7"/><feComposite in2="SourceAlpha" operator="in" result="s"/>
+<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="s"/></feMerge></filter>
+<filter id="fold" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="3.5"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
+<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
+<feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
+<filter id="patches" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.011 0.03" numOctaves="3" seed="11"/>
+<feColorMatrix values="0 0 0 0 0.86  0 0 0 0 0.84  0 0 0 0 0.46  0 2.6 0 0 -1.1"/></filter>
+<filter id="lush" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.018 0.045" numOctaves="2" seed="5"/>
+<feColorMatrix values="0 0 0 0 0.27  0 0 0 0 0.44  0 0 0 0 0.16  2.4 0 0 0 -1.2"/></filter>
+<filter id="fleck" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="17"/>
+<feColorMatrix values="0 0 0 0 0.22  0 0 0 0 0.19  0 0 0 0 0.1  1.1 0 0 0 -0.5"/></filter>
+<filter id="sheen" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="29"/>
+<feColorMatrix values="0 0 0 0 1  0 0 0 0 0.97  0 0 0 0 0.86  1.1 0 0 0 -0.52"/></filter>
+<filter id="castsil" filterUnits="userSpaceOnUse" x="-60" y="-60" width="920" height="523"><feFlood flood-color="#1e3512"/><feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3.5"/></filter>
 '''
 # each dragon's light comes from the top left of the picture; the mirrored dragon's gradients are
 # mirrored too, so that the mirror puts its light back on the same side
@@ -48,6 +70,40 @@ for name, (hi, mid, lo) in (("gold", ("#f7d77a", "#dba53c", "#a8701c")), ("green
         # the foreleg, a step darker than the chest it stands before, so that it parts from it
         defs += '<linearGradient id="%sleg%d" x1="%d" y1="0" x2="%d" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
             name, flip, x1, x2, mid, lo)
+
+
+def form_filter(fid, d, sd, mirror=False, dark=0.55, light=0.4):
+    """Soft painted form for a shape, worked out of its own silhouette: the rim away from the
+    light (bottom right) sinks into a deeper shade of the shape's own colours, the rim towards
+    it (top left) takes a little warm sun, both fading softly inwards, kept inside the shape.
+    d and sd are in the shape's user units; a mirrored shape gets the offsets mirrored, so that
+    its light stays at the top left of the picture."""
+    m = -1 if mirror else 1
+    return ('<filter id="%s" x="-0.05" y="-0.05" width="1.1" height="1.1" color-interpolation-filters="sRGB">'
+            '<feGaussianBlur in="SourceAlpha" stdDeviation="%s" result="b"/>'
+            '<feOffset in="b" dx="%s" dy="%s" result="up"/><feComposite in="SourceAlpha" in2="up" operator="out" result="sm"/>'
+            '<feColorMatrix in="SourceGraphic" values="0.6 0 0 0 0.02  0 0.56 0 0 0.01  0 0 0.58 0 0.02  0 0 0 1 0"/>'
+            '<feComposite in2="sm" operator="in"/><feComponentTransfer result="shade"><feFuncA type="linear" slope="%s"/></feComponentTransfer>'
+            '<feOffset in="b" dx="%s" dy="%s" result="dn"/><feComposite in="SourceAlpha" in2="dn" operator="out" result="lm"/>'
+            '<feColorMatrix in="SourceGraphic" values="0.55 0 0 0 0.46  0 0.55 0 0 0.43  0 0 0.55 0 0.33  0 0 0 1 0"/>'
+            '<feComposite in2="lm" operator="in"/><feComponentTransfer result="lit"><feFuncA type="linear" slope="%s"/></feComponentTransfer>'
+            '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="lit"/></feMerge></filter>') % (
+        fid, f(sd), f(-d * m), f(-d), f(dark), f(d * m), f(d), f(light))
+
+
+# the dragons' form, in their own units (about a pixel each): broad over the body, the neck and
+# the wings, finer over the limbs, the tail and the head, finest over the horns
+# (the spread of the shading is kept to about a sixth of the shape's width: wider, a thin limb
+# would darken and lighten all over and stay flat)
+defs += form_filter("form0", 9, 6, dark=0.85, light=0.55) + form_filter("form1", 9, 6, mirror=True, dark=0.85, light=0.55)
+defs += form_filter("limb0", 4.5, 3.2, dark=0.85, light=0.55) + form_filter("limb1", 4.5, 3.2, mirror=True, dark=0.85, light=0.55)
+# the trees' crowns and trunks, modelled as wholes
+defs += form_filter("crownform", 9, 8, dark=0.75, light=0.4) + form_filter("trunkform", 5, 4, dark=0.8, light=0.45)
+# the knight's (drawn at half size and scaled up twice) and the archer's, finer for their
+# smaller shapes, finest for his face and his quiver
+defs += form_filter("formk", 1.5, 1.1, dark=0.7, light=0.45) + form_filter("forma", 2.8, 2, dark=0.7, light=0.45)
+defs += form_filter("formf", 1.3, 1, dark=0.55, light=0.35)
+defs += form_filter("horn0", 2, 1.5, dark=0.7, light=0.3) + form_filter("horn1", 2, 1.5, mirror=True, dark=0.7, light=0.3)
 o(defs + '</defs>')
 o('<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H))
 # the sun stands high at the top left, where every picture's light comes from, peeping over the
@@ -56,36 +112,79 @@ o('<circle cx="172" cy="30" r="110" fill="url(#sun)"/>')
 o('<circle cx="172" cy="30" r="20" fill="#fffdf0"/>')
 
 
-def crown(cx, cy, r, base, light, dark, lobes=9):
-    """A tree's crown: a cloud of rounded leaf masses, lit from the top left, shaded below."""
+crown_fills = {}
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b."""
+    ca, cb = ([int(c[k:k + 2], 16) for k in (1, 3, 5)] for c in (a, b))
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def crown(cx, cy, r, base, light, dark, lobes=9, leafy=True):
+    """A tree's crown: a cloud of rounded leaf masses, each a soft ball of leaves lit from the
+    top left and sinking into shade below, the lower masses laid over the upper ones so that each
+    cluster parts from the one above it; the whole crown mottled with leaves and modelled as one
+    (its own shade at the bottom right, sun at the top left)."""
     s = ''
+    key = (base, light, dark)
+    if key not in crown_fills:
+        crown_fills[key] = "leaf%d" % len(crown_fills)
+        s += ('<defs><radialGradient id="%s" cx="0.5" cy="0.5" r="0.5" fx="0.34" fy="0.3"><stop offset="0" stop-color="%s"/>'
+              '<stop offset="0.55" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient></defs>') % (
+            crown_fills[key], light, base, mix(base, dark, 0.7))
     masses = [(cx, cy, r)]
     for k in range(lobes):
         a = 2 * math.pi * k / lobes + rnd.uniform(-0.3, 0.3)
         d = r * rnd.uniform(0.45, 0.75)
         masses.append((cx + d * math.cos(a), cy + 0.8 * d * math.sin(a), r * rnd.uniform(0.38, 0.55)))
+    # (the far forest, hazy, goes without the leaves' mottle)
+    s += '<g filter="url(#crownform)"><g%s>' % (' filter="url(#leafy)"' if leafy else '')
     s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(rr + 1.5), dark) for x, y, rr in masses)
-    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(rr), base) for x, y, rr in masses)
-    # the lit side of each mass
-    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x - rr * 0.25), f(y - rr * 0.3), f(rr * 0.62), light)
-                 for x, y, rr in masses if y < cy + r * 0.2)
-    return s
+    # the big middle mass first, then the lobes from the top down
+    order = masses[:1] + sorted(masses[1:], key=lambda m: m[1])
+    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="url(#%s)"/>' % (f(x), f(y), f(rr), crown_fills[key]) for x, y, rr in order)
+    return s + '</g></g>'
 
 
 # the far edge of the forest, hazy, then the clearing
 o('<g opacity="0.55" filter="url(#haze)">')
 for k in range(16):
     x = k * 55 + rnd.uniform(-10, 10)
-    o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#8fb59a", "#a9c9ad", "#7a9f86", 6))
+    o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#8fb59a", "#a9c9ad", "#7a9f86", 6, leafy=False))
 o('</g>')
-o('<path d="M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z" fill="url(#meadow)"/>')
+MEADOW = "M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z"
+o('<path d="%s" fill="url(#meadow)"/>' % MEADOW)
+# the meadow in the field's material: deep green hollows and sunny yellow patches, stretched
+# across the picture so that they lie flat on the ground, and its grain over them
+o('<clipPath id="meadowclip"><path d="%s"/></clipPath>' % MEADOW)
+o('<g clip-path="url(#meadowclip)">')
+o('<rect y="200" width="800" height="203" filter="url(#lush)" opacity="0.55"/>')
+o('<rect y="200" width="800" height="203" filter="url(#patches)" opacity="0.45"/>')
+o('<rect width="800" height="403" filter="url(#grain)" opacity="0.7"/>')
+o('</g>')
 o('<ellipse cx="360" cy="285" rx="340" ry="92" fill="url(#sunlit)"/>')
-# trees framing the clearing: trunks, then crowns
+def cast(ref, ground, lean=0.5, fall=0.2, opacity=0.4):
+    """The shadow an upright figure casts on the grass: its own silhouette laid down from its
+    feet on the ground line, away from the sun at the top left (to the right and towards us),
+    and blurred, since the light comes through the leaves."""
+    m = "matrix(1 0 %s %s %s %s)" % (f(-lean), f(-fall), f(lean * ground), f((1 + fall) * ground))
+    return '<g filter="url(#castsil)" opacity="%s"><use href="#%s" transform="%s"/></g>' % (f(opacity), ref, m)
+
+
+# trees framing the clearing: trunks, each with its shadow laid on the grass, then crowns
+trunks = []
 for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735, 115, 52, 22)):
-    o('<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.5"/>' % (
+    trunks.append('<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z"/>' % (
         f(x - w / 2), f(y), f(x - w / 2 - 4), f(y + 100), f(x - w / 2 - 8), f(y + 160), f(x - w / 2 - 14), f(250),
         f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
-    o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round"/>' % (
+o('<defs><g id="trunks">%s</g></defs>' % "".join(trunks))
+o(cast("trunks", 250, lean=0.5, fall=0.1, opacity=0.35))
+for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735, 115, 52, 22)):
+    o('<g filter="url(#trunkform)"><path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.5" filter="url(#bark)"/></g>' % (
+        f(x - w / 2), f(y), f(x - w / 2 - 4), f(y + 100), f(x - w / 2 - 8), f(y + 160), f(x - w / 2 - 14), f(250),
+        f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
+    o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round" opacity="0.75" filter="url(#softpic)"/>' % (
         f(x - w / 4), f(y + 30), f(x - w / 4 - 2), f(y + 90), f(x - w / 4 - 4), f(y + 150), f(x - w / 4 - 6), f(240), f(w / 5)))
 # the crowns a paler, bluer green than the creatures' (the green dragon's wing rises in front of
 # the right-hand ones), their outline a shade of their own green
@@ -221,6 +320,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
     where it rises behind the near one."""
     body = "url(#%s%d)" % (name, 1 if mirror else 0)
+    FORM = ' filter="url(#form%d)"' % (1 if mirror else 0)
+    LIMB = ' filter="url(#limb%d)"' % (1 if mirror else 0)
+    HORN = ' filter="url(#horn%d)"' % (1 if mirror else 0)
     st = 'stroke="%s" stroke-width="1.6" stroke-linejoin="round" stroke-linecap="round"' % ink
 
     def stf(fill):
@@ -240,30 +342,30 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     legs = '<g transform="scale(1,%s)">' % f((90 + lift) / 90)
     g += up
     # far wing: its upper panels rise behind the near wing, from the far shoulder, in shade
-    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s/>' % (far, stf(far))
+    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s%s/>' % (far, stf(far), FORM)
     g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % bone
     # far legs, in shade
     g += '</g>' + legs
-    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s/>' % (bone, stf(bone))
-    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s/>' % (bone, stf(bone))
+    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
+    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
     g += '</g>' + up
     # tail: thick at the hip, thinning as it sweeps back over the grass to a spade
     if pose["tail"] == "sweeping":
-        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill=\"%s\" %s/>' % (body, stf(body))
-        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill=\"%s\" %s/>' % (body, stf(body))
+        g += '<path d="M-80,-70 C-140,-60 -170,-20 -215,-14 C-240,-11 -255,-20 -262,-30 C-250,-14 -230,-4 -210,-4 C-165,-6 -130,-30 -70,-38 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
+        g += '<path d="M-262,-30 L-290,-46 L-280,-22 L-296,-8 L-262,-16 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
     else:
         # curled: along the grass, then up in a hook with the spade held high, drawn in tight to
         # the hip so that hook and spade stay inside the picture, the spade on its own tail
         g += '<g transform="translate(-80,-55) scale(0.74) translate(80,55)">'
-        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill=\"%s\" %s/>' % (body, stf(body))
-        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill=\"%s\" %s/>' % (body, stf(body))
+        g += '<path d="M-80,-72 C-130,-70 -165,-40 -190,-30 C-222,-18 -246,-40 -240,-76 C-236,-98 -222,-112 -206,-118 C-218,-104 -226,-88 -226,-72 C-226,-48 -208,-42 -188,-50 C-160,-62 -130,-36 -70,-38 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
+        g += '<path d="M-206,-118 L-200,-146 L-190,-126 L-170,-132 L-196,-108 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
         g += '</g>'
     # body: a deep chest, a back that slopes to the hips; each dragon built its own way from its
     # belly line (the gold one barrel-chested and heavy, the green one longer and leaner)
     g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
-    g += '<path d="%s" fill="%s" %s/>' % (BODY, body, st)
+    g += '<path d="%s" fill="%s" %s%s/>' % (BODY, body, st, FORM)
     # belly scales: bands across the underside
-    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
+    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), LIMB)
     for k in range(8):
         x = -55 + 16 * k
         g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
@@ -271,13 +373,13 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
     g += '<g transform="translate(0,-118) scale(1,%s) translate(0,118)">' % f(NECK - lift / 138)
-    g += '<path d="%s" fill="%s" %s/>' % (pose["neck"][0], body, st)
+    g += '<path d="%s" fill="%s" %s%s/>' % (pose["neck"][0], body, st, FORM)
     # the neck's round: a soft shade below the long muscle, towards the throat, kept inside the neck
     g += '<clipPath id="%sneck"><path d="%s"/></clipPath>' % (name, pose["neck"][0])
     # (the clip sits on a group of its own: on the shifted path itself it would shift with it)
     g += '<g clip-path="url(#%sneck)"><path d="%s" transform="translate(9,2)" fill="none" stroke="%s" stroke-width="9" opacity="0.3" filter="url(#cast)"/></g>' % (
         name, pose["neck"][3], ink)
-    g += '<path d="%s" fill="%s"/>' % (pose["neck"][1], belly)
+    g += '<path d="%s" fill="%s"%s/>' % (pose["neck"][1], belly, HORN)
     # the scale bands across the throat, and the long muscle's edge down the side of the neck
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.75"/>' % (pose["neck"][2], shade(belly, 0.78))
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/>' % (pose["neck"][3], ink)
@@ -294,7 +396,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         r = math.radians(a)
         g += '<path d="M%s,%s L%s,%s L%s,%s Z" fill="%s" %s/>' % (
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
-            f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly))
+            f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly) + HORN)
     g += '</g>'
     # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
     g += '<g transform="translate(0,%s) rotate(%s,40,-258)">' % (f(HEAD_LIFT + lift), f(pose["head_tilt"]))
@@ -302,36 +404,36 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # the open mouth behind the dropped jaw, with its teeth
         g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % stf("#5a100a")
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
-    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s/>' % (body, stf(body))
+    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
     jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
     if not pose["roar"]:
         # the closed mouth's fangs, down from the upper jaw and drawn before the lower jaw, so
         # that its lip takes their points: they sit inside the mouth line, never dangle below it
         g += '<path d="M83,-245 l3,6.5 l3.2,-6.8 Z M98,-246.5 l2.6,5.6 l2.8,-5.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
-    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s/>' % (far, st, jaw)
+    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s%s/>' % (far, st, jaw, LIMB)
     g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
     if pose["roar"]:
         g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
     g += '</g>'
     # spikes behind the jaw's hinge, pointing back
-    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
+    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
     if pose["horns"] == "swept":
         # two long horns swept straight back
-        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
     else:
         # a crown of three horns curling up and back, the middle one the longest, and a frill
         # of skin between them
-        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s/>' % (membrane, stf(membrane))
-        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
+        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s%s/>' % (membrane, stf(membrane), HORN)
+        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
     g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % stf("#fffbe8")
     g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
     g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
     # a spiked brow ridge over the eye, and a flared nostril with its curl
-    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s/>' % (belly, stf(belly))
+    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
     g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
     g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
     g += '</g>'
@@ -352,7 +454,15 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         cx, cy = mx + (wr[0] - mx) * 0.22, my + (wr[1] - my) * 0.22
         mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
     mem += " Z"
-    g += '<path d="%s" fill="%s" %s/>' % (mem, membrane, stf(membrane))
+    g += '<path d="%s" fill="%s" %s%s/>' % (mem, membrane, stf(membrane), FORM)
+    # each panel of the membrane sags from the finger above it: a soft shade along the bone's
+    # lower side (down and right on the page, so mirrored for the mirrored dragon), kept inside
+    # the membrane
+    g += '<clipPath id="%swing"><path d="%s"/></clipPath><g clip-path="url(#%swing)"><g filter="url(#fold)">' % (name, mem, name)
+    for t in tips:
+        g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
+            wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (-4 if mirror else 4, ink))
+    g += '</g></g>'
     for t in tips:
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
@@ -371,11 +481,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
         lit = "M%s,%s L%s,%s" % (f(a[0] + nx * w0 * 0.25 + (b[0] - a[0]) * 0.15), f(a[1] + ny * w0 * 0.25 + (b[1] - a[1]) * 0.15),
                                  f(b[0] + nx * w1 * 0.2 - (b[0] - a[0]) * 0.1), f(b[1] + ny * w1 * 0.2 - (b[1] - a[1]) * 0.1))
-        return ('<path d="%s" fill="%s" %s/>' % (d, mid, st) +
-                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8"/>' % (lit, hi, f(w1 * 0.3)))
+        return ('<path d="%s" fill="%s" %s%s/>' % (d, mid, st, HORN) +
+                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (lit, hi, f(w1 * 0.45)))
     g += bone_(sh, el, 14, 8) + bone_(el, wr, 7, 4.5)
-    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s/>' % (el + (mid, st))
-    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s/>' % (wr + (mid, st))
+    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s%s/>' % (el + (mid, st, HORN))
+    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s%s/>' % (wr + (mid, st, HORN))
     g += '<path d="M%d,%d l7,-11 l2,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
@@ -385,7 +495,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '</g>' + legs
     # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
     # wrist; each foot stands on toes that end in pale claws
-    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill=\"%s\" %s/>' % (body, stf(body))
+    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
     g += '<path d="M-78,-60 C-70,-48 -58,-44 -46,-48" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     if pose["legs"] == "standing":
@@ -396,7 +506,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
                 "C70,-10 82,-8 90,-4 C93,-2 92,0 88,0 L50,0 C46,0 44,-4 46,-8 C44,-18 40,-28 34,-36 "
                 "C28,-40 21,-46 21,-54 C21,-68 18,-84 24,-92 Z")
         g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
-        g += '<path d="%s" fill="url(#%sleg%d)" %s/>' % (fore, name, 1 if mirror else 0, st)
+        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the elbow's fold, the wrist's, and the toes parted
         g += '<path d="M30,-44 C36,-44 42,-48 46,-54 M50,-13 C54,-15 58,-15 61,-12 M70,-9 C72,-6 72,-2 71,0 M79,-7.5 C81,-5 81,-2 80,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
         for fx in (65, 74, 84):
@@ -408,10 +518,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
                 "C96,-80 102,-77 105,-71 C108,-67 110,-61 109,-56 C105,-57 101,-58 97,-57 "
                 "C93,-60 89,-62 85,-61 C77,-58 67,-52 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
                 "C31,-58 22,-76 28,-91 Z")
-        g += '<path d="%s" fill="url(#%sleg%d)" %s/>' % (fore, name, 1 if mirror else 0, st)
+        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the sun along the upper arm and forearm, the elbow's knob and the crease inside it, the
         # wrist's fold, and the knuckles of the toes curled down over the grass
-        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round" opacity="0.6"/>' % belly
+        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" opacity="0.6" filter="url(#softline)"/>' % belly
         g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-80 C84,-74 84,-67 86,-62 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
         for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
             g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
@@ -449,17 +559,17 @@ def knight(x, y):
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # the legs: greaves, knee cops, and pointed sabatons turned to the right
     for lx, lean in ((-8, -1.5), (3, 1.5)):
-        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
-        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
+        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s filter="url(#formk)"/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
+        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
         s += '<ellipse cx="%s" cy="-18" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.5), steel)
         s += '<path d="M%s,-5 L%s,-5 L%s,-1 L%s,0 L%s,0 Z" %s/>' % (f(lx - 0.5 + lean), f(lx + 6 + lean), f(lx + 11 + lean), f(lx + 11 + lean), f(lx - 0.5 + lean), steel)
     # the surcoat's skirt, red, split at the front, with its gold hem
-    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
     s += '<path d="M-14,-27.5 C-8,-25 8,-25 14,-27.5" fill="none" stroke="#d9a63a" stroke-width="1.6"/>'
     s += '<path d="M1,-40 L1,-25" stroke="#6e1410" stroke-width="1.2"/><path d="M-10,-44 L-12,-29" stroke="#d9442f" stroke-width="1.4" stroke-linecap="round"/>'
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
-    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + '/>'
-    s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
     s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + ink + '/>'
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
@@ -474,7 +584,7 @@ def knight(x, y):
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
-    s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + '/>'
+    s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M6,-68.5 C9,-70 11.5,-69 12.5,-66.5" fill="none" stroke="#eef2f3" stroke-width="1"/>'
     # the sword: a long blade with its fuller, lit along its upper edge, a gold cross-guard
     s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#2b2118" stroke-width="0.9" stroke-linejoin="round"/>'
@@ -487,21 +597,21 @@ def knight(x, y):
     s += '</g>'
     steel = 'fill="url(#steel)" ' + ink
     # the great helm: a rounded top, the visor's slit and breaths, lit on its left
-    s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + '/>'
-    s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + ' filter="url(#formk)"/>'
+    s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-1,-89 L-1,-70" stroke="#8a949a" stroke-width="0.9"/>'
     s += '<path d="M-1,-80.5 L8,-80.5" stroke="#2b2118" stroke-width="1.8"/>'
     s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
     # the plume: red feathers streaming back from the crest
-    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + '/>'
+    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
     s += '<path d="M-2,-91 C-6,-96 -12,-97 -17,-95" fill="none" stroke="#e06a52" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
     # the shield arm, his left, held forward to the dragons: its pauldron, then the heater shield
     # in front of the body (mirrored like the sword arm)
     s += '<g transform="scale(-1,1)">'
-    s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + '/>'
-    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#5a100a" stroke-width="0.9"/>'
+    s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
+    s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#5a100a" stroke-width="0.9" filter="url(#formk)"/>'
     s += '<path d="M-23.3,-59.8 L-4.7,-59.8 L-4.7,-45 C-4.7,-36.5 -9.5,-32 -14,-29.2 C-18.5,-32 -23.3,-36.5 -23.3,-45 Z" fill="none" stroke="#d9a63a" stroke-width="1.3"/>'
     s += '<path d="M-24,-60.4 L-4,-60.4" stroke="#e06a52" stroke-width="0.8"/>'
     s += '</g>'
@@ -516,33 +626,33 @@ def archer(x, y):
     the left, the bow lowered in the front hand, the other hand at the quiver's strap."""
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
-    s += '<ellipse cx="4" cy="0" rx="34" ry="6" fill="#2f4a1a" opacity="0.35"/>'
+    s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # quiver on the back with feathered arrows
-    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2" filter="url(#formf)"/>'
     for k in range(3):
         s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
     # his russet cloak, hanging from the shoulders behind him to the knees, its hem flaring back
     # to the right: it sets him off the green dragon's tail and haunch behind him
-    s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round"/>'
-    s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>'
-    s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round"/>'
+    s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
+    s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
+    s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round" filter="url(#softline)"/>'
     # legs and boots, the near one a step forward
-    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5"/>'
+    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5" filter="url(#forma)"/>'
     s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
-    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s/>' % st
-    s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round"/>'
-    s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round"/>'
+    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s filter="url(#forma)"/>' % st
+    s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
-    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round"/>'
+    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
     # the sun on the hood's crown and its left side
-    s += '<path d="M-17,-124 C-19,-138 -9,-149 1,-150" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85"/>'
+    s += '<path d="M-17,-124 C-19,-138 -9,-149 1,-150" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>'
     # the face in three-quarter view, turned to the left: both eyes, the far one nearer the
     # cheek's edge, the nose's wedge pointing left, a brow over each eye, the mouth and a blush
-    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
+    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1" filter="url(#formf)"/>'
     s += '<path d="M6,-134 C7,-130 6,-125 3,-121" fill="none" stroke="#c98d64" stroke-width="1.6" stroke-linecap="round"/>'
     s += '<rect x="-8" y="-134" width="2.4" height="2.8" fill="#2b2118"/><rect x="0" y="-134" width="2" height="2.6" fill="#2b2118"/>'
     s += '<path d="M-9.5,-137 L-5,-137.6 M-1,-137.6 L3,-137" stroke="#6b4a2b" stroke-width="1.2" stroke-linecap="round"/>'
@@ -553,7 +663,7 @@ def archer(x, y):
     # the back arm: its hand at the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
     s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round"/>'
+    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" filter="url(#formf)"/>'
     # his hand closed on the strap: the back of the hand, the fingers curled over the strap
     s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
     s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
@@ -567,8 +677,8 @@ def archer(x, y):
     # forward and down to the bow's grip
     arm = "M-14,-108 C-19,-99 -23,-91 -24,-83 C-29,-74 -37,-66 -45,-59"
     s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
-    s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
-    s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>'
+    s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" filter="url(#formf)"/>' % arm
+    s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     # the sleeve's fold inside the elbow
     s += '<path d="M-21,-80 C-23,-81 -25,-81 -27,-79" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
     s += '<g transform="translate(0,3)">'
@@ -598,13 +708,34 @@ for k in range(40):
     o('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#6f9a38" stroke-width="0.5"/>' % (f(x), f(y), f(rnd.uniform(1.4, 2.4)), c))
 
 
-o(dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
-o(dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
+
+# the figures are drawn once each, then used for their shadows and for themselves
+o('<defs>')
+o('<g id="golddragon">%s</g>' % dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#f2c46a", "#8a5a14", "#c8913a", GOLD_POSE))
+o('<g id="greendragon">%s</g>' % dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
+o('<g id="knight">%s</g>' % knight(72, 392))
+o('<g id="archer">%s</g>' % archer(744, 384))
+o('</defs>')
+o(cast("golddragon", 352))
+o('<use href="#golddragon"/>')
+o(cast("greendragon", 346))
+o('<use href="#greendragon"/>')
 # front grass in front of the dragons' feet
 for k in range(70):
     o(tuft(rnd.uniform(0, 800), rnd.uniform(355, 403), rnd.uniform(12, 20), rnd.choice(("#5f8a30", "#6f9a38", "#4f7a28"))))
-o(knight(72, 392))
-o(archer(744, 384))
+o(cast("knight", 392, lean=0.6, fall=0.06, opacity=0.4))
+o('<use href="#knight"/>')
+o(cast("archer", 384, lean=0.6, fall=0.1, opacity=0.4))
+o('<use href="#archer"/>')
+# the grain of the field over the whole picture, dark flecks and light ones, so that the
+# clearing sits in the same painted world as the field and the game over
+# (the sun's own disc stays clear of it: it shines, it is not painted on)
+o('<mask id="sunclear" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d"><rect width="%d" height="%d" fill="#fff"/>'
+  '<circle cx="172" cy="30" r="24" fill="#000" filter="url(#soft)"/></mask>' % (W, H, W, H))
+o('<g mask="url(#sunclear)">')
+o('<rect width="%d" height="%d" filter="url(#fleck)" opacity="0.55"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#sheen)" opacity="0.4"/>' % (W, H))
+o('</g>')
 o("</svg>")
 import os
 # The knight's shield carries the lion drawn for 2x (28 x 40) at half a unit a pixel: one pixel a
