@@ -253,6 +253,11 @@ GOLD_POSE = {
                         (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)]),
     "lift": 12, "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
+    # a deep chest curving down under the neck and a belly that tucks up towards the hind leg
+    "body": ("M-95,-62 C-100,-102 -55,-124 -5,-122 C40,-120 74,-104 76,-76 C78,-50 58,-34 30,-31 "
+             "C6,-29 -20,-34 -42,-40 C-62,-45 -92,-40 -95,-62 Z"),
+    "belly": ("M-62,-46 C-30,-36 10,-28 40,-33 C56,-37 66,-46 72,-60 L74,-72 C62,-52 40,-44 14,-42 "
+              "C-14,-42 -40,-48 -64,-56 Z"),
     "wing": ((-4, -258), [(-85, -306), (-160, -276), (-190, -206), (-160, -140)]),
 }
 GREEN_POSE = {
@@ -284,10 +289,10 @@ BODY = "M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,
 shoulder_fills = []
 
 
-def body_in_place(name, mirror, build):
+def body_in_place(name, mirror, build, body=BODY):
     """A gradient of the body's colours laid over the body's own box (its path's extents, then
     the build's stretch about the belly line), for shapes drawn over the body outside its group."""
-    nums = [float(v) for v in BODY.replace("M", " ").replace("C", " ").replace("Z", " ").replace(",", " ").split()]
+    nums = [float(v) for v in body.replace("M", " ").replace("C", " ").replace("Z", " ").replace(",", " ").split()]
     pts = list(zip(nums[::2], nums[1::2]))
     xs, ys = [], []
     for k in range(0, len(pts) - 1, 3):
@@ -363,12 +368,21 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # body: a deep chest, a back that slopes to the hips; each dragon built its own way from its
     # belly line (the gold one barrel-chested and heavy, the green one longer and leaner)
     g += '<g transform="translate(0,-32) scale(%s,%s) translate(0,32)">' % tuple(f(v) for v in pose["build"])
-    g += '<path d="%s" fill="%s" %s%s/>' % (BODY, body, st, FORM)
+    g += '<path d="%s" fill="%s" %s%s/>' % (pose.get("body", BODY), body, st, FORM)
     # belly scales: bands across the underside
-    g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), LIMB)
-    for k in range(8):
-        x = -55 + 16 * k
-        g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
+    if "belly" in pose:
+        # (the bands cut to the belly's own curve)
+        g += '<path d="%s" fill="%s" %s%s/>' % (pose["belly"], belly, stf(belly), LIMB)
+        g += '<clipPath id="%sbelly"><path d="%s"/></clipPath><g clip-path="url(#%sbelly)">' % (name, pose["belly"], name)
+        for k in range(8):
+            x = -55 + 16 * k
+            g += '<path d="M%d,-24 L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x - 4 + (k * 2 if k > 4 else 0), x + 8 + (k if k > 4 else 0), f(60 + (k * 3 if k > 4 else 0)), ink)
+        g += '</g>'
+    else:
+        g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), LIMB)
+        for k in range(8):
+            x = -55 + 16 * k
+            g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
     g += '</g>'
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
@@ -509,26 +523,31 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"])
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
     g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
     g += '</g>' + legs
     # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
     # wrist; each foot stands on toes that end in pale claws
-    g += '<path d="M-30,-90 C-70,-100 -105,-70 -92,-45 C-85,-32 -72,-28 -66,-24 L-70,-8 C-72,-3 -68,0 -62,0 L-28,0 C-26,-4 -30,-8 -38,-9 L-52,-10 C-50,-18 -44,-30 -36,-42 C-26,-58 -20,-78 -30,-90 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
-    g += '<path d="M-78,-60 C-70,-48 -58,-44 -46,-48" fill="none" stroke="%s" stroke-width="1.4" opacity="0.6"/>' % ink
+    # the haunch rounds up over the hip; the thigh narrows to a knee held forward, the shin runs
+    # back to the hock's point and tapers to a slim ankle over a broad, heavy foot
+    g += ('<path d="M-30,-92 C-60,-106 -102,-92 -100,-62 C-99,-48 -92,-40 -82,-36 C-77,-33 -75,-28 -76,-24 '
+          'C-77,-20 -80,-17 -79,-12 C-78,-7 -76,-3 -72,0 L-24,0 C-21,-4 -26,-9 -34,-10 C-42,-11 -50,-12 -56,-15 '
+          'C-58,-22 -52,-32 -44,-40 C-36,-46 -31,-52 -31,-60 C-31,-72 -25,-84 -30,-92 Z" fill="%s" %s%s/>') % (body, stf(body), LIMB)
+    # the thigh's fold above the knee, and the hock's
+    g += '<path d="M-84,-56 C-72,-46 -56,-42 -42,-46 M-75,-22 C-70,-20 -64,-18 -58,-17" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round" opacity="0.6"/>' % ink
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     if pose["legs"] == "standing":
         # standing: the upper arm from the shoulder down and back to a pointed elbow, the
         # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
         # the chest and belly behind it, and is a step darker than they are
-        fore = ("M24,-92 C44,-98 60,-84 58,-66 C57,-56 54,-46 56,-34 C58,-24 60,-17 62,-12 "
-                "C70,-10 82,-8 90,-4 C93,-2 92,0 88,0 L50,0 C46,0 44,-4 46,-8 C44,-18 40,-28 34,-36 "
-                "C28,-40 21,-46 21,-54 C21,-68 18,-84 24,-92 Z")
+        fore = ("M22,-94 C40,-100 62,-90 60,-72 C59,-62 54,-54 52,-46 C54,-36 60,-24 62,-17 "
+                "C63,-15 63,-13 64,-12 C72,-14 84,-12 92,-6 C97,-3 97,0 92,0 L48,0 C42,0 40,-4 42,-8 "
+                "C43,-12 45,-15 48,-18 C42,-28 34,-38 26,-44 C20,-47 16,-52 17,-58 C18,-72 14,-86 22,-94 Z")
         g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
         g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the elbow's fold, the wrist's, and the toes parted
-        g += '<path d="M30,-44 C36,-44 42,-48 46,-54 M50,-13 C54,-15 58,-15 61,-12 M70,-9 C72,-6 72,-2 71,0 M79,-7.5 C81,-5 81,-2 80,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
-        for fx in (65, 74, 84):
+        g += '<path d="M24,-48 C32,-46 40,-48 47,-54 M49,-17 C54,-19 58,-18 62,-15 M77,-11 C79,-7 79,-3 78,0 M86,-8.5 C88,-5 88,-2 87,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
+        for fx in (71, 80, 90):
             g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     else:
         # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and its
@@ -545,7 +564,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
             g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
     # the hind foot's toes parted
-    g += '<path d="M-45,-10 C-43,-6 -43,-3 -44,0 M-36,-8.5 C-35,-5 -35,-2 -36,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
+    g += '<path d="M-44,-11 C-42,-7 -42,-3 -43,0 M-35,-9.5 C-34,-6 -34,-2 -35,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
     for fx in (-44, -36, -28):
         g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     g += '<defs>%s</defs>' % shoulder_fills[-1]
