@@ -540,13 +540,13 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # standing: the upper arm from the shoulder down and back to a pointed elbow, the
         # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
         # the chest and belly behind it, and is a step darker than they are
-        fore = ("M22,-94 C40,-100 62,-90 60,-72 C59,-62 54,-54 52,-46 C54,-36 60,-24 62,-17 "
+        fore = ("M20,-96 C28,-108 58,-104 61,-78 C61,-64 54,-54 52,-46 C54,-36 60,-24 62,-17 "
                 "C63,-15 63,-13 64,-12 C72,-14 84,-12 92,-6 C97,-3 97,0 92,0 L48,0 C42,0 40,-4 42,-8 "
-                "C43,-12 45,-15 48,-18 C42,-28 34,-38 26,-44 C20,-47 16,-52 17,-58 C18,-72 14,-86 22,-94 Z")
+                "C43,-12 45,-15 48,-18 C42,-28 34,-38 24,-44 C18,-46 12,-48 12,-55 C13,-70 11,-86 20,-96 Z")
         g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
         g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the elbow's fold, the wrist's, and the toes parted
-        g += '<path d="M24,-48 C32,-46 40,-48 47,-54 M49,-17 C54,-19 58,-18 62,-15 M77,-11 C79,-7 79,-3 78,0 M86,-8.5 C88,-5 88,-2 87,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
+        g += '<path d="M22,-48 C32,-46 40,-48 47,-54 M49,-17 C54,-19 58,-18 62,-15 M77,-11 C79,-7 79,-3 78,0 M86,-8.5 C88,-5 88,-2 87,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
         for fx in (71, 80, 90):
             g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     else:
