@@ -507,12 +507,13 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += bone_((sh[0] - 8, sh[1] + 6), el, 24, 8) + bone_(el, wr, 7, 4.5)
     # and the root's own muscle, a thick swelling of the arm rising out of the back, lit along
     # its top
-    b0 = (sh[0] - 8, sh[1] + 8)
+    # (its foot kept inside the shoulder drawn over it, so that no corner of its outline shows)
+    b0 = (sh[0] - 8, sh[1] + 6)
     ux, uy = el[0] - b0[0], el[1] - b0[1]
     n_ = math.hypot(ux, uy)
     ux, uy = ux / n_, uy / n_
     nx, ny = -uy, ux
-    L, R, P = (b0[0] - nx * 16, b0[1] - ny * 16), (b0[0] + nx * 16, b0[1] + ny * 16), (b0[0] + ux * 44, b0[1] + uy * 44)
+    L, R, P = (b0[0] - nx * 13, b0[1] - ny * 13), (b0[0] + nx * 13, b0[1] + ny * 13), (b0[0] + ux * 44, b0[1] + uy * 44)
     rootp = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         f(L[0]), f(L[1]), f(L[0] + ux * 24), f(L[1] + uy * 24), f(P[0] - nx * 6), f(P[1] - ny * 6), f(P[0]), f(P[1]),
         f(P[0] + nx * 6), f(P[1] + ny * 6), f(R[0] + ux * 24), f(R[1] + uy * 24), f(R[0]), f(R[1]))
