@@ -405,8 +405,10 @@ for x, y, r in BEYOND:
         o(frond(fx, fy, litter.uniform(-150, -30) if k < 2 else litter.uniform(20, 160), r * litter.uniform(1.8, 2.5),
                 r * litter.uniform(-0.3, 0.3), litter.choice(("#3b6f2c", "#4d8a34", "#2e5a25")), "#2b5421", 1.3))
 # the ferns' shade: the floor under the big ferns in the upper corners and at the sides is
-# darker, lightest at the top left where the sun falls in between the fronds
-for x, y, rx, ry, op in ((0, 0, 250, 200, 0.55), (800, 0, 280, 220, 0.8), (0, 230, 120, 150, 0.6), (800, 240, 120, 150, 0.65)):
+# darker, and along the top edge under the fronds leaning in over it; lightest at the top left,
+# where the sun falls in between the fronds
+for x, y, rx, ry, op in ((0, 0, 250, 200, 0.55), (800, 0, 280, 220, 0.8), (0, 230, 120, 150, 0.6), (800, 240, 120, 150, 0.65),
+                          (420, -10, 300, 80, 0.6)):
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#fernshade)" opacity="%.2f"/>' % (f(x), f(y), f(rx), f(ry), op))
 # the big ferns, each in two layers: older, darker fronds below, filling the gaps between the
 # fronds of the younger ones above with broad leaflets, so each fern reads as a solid mass
