@@ -1,9 +1,11 @@
 """The backstory button's picture (109 x 85): a parchment scroll covered in writing, with a red
 initial and a red wax seal on gold ribbons, between two wooden rollers. Drawn in the hand of the
 panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, one highlight line on each
-roller, no shadow. For 2x it is drawn again (218 x 170) rather than zoomed: the same sheet, rollers,
-initial and seal in the same places, with 1 px ink outlines and the detail twice the pixels hold:
-the writing in strokes of script (tone only, no letter shapes: a base stroke under a lighter band) with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
+roller, a band of shade where the sheet curls round each roller, no shadow. For 2x it is drawn
+again (218 x 170) rather than zoomed: the same sheet, rollers, initial and seal in the same
+places, with 1 px ink outlines and the detail twice the pixels hold: the writing in strokes of
+script (tone only, no letter shapes: a dark base stroke two pixels deep under a lighter band)
+with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
 pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
@@ -24,6 +26,7 @@ COLOURS = {
     "l": "#fbf3d9",  # its lit edge, up and left
     "w": "#6b4a2b",  # the writing, in the leather's brown
     "v": "#b0986f",  # the writing's lighter tone at 2x, halfway to the parchment
+    "c": "#c9ab6a",  # the parchment's deep shade, where it curls round a roller
     "r": "#b3261e",  # the order's red: the initial and the seal
     "R": "#e06a52",  # the seal's light
     "d": "#6e1410",  # the seal's pressed ring
@@ -57,7 +60,12 @@ rect(SX0, SY0, SX1, SY1, COLOURS["p"])
 rect(SX1 - 3, SY0, SX1, SY1, COLOURS["s"])
 rect(SX0, SY1 - 2, SX1, SY1, COLOURS["s"])
 rect(SX0 + 1, SY0, SX0 + 1, SY1 - 3, COLOURS["l"])
-rect(SX0, 16, SX1, 16, COLOURS["s"])  # where the sheet comes off the top roller
+# the sheet curls round each roller: a band of shade, deepest at the roller, where it comes off
+# the top one and where it goes round the bottom one
+rect(SX0, 16, SX1, 16, COLOURS["c"])
+rect(SX0, 17, SX1, 17, COLOURS["s"])
+rect(SX0, 67, SX1, 67, COLOURS["s"])
+rect(SX0, 68, SX1, 68, COLOURS["c"])
 frame(SX0, SY0, SX1, SY1)
 
 # the red initial, a В for the tale's first word, its strokes two pixels wide like the 2x one's
@@ -173,8 +181,12 @@ A0, B0, A1, B1 = 2 * SX0, 2 * SY0, 2 * SX1 + 1, 2 * SY1 + 1
 rect2(A0, B0, A1, B1, COLOURS["p"])
 rect2(A1 - 7, B0, A1, B1, COLOURS["s"])
 rect2(A0, B1 - 5, A1, B1, COLOURS["s"])
-rect2(A0, 32, A1, 33, COLOURS["s"])
-rect2(A0 + 1, 34, A0 + 1, B1 - 6, COLOURS["l"])
+# the curl round each roller: the 1x bands, each two pixels deep
+rect2(A0, 32, A1, 33, COLOURS["c"])
+rect2(A0, 34, A1, 35, COLOURS["s"])
+rect2(A0, 134, A1, 135, COLOURS["s"])
+rect2(A0, 136, A1, 137, COLOURS["c"])
+rect2(A0 + 1, 36, A0 + 1, 133, COLOURS["l"])
 frame2(A0, B0, A1, B1)
 
 # the red initial В, strokes two pixels wide, each stroke's lower edge in the seal's dark red
@@ -201,14 +213,16 @@ put2(38, 40, COLOURS["R"])
 put2(39, 40, COLOURS["R"])
 
 # the writing: each 1x word becomes a stroke of script, tone only, never letter shapes (a
-# Russian reader would try to read letters and find nonsense): a base stroke two pixels under
-# the 1x word, ending two pixels short of its end so the words stand apart, over it a band of
+# Russian reader would try to read letters and find nonsense): a base stroke two pixels deep in
+# the 1x dashes' brown, where the 1x word lies, ending two pixels short of its end so the words
+# stand apart, over it a band of
 # the writing's lighter tone, the body of the letters blurred into one texture (no single
 # humps, which would read as letters), darker in a pixel here and there, and a rising stroke
 # where the 1x word had a tall letter.
 for x, y, n, tall in WORDS:
     x0, x1, base = 2 * x, 2 * (x + n) - 3, 2 * y
     for cx in range(x0, x1 + 1):
+        put2(cx, base + 1, COLOURS["w"])
         put2(cx, base, COLOURS["w"])
         put2(cx, base - 1, COLOURS["w"] if rnd2.random() < 0.3 else COLOURS["v"])
     for k in tall:
@@ -222,19 +236,21 @@ CX, CY = 2 * SEAL_X + 13, 2 * SEAL_Y + 12
 
 
 def ribbon(sign):
-    """The left (sign -1) or right (sign 1) ribbon, a band five pixels wide slanting down."""
+    """The left (sign -1) or right (sign 1) ribbon, a band seven pixels wide in its outline
+    slanting down, like the 1x ribbon's three pixels doubled; its swallowtail's two points each
+    keep two pixels of gold down to their ink ends, so no part of it thins to a hairline."""
     cells = set()
-    for y in range(CY + 6, CY + 27):
+    for y in range(CY + 6, CY + 28):
         t = (y - CY - 6) / 20
-        mid = CX + sign * (2.5 + 8 * t)
-        for x in range(int(mid) - 4, int(mid) + 5):
-            if abs(x + 0.5 - mid) <= 3.5:
+        mid = CX + sign * (3 + 8 * t)
+        for x in range(int(mid) - 6, int(mid) + 7):
+            if abs(x + 0.5 - mid) <= 4.5:
                 cells.add((x, y))
-    # the swallowtail: a notch cut up into the ribbon's end
-    for y in range(CY + 23, CY + 27):
-        mid = CX + sign * (2.5 + 8 * (y - CY - 6) / 20)
-        for x in range(int(mid) - 1, int(mid) + 2):
-            if abs(x + 0.5 - mid) <= (y - CY - 22) * 0.5:
+    # the swallowtail: a narrow notch cut up into the ribbon's end
+    for y in range(CY + 23, CY + 28):
+        mid = CX + sign * (3 + 8 * (y - CY - 6) / 20)
+        for x in range(int(mid) - 2, int(mid) + 3):
+            if abs(x + 0.5 - mid) <= (y - CY - 22) * 0.3:
                 cells.discard((x, y))
     lit = COLOURS["G"] if sign < 0 else COLOURS["g"]
     outlined(cells, lambda x, y: lit if (x - 1, y) not in cells or (x - 2, y) not in cells else (
