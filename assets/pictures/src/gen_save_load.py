@@ -215,47 +215,21 @@ def line(p, a, b, colour):
         p[(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n))] = colour
 
 
-def crack_map(x0, z, hole, cracks, chips):
-    """A dark hole in the disk's face and cracks running out of it, at 1x or 2x: `hole` columns
-    (dx, top, bottom), `cracks` polylines and `chips` lit splinters ((dx, y), colour), all in 1x
-    pixels from the disk's edge at x0. At 2x the hole doubles and the cracks stay one pixel thin,
-    each with a lit pixel along its sunny side."""
-    p = {}
-    for dx, top, bottom in hole:
-        for y in range(z * top, z * bottom + z):
-            for k in range(z):
-                p[(z * (x0 + dx) + k, y)] = INK
-    for crack in cracks:
-        pts = [(z * (x0 + dx), z * y) for dx, y in crack]
-        for a, b in zip(pts, pts[1:]):
-            line(p, a, b, INK)
-    for (dx, y), c in chips:
-        for i in range(z):
-            for j in range(z):
-                if (z * (x0 + dx) + i, z * y + j) not in p:
-                    p[(z * (x0 + dx) + i, z * y + j)] = c
-    return p
-
-
-# Where the arrow struck (from the disk's left edge): the hole, the cracks out of it (up into the
-# shutter, right across the label, down across the label, down and up the blue face) and the lit
-# splinters along them.
-STRUCK_HOLE = ((4, 20, 24), (5, 19, 25), (6, 19, 25), (7, 20, 24), (8, 21, 23))
+# Where the arrow struck, in 1x pixels from the disk's left edge: a round hole just inside the edge,
+# dark, its far wall (the lower right, which the sun falls on) the disk's own blue, lit; and two cracks running clearly
+# away from it, one up to the shutter's foot and one down across the label, each an ink line with
+# a lit pixel along its sunny side.
+STRUCK_HOLE = (6.0, 22.5, 3.7)  # centre and radius
 STRUCK_CRACKS = (
-    ((7, 19), (9, 18), (12, 15)),
-    ((8, 22), (10, 23), (12, 23), (14, 24)),
-    ((7, 24), (9, 26), (9, 27), (11, 29), (11, 30)),
-    ((5, 25), (2, 28), (2, 29)),
-    ((4, 19), (2, 17)),
+    ((8.5, 19.0), (10.0, 17.5), (12.0, 14.5)),
+    ((9.5, 24.0), (12.0, 25.0), (15.0, 27.5), (18.0, 28.5), (20.0, 31.0)),
 )
-STRUCK_CHIPS = (((8, 17), "#eef2f3"), ((10, 16), "#eef2f3"), ((3, 17), "#6fb6d6"),
-                ((9, 21), "#fbf6e4"), ((12, 22), "#fbf6e4"), ((10, 27), "#fbf6e4"),
-                ((3, 26), "#6fb6d6"))
+LABEL_1X = (4, 13, 25, 28)  # the label's box (from the disk's corner), its outline included
 
 
 def struck(x0, z=1):
     """Where the arrow has struck the disk (its left edge at x0): the shaft running on over the
-    disk's edge, sunk in a dark hole, the face cracked from the hole outwards."""
+    disk's edge, sunk in a round dark hole, the face cracked from the hole outwards."""
     if z == 1:
         p = {}
         for x in range(x0, x0 + 5):
@@ -264,7 +238,33 @@ def struck(x0, z=1):
         p = shaft_2x(2 * x0, 2 * x0 + 10)
         for x in range(2 * x0 + 1, 2 * x0 + 10):
             p[(x, 48)] = "#24528a"
-    p.update(crack_map(x0, z, STRUCK_HOLE, STRUCK_CRACKS, STRUCK_CHIPS))
+
+    def lit_at(x, y):
+        """The lit colour of what lies at pixel (x, y): the label's, or the disk's blue."""
+        lx0, ly0, lx1, ly1 = LABEL_1X
+        on_label = z * (x0 + lx0) <= x <= z * (x0 + lx1) + z - 1 and z * (8 + ly0) <= y <= z * (8 + ly1) + z - 1
+        return "#fbf6e4" if on_label else "#6fb6d6"
+
+    cx, cy, r = (z * (x0 + STRUCK_HOLE[0]), z * STRUCK_HOLE[1], z * STRUCK_HOLE[2])
+    for y in range(int(cy - r) - 1, int(cy + r) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            dx, dy = x + 0.5 - cx, y + 0.5 - cy
+            d = (dx * dx + dy * dy) ** 0.5
+            if d > r:
+                continue
+            if x < z * x0 + 2 * z and z * 21 <= y < z * 24:
+                continue  # the shaft, running on into the hole
+            far = d > r - (1.0 if z == 1 else 1.6) and dx + dy > 0.6 * r
+            p[(x, y)] = "#6fb6d6" if far else INK  # the wall is the disk's own blue
+    for crack in STRUCK_CRACKS:
+        pts = [(round(z * (x0 + dx)), round(z * y)) for dx, y in crack]
+        q = {}
+        for a, b in zip(pts, pts[1:]):
+            line(q, a, b, INK)
+        for (x, y) in q:
+            if (x, y + 1) not in q and (x, y + 1) not in p:
+                p[(x, y + 1)] = lit_at(x, y + 1)
+        p.update(q)
     return runs(p)
 
 
