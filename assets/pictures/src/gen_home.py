@@ -6,11 +6,14 @@ each scale. A red
 heater shield with a gold rim carries a gold lion rampant with a shaggy mane and a tufted tail,
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
 outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubled: a round shaggy
-mane all round a short-muzzled face. Two red wings rise behind the shield, one design for both
-scales, drawn on each scale's own grid with a 1 px ink outline like the shield's: a leading edge
-rising from the shoulder and bending at the wrist out to the tip, a band of coverts a step lighter
-along under it (scalloped at 2x), and five flight feathers hanging from it, fanning out and down,
-the outermost the longest, each tapering to a rounded point so that the tips step up towards the
+mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
+and two rounded forepaws). Two red wings rise from behind the shield's top corners, one design for
+both scales, drawn on each scale's own grid with a 1 px ink outline like the shield's: a leading
+edge rising from the shoulder behind the corner, arching up and out above the shield and bending
+at the wrist down to the tip, a band of coverts a step lighter along under it (scalloped at 2x),
+and five flight feathers hanging from it, fanning out and down each at its own angle, from the
+innermost slanting in under the shield to the outermost, the longest, slanting out; the shield
+lies over the wing's root, so wing and shield are one shape; each tapering to a rounded point so that the tips step up towards the
 shield with a notch between each two. Each feather lies over the next one in and is parted from it
 by a line of the red's shade; every feather's edge towards the sun (its top and its left, on both
 wings alike) is lit, and at 2x a quill runs down its middle. The knight's shield in the victory picture
@@ -29,18 +32,18 @@ LION = {
     1: """
 ...nnnnn......
 ..nmmnmmn.....
-.nYYmmnmmn....
-nYkYYmmnmn....
-kYYYYmnmmn..n.
-nrYYmmnmmn.nYn
-.nnmmnmmn...on
+.nmGGmmnmn....
+.nGnGGmnmmn...
+nYYGGGmmnmn.n.
+kYYGGmmnmmnnYn
+nrnnmmnmmn..on
 ..nmmnmmn...Gn
-YYn.nYGGGn..Gn
-noYYGGGGGGn.Gn
-..nnYGGGGGGnGn
-YYn.nGGGGGGGn.
-noYYGGoGGGGn..
-..nnnGGooGGn..
+.nYYn.nYGGn.Gn
+nYGGGnYGGGGnGn
+.nnooGGGGGGnGn
+.nYYnYGGGGGGn.
+nYGGGGGoGGGn..
+.nnnnGGooGGn..
 ....nGGnnGGn..
 ...nGGn.nGGn..
 ..nGGn..nGGn..
@@ -115,9 +118,9 @@ def bez(p0, p1, p2, t):
 
 
 # The left wing, in 1x units; the right wing is the same mirrored about x 24.5. Its leading edge,
-# the arm, rises from the shoulder behind the shield's upper corner and bends at the wrist out to
-# the tip, high and outside; a band of coverts runs along under it.
-SHOULDER, BEND, TIP = (16.5, 14.0), (14.0, 0.5), (6.5, 3.0)
+# the arm, rises from the shoulder behind the shield's upper corner, arches up and out well above
+# the shield and bends at the wrist down to the tip, outside; a band of coverts runs along under it.
+SHOULDER, BEND, TIP = (19.0, 13.0), (12.0, -4.5), (2.0, 8.0)
 
 
 def arm(t):
@@ -128,9 +131,9 @@ def arm(t):
 # The flight feathers hang from the arm, five of them at both scales: where each one's root lies
 # along the arm, the way it points (90 is straight down) and how far down its tip reaches, in 1x
 # pixels. The outermost, at the tip, is the longest, pointing down and out; each one further in
-# is shorter and hangs straighter, so that the tips step up towards the shield and the fan
-# opens out and down like a bird's.
-FEATHERS = [(0.99, 104, 31.0), (0.8, 98, 29.0), (0.62, 92, 26.0), (0.45, 86, 22.5), (0.28, 80, 19.0)]
+# is shorter and turns 10 degrees further in, the innermost slanting in under the shield, so that
+# the feathers fan out from the arm like a bird's and the tips step up towards the shield.
+FEATHERS = [(0.99, 110, 29.0), (0.8, 100, 28.5), (0.62, 90, 27.0), (0.45, 80, 25.0), (0.28, 70, 22.5)]
 
 
 def wing_pixels(mirror, z=1):
@@ -153,7 +156,7 @@ def wing_pixels(mirror, z=1):
         body = length - 1.0
         # narrow at the root, broadest past the middle, then tapering to a rounded point, so that
         # between two tips the fan's edge has a notch
-        side = [(0.0, 1.5), (0.55, 2.4), (0.85, 2.0), (0.96, 1.1), (1.0, 0.0)]
+        side = [(0.0, 2.0), (0.55, 3.1), (0.85, 2.6), (0.96, 1.4), (1.0, 0.0)]
         poly = [(rx + dx * length * u + nx * w, ry + dy * length * u + ny * w) for u, w in side]
         poly += [(rx + dx * length * u - nx * w, ry + dy * length * u - ny * w) for u, w in reversed(side[:-1])]
         quill = [(rx + dx * k / (4 * z), ry + dy * k / (4 * z)) for k in range(0, int(body * 4 * z))]
@@ -172,7 +175,7 @@ def wing_pixels(mirror, z=1):
     owner = {}
     for k, (poly, _) in enumerate(shapes):
         for y in range(46 * z):
-            for x in range(14 * z):  # up to the shield's side: none pokes out over its top
+            for x in range(24 * z):
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
     colour = {}

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
 chronicle and a war arrow, struck into the disk with its head sunk in and the face cracked round
-the hole (save) or flying out of a hole torn in it with streaks of air behind (load). The arrow
+the hole (save) or flying out of a hole torn in its edge, a puff of dust blown out after it and streaks of air
+trailing behind its feathers (load). The arrow
 has a steel head with barbs, a slim wooden shaft, a band of the order's red wound round it and
 two swept vanes of pale grey feather, red at their tips, and a nock; the disk is drawn in the
 world's ink and light: lit along its top and left, in shade along its bottom and right, a steel
@@ -214,47 +215,21 @@ def line(p, a, b, colour):
         p[(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n))] = colour
 
 
-def crack_map(x0, z, hole, cracks, chips):
-    """A dark hole in the disk's face and cracks running out of it, at 1x or 2x: `hole` columns
-    (dx, top, bottom), `cracks` polylines and `chips` lit splinters ((dx, y), colour), all in 1x
-    pixels from the disk's edge at x0. At 2x the hole doubles and the cracks stay one pixel thin,
-    each with a lit pixel along its sunny side."""
-    p = {}
-    for dx, top, bottom in hole:
-        for y in range(z * top, z * bottom + z):
-            for k in range(z):
-                p[(z * (x0 + dx) + k, y)] = INK
-    for crack in cracks:
-        pts = [(z * (x0 + dx), z * y) for dx, y in crack]
-        for a, b in zip(pts, pts[1:]):
-            line(p, a, b, INK)
-    for (dx, y), c in chips:
-        for i in range(z):
-            for j in range(z):
-                if (z * (x0 + dx) + i, z * y + j) not in p:
-                    p[(z * (x0 + dx) + i, z * y + j)] = c
-    return p
-
-
-# Where the arrow struck (from the disk's left edge): the hole, the cracks out of it (up into the
-# shutter, right across the label, down across the label, down and up the blue face) and the lit
-# splinters along them.
-STRUCK_HOLE = ((4, 20, 24), (5, 19, 25), (6, 19, 25), (7, 20, 24), (8, 21, 23))
+# Where the arrow struck, in 1x pixels from the disk's left edge: a round hole just inside the edge,
+# dark, its far wall (the lower right, which the sun falls on) the disk's own blue, lit; and two cracks running clearly
+# away from it, one up to the shutter's foot and one down across the label, each an ink line with
+# a lit pixel along its sunny side.
+STRUCK_HOLE = (6.0, 22.5, 3.7)  # centre and radius
 STRUCK_CRACKS = (
-    ((7, 19), (9, 18), (12, 15)),
-    ((8, 22), (10, 23), (12, 23), (14, 24)),
-    ((7, 24), (9, 26), (9, 27), (11, 29), (11, 30)),
-    ((5, 25), (2, 28), (2, 29)),
-    ((4, 19), (2, 17)),
+    ((8.5, 19.0), (10.0, 17.5), (12.0, 14.5)),
+    ((9.5, 24.0), (12.0, 25.0), (15.0, 27.5), (18.0, 28.5), (20.0, 31.0)),
 )
-STRUCK_CHIPS = (((8, 17), "#eef2f3"), ((10, 16), "#eef2f3"), ((3, 17), "#6fb6d6"),
-                ((9, 21), "#fbf6e4"), ((12, 22), "#fbf6e4"), ((10, 27), "#fbf6e4"),
-                ((3, 26), "#6fb6d6"))
+LABEL_1X = (4, 13, 25, 28)  # the label's box (from the disk's corner), its outline included
 
 
 def struck(x0, z=1):
     """Where the arrow has struck the disk (its left edge at x0): the shaft running on over the
-    disk's edge, sunk in a dark hole, the face cracked from the hole outwards."""
+    disk's edge, sunk in a round dark hole, the face cracked from the hole outwards."""
     if z == 1:
         p = {}
         for x in range(x0, x0 + 5):
@@ -263,69 +238,103 @@ def struck(x0, z=1):
         p = shaft_2x(2 * x0, 2 * x0 + 10)
         for x in range(2 * x0 + 1, 2 * x0 + 10):
             p[(x, 48)] = "#24528a"
-    p.update(crack_map(x0, z, STRUCK_HOLE, STRUCK_CRACKS, STRUCK_CHIPS))
+
+    def lit_at(x, y):
+        """The lit colour of what lies at pixel (x, y): the label's, or the disk's blue."""
+        lx0, ly0, lx1, ly1 = LABEL_1X
+        on_label = z * (x0 + lx0) <= x <= z * (x0 + lx1) + z - 1 and z * (8 + ly0) <= y <= z * (8 + ly1) + z - 1
+        return "#fbf6e4" if on_label else "#6fb6d6"
+
+    cx, cy, r = (z * (x0 + STRUCK_HOLE[0]), z * STRUCK_HOLE[1], z * STRUCK_HOLE[2])
+    for y in range(int(cy - r) - 1, int(cy + r) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            dx, dy = x + 0.5 - cx, y + 0.5 - cy
+            d = (dx * dx + dy * dy) ** 0.5
+            if d > r:
+                continue
+            if x < z * x0 + 2 * z and z * 21 <= y < z * 24:
+                continue  # the shaft, running on into the hole
+            far = d > r - (1.0 if z == 1 else 1.6) and dx + dy > 0.6 * r
+            p[(x, y)] = "#6fb6d6" if far else INK  # the wall is the disk's own blue
+    for crack in STRUCK_CRACKS:
+        pts = [(round(z * (x0 + dx)), round(z * y)) for dx, y in crack]
+        q = {}
+        for a, b in zip(pts, pts[1:]):
+            line(q, a, b, INK)
+        for (x, y) in q:
+            if (x, y + 1) not in q and (x, y + 1) not in p:
+                p[(x, y + 1)] = lit_at(x, y + 1)
+        p.update(q)
     return runs(p)
 
 
-# The hole the arrow tore in the disk's right edge on its way out (from the disk's edge, x0 - 1
-# being its outline): the edge broken open, cracks running back into the face, and chips flying.
-TORN_HOLE = ((-5, 21, 23), (-4, 20, 24), (-3, 19, 25), (-2, 19, 25), (-1, 20, 24))
-TORN_EDGE_CRACKS_2X = (
-    ((-2, 18), (-2, 16)),
-    ((-2, 26), (-3, 28)),
-)
-TORN_SPLINTERS_2X = (((-7, 17), "#6fb6d6"), ((-8, 27), "#fbf6e4"))
+# The hole the arrow tore in the disk's right edge on its way out, in 1x pixels from the disk's
+# right outline at x EDGE: a ragged bite out of the edge, dark inside, its jaws the disk's blue
+# bent outwards by the arrow's passing and lit along their outer rims, and two cracks running
+# back from it into the face. Out of the hole blows a puff of the disk's dust, and streaks of
+# air trail behind the arrow's vanes and nock. No loose chips: at button size a lone speck
+# reads as a stray character rather than as a fragment.
+TORN_BITE = [(-5.5, 21.5), (-4.0, 19.0), (-2.5, 19.5), (-1.5, 17.0), (0.5, 17.5), (1.5, 21.0),
+             (1.5, 24.5), (0.5, 28.0), (-1.5, 28.0), (-2.5, 25.5), (-4.0, 26.0)]
+TORN_JAWS = ([(-0.5, 17.5), (1.0, 14.0), (4.5, 12.0), (4.0, 15.5), (2.0, 20.0)],
+             [(-0.5, 27.5), (1.0, 31.0), (4.5, 33.0), (4.0, 29.5), (2.0, 25.0)])
+TORN_CRACKS = (((-4.5, 20.0), (-6.5, 18.0), (-7.5, 16.0)), ((-4.5, 25.0), (-6.5, 27.0), (-7.5, 29.0)))
+PUFF = ((4.8, 22.5, 2.8), (7.5, 21.4, 2.3), (7.5, 23.8, 2.2), (9.3, 22.5, 1.9))
 
 
-# A lone pixel reads as noise rather than as a chip, so the hole keeps only what can be named,
-# at 1x: two cracks running back from it, up and down across the face, each a
-# line of three pixels or more, and two chips of the face flying out, each a piece of the disk
-# two pixels square, lit at its top left and in shade at its bottom right.
-TORN_CRACKS_1X = (
-    ((-5, 20), (-7, 18), (-8, 16)),
-    ((-5, 24), (-7, 26), (-8, 28)),
-)
-TORN_CHIPS_1X = ()
-FLYING_CHIPS_1X = ((2, 16), (3, 27))
+def torn_load(edge, tail, z):
+    """The torn edge, the puff and the trailing air as one pixel map at scale z; `edge` is the
+    disk's right outline (x), `tail` the arrow's nock (x), both in 1x pixels."""
+    p = {}
+    N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
+    def cells(poly):
+        pts = [(z * (edge + dx + 0.5), z * y) for dx, y in poly]
+        xs, ys = [q[0] for q in pts], [q[1] for q in pts]
+        return {(x, y) for y in range(int(min(ys)) - 1, int(max(ys)) + 2)
+                for x in range(int(min(xs)) - 1, int(max(xs)) + 2) if inside(pts, x + 0.5, y + 0.5)}
 
-def torn(x0, z):
-    """The hole torn in the disk's edge at x0, its cracks and its chips, as a pixel map."""
-    if z == 1:
-        p = crack_map(x0, z, TORN_HOLE, TORN_CRACKS_1X, TORN_CHIPS_1X)
-        for dx, y in FLYING_CHIPS_1X:
-            x = x0 + dx
-            p.update({(x, y): "#6fb6d6", (x + 1, y): "#3577bd", (x, y + 1): "#3577bd", (x + 1, y + 1): "#24528a"})
-        return p
-    # at 2x the same two cracks, the two short ones at the broken edge and a lit splinter beside
-    # each long one, and the same two chips, four pixels square with a lit top and left edge
-    p = crack_map(x0, z, TORN_HOLE, TORN_CRACKS_1X + TORN_EDGE_CRACKS_2X, TORN_SPLINTERS_2X)
-    for dx, y in FLYING_CHIPS_1X:
-        x, y = 2 * (x0 + dx), 2 * y
-        for i in range(4):
-            for j in range(4):
-                c = "#6fb6d6" if i == 0 or j == 0 else "#24528a" if i == 3 or j == 3 else "#3577bd"
-                p[(x + i, y + j)] = c
-    return p
-
-
-def streaks(x0, x1, z=1):
-    """The arrow's flight out of the disk: the torn hole, and three streaks of air from the
-    disk's edge at x0 to just short of the nock at x1, lighter towards the arrow."""
-    rows = (15, 22, 29)
-    out = [runs(torn(x0, z))]
-    for k, y in enumerate(rows):
-        a = x0 + (2 if k != 1 else 1)
-        b = x1 - (1 if k != 1 else 0)
-        mid = (a + b) // 2
-        if z == 1:
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#56605a"/>' % (a + 3, y, mid - a - 3))
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (mid, y, b - mid))
-        else:
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#56605a"/>' % (2 * a + 4, 2 * y, 2 * (mid - a) - 4))
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#8a949a"/>' % (2 * mid, 2 * y, 2 * (b - mid)))
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="#c3cacf"/>' % (2 * a + 6, 2 * y + 1, 2 * (b - a) - 8))
-    return '<g shape-rendering="crispEdges">%s</g>' % "".join(out)
+    # the puff of dust, pale, with a soft grey rim, under everything else
+    puff = set()
+    for cx, cy, r in PUFF:
+        for y in range(int(z * (cy - r)) - 1, int(z * (cy + r)) + 2):
+            for x in range(int(z * (edge + cx - r)) - 1, int(z * (edge + cx + r)) + 2):
+                if (x + 0.5 - z * (edge + cx)) ** 2 + (y + 0.5 - z * cy) ** 2 <= (z * r) ** 2:
+                    puff.add((x, y))
+    for c in puff:
+        rim = any((c[0] + ex, c[1] + ey) not in puff for ex, ey in N4)
+        top = (c[0], c[1] - 1) not in puff or (c[0] - 1, c[1]) not in puff
+        p[c] = "#8a949a" if rim and not top else "#b4bcc0" if rim else "#dde2e4"
+    # the jaws, bent out: the disk's blue, an ink outline, lit along the rim the sun falls on
+    for jaw in TORN_JAWS:
+        cs = cells(jaw)
+        for c in cs:
+            if any((c[0] + ex, c[1] + ey) not in cs for ex, ey in N4):
+                p[c] = INK
+        for c in cs:
+            if c not in p or p[c] != INK:
+                p[c] = "#6fb6d6" if p.get((c[0], c[1] - 1)) == INK or p.get((c[0] - 1, c[1])) == INK else "#3577bd"
+    # the bite: dark, its lower and right rims a step lighter, where the torn plastic's edge shows
+    bite = cells(TORN_BITE)
+    for c in bite:
+        p[c] = INK
+    for c in bite:
+        if z == 2 and (c[0], c[1] + 1) not in bite and (c[0], c[1] - 1) in bite and c[0] < z * edge:
+            p[c] = "#24528a"
+    for crack in TORN_CRACKS:
+        pts = [(round(z * (edge + dx)), round(z * y)) for dx, y in crack]
+        for a, b in zip(pts, pts[1:]):
+            line(p, a, b, INK)
+    # the air: three streaks trailing straight back from the vanes' tips and the nock, darkest
+    # where they leave the arrow and paler towards the disk
+    for y, length in ((16, 7), (22, 5), (28, 7)):
+        x1 = tail - (0 if y == 22 else -1)
+        for k in range(z * length):
+            x = z * x1 - 1 - k
+            shade = "#8a949a" if k < z * length // 2 else "#c3cacf"
+            for j in range(z if z == 1 else 1):
+                p[(x, z * y + (z // 2))] = shade
+    return runs(p)
 
 
 def disk_2x(x0):
@@ -356,7 +365,7 @@ def disk_2x(x0):
 
 
 # Save: the arrow has flown in and struck, its head sunk in the disk (drawn over it) and the face
-# split where it went in. Load: the arrow flies out of the disk, streaks of air behind it. So the
+# split where it went in. Load: the arrow flies out of the disk, air trailing behind it. So the
 # two differ by more than the order of disk and arrow: a still arrow stuck in, a moving one out.
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "..", "save.svg"), "w") as out:
@@ -364,10 +373,10 @@ with open(os.path.join(here, "..", "save.svg"), "w") as out:
                       arrow(18, 107) + disk(92) + struck(92)))
 with open(os.path.join(here, "..", "load.svg"), "w") as out:
     out.write(picture("load, a war arrow flying out of a blue floppy disk",
-                      disk(17) + streaks(48, 58) + arrow(60, 131)))
+                      disk(17) + torn_load(46, 62, 1) + arrow(62, 133)))
 with open(os.path.join(here, "..", "save@2x.svg"), "w") as out:
     out.write(picture("save at 2x, a war arrow struck into a blue floppy disk, its head sunk in",
                       arrow_2x(18, 107) + disk_2x(92) + struck(92, 2), 2))
 with open(os.path.join(here, "..", "load@2x.svg"), "w") as out:
     out.write(picture("load at 2x, a war arrow flying out of a blue floppy disk",
-                      disk_2x(17) + streaks(48, 58, 2) + arrow_2x(60, 131), 2))
+                      disk_2x(17) + torn_load(46, 62, 2) + arrow_2x(62, 133), 2))
