@@ -71,8 +71,8 @@ o.append('''<defs>
 <radialGradient id="leafB" gradientUnits="userSpaceOnUse" cx="-2" cy="-3" r="8"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
 <radialGradient id="leafG" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#b4c878"/><stop offset="0.55" stop-color="#6f8f3c"/><stop offset="1" stop-color="#3f5a24"/></radialGradient>
 <radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#c8cf86"/><stop offset="0.55" stop-color="#879a48"/><stop offset="1" stop-color="#52652a"/></radialGradient>
-<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f8be5a"/><stop offset="0.5" stop-color="#f39a2e"/><stop offset="1" stop-color="#b8561a"/></radialGradient>
-<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f8dc6e"/><stop offset="0.5" stop-color="#f0c23a"/><stop offset="1" stop-color="#b67e1c"/></radialGradient>
+<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#e4cc7e"/><stop offset="0.5" stop-color="#c09c44"/><stop offset="1" stop-color="#7a6020"/></radialGradient>
+<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f2d27a"/><stop offset="0.5" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></radialGradient>
 <radialGradient id="rockG" gradientUnits="userSpaceOnUse" cx="-2.5" cy="-3" r="10" fx="-3.2" fy="-3.8"><stop offset="0" stop-color="#d6d8d2"/><stop offset="0.5" stop-color="#b4b6b4"/><stop offset="1" stop-color="#7a7f80"/></radialGradient>
 <linearGradient id="plank" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d9a866"/><stop offset="0.5" stop-color="#b98245"/><stop offset="1" stop-color="#8a5a2b"/></linearGradient>
 ''')
@@ -103,7 +103,7 @@ def crown(idn,grad,rim,v,hi):
     return s+'</g>'
 crowns=''
 for v in range(5):
-    crowns+=crown('tg','leafG','#2f4a1c',v,'#d2e494')+crown('tl','leafG2','#3d521e',v,'#dde0a0')+crown('to','leafO','#8a3a10',v,'#ffcf72')+crown('ty','leafY','#8a5a12',v,'#fff0a0')
+    crowns+=crown('tg','leafG','#2f4a1c',v,'#d2e494')+crown('tl','leafG2','#3d521e',v,'#dde0a0')+crown('to','leafO','#524012',v,'#e8dca0')+crown('ty','leafY','#6a4a10',v,'#f6e2a0')
 o.append(crowns)
 # rocks: a few irregular shapes, lit from the top left, some with moss
 def rock(v,pts,moss):
@@ -391,7 +391,7 @@ for gx,gy,gr,n in groves:
         a=random.uniform(0,6.28); rr=gr*math.sqrt(random.random())
         x=gx+rr*math.cos(a); y=gy+rr*math.sin(a); s=random.uniform(0.9,1.5)
         if 8<x<562 and 8<y<562 and clear(x,y,10*s) and put(x,y,10*s):
-            t=random.choices(['tg','tl','to','ty'],[4,3,3,1])[0]
+            t=random.choices(['tg','tl','to','ty'],[5,4,1.6,0.8])[0]
             items.append((y,'<use xlink:href="#%s%d" transform="translate(%.1f,%.1f) scale(%.2f,%.2f)"/>'%(t,random.randrange(5),x,y,s*random.uniform(0.92,1.08),s*random.uniform(0.92,1.08)))); n-=1
 for k in range(40):
     x=random.uniform(10,560); y=random.uniform(10,560); s=random.uniform(0.8,1.2)
