@@ -51,7 +51,11 @@ o.append('<!-- ВЕСКОРЬ: the trap field, open country seen from above, lit
 o.append('''<defs>
 <radialGradient id="land" cx="0.45" cy="0.4" r="0.8"><stop offset="0" stop-color="#c4bf7a"/><stop offset="0.6" stop-color="#b0ad68"/><stop offset="1" stop-color="#989a58"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
-<feColorMatrix values="0 0 0 0 0.30  0 0 0 0 0.30  0 0 0 0 0.14  1.4 0 0 0 -0.55"/></filter>
+<feColorMatrix values="0 0 0 0 0.30  0 0 0 0 0.30  0 0 0 0 0.14  0.7 0 0 0 -0.275"/></filter>
+<filter id="mottle" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="17"/>
+<feColorMatrix values="0 0 0 0 0.36  0 0 0 0 0.38  0 0 0 0 0.18  0.6 0 0 0 -0.33"/></filter>
+<filter id="mottleL" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="17"/>
+<feColorMatrix values="0 0 0 0 0.92  0 0 0 0 0.89  0 0 0 0 0.66  -0.6 0 0 0 0.27"/></filter>
 <filter id="patches" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="11"/>
 <feColorMatrix values="0 0 0 0 0.80  0 0 0 0 0.70  0 0 0 0 0.46  0 2.6 0 0 -1.1"/></filter>
 <filter id="lush" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.02" numOctaves="2" seed="5"/>
@@ -157,6 +161,8 @@ o.append('<rect width="570" height="570" fill="url(#land)"/>')
 o.append('<rect width="570" height="570" filter="url(#lush)"/>')
 o.append('<rect width="570" height="570" filter="url(#patches)"/>')
 o.append('<rect width="570" height="570" filter="url(#relief)"/>')
+o.append('<rect width="570" height="570" filter="url(#mottle)"/>')
+o.append('<rect width="570" height="570" filter="url(#mottleL)"/>')
 o.append('<rect width="570" height="570" filter="url(#grain)"/>')
 # grass tufts
 tufts=[]
