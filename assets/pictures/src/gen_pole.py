@@ -83,27 +83,51 @@ o.append('''<defs>
 # tree crowns as symbols: a ring of leafy lobes under one light from the top left, with clumps of leaves
 # catching the light or lying in shade; they are never rotated, so the light and the shadows agree
 rnd=random.Random(3)
+# A few crowns leave the round cluster for an outline of their own: a tall one, a lopsided one
+# leaning to one side, a crown of two lobes; the same leaves, moved, under the same light.
+SHAPES={('tg',3):'tall',('tg',4):'twin',('tl',3):'lean',('tl',4):'tall',('to',4):'lean'}
+def reshape(shape,x,y):
+    if shape=='tall': return x*0.8,y*1.3-1.5
+    if shape=='lean': return (x*1.4+1,y*0.95) if x>0 else (x*0.9+1,y*1.05)
+    if shape=='twin': return x*0.95+(3.4 if x>0 else -3.4),y*0.9+(-1.5 if x>0 else 1.2)
+    return x,y
 def crown(idn,grad,rim,v,hi):
+    shape=SHAPES.get((idn,v))
     s='<g id="%s%d">'%(idn,v)
-    s+='<ellipse cx="4.5" cy="5.5" rx="15" ry="13.5" fill="url(#shade)"/>'
+    s+='<ellipse cx="4.5" cy="5.5" rx="%g" ry="%g" fill="url(#shade)"/>'%{'tall':(12.5,17),'lean':(16.5,13.5),'twin':(18,13)}.get(shape,(15,13.5))
     lobes=[(0,0,8)]
     n=rnd.randint(7,9)
     for k in range(n):
         a=k*6.283/n+rnd.uniform(-0.25,0.25); d=rnd.uniform(5.5,7)
         lobes.append((d*math.cos(a),d*math.sin(a),rnd.uniform(4.3,5.6)))
+    if shape=='twin':
+        # the middle lobe parts in two, one for each half of the crown, and the ring keeps only
+        # its lobes off the middle, so that a waist parts the two halves
+        lobes=[(-3.6,1.2,6.0),(3.4,-1.5,7.0)]+[reshape(shape,x,y)+(r,) for x,y,r in lobes[1:] if abs(x)>1.5]
+    elif shape:
+        # the leaning side's lobes a little fuller
+        lobes=[(0,0,8)]+[reshape(shape,x,y)+((r*1.12,) if shape=='lean' and x>0 else (r,)) for x,y,r in lobes[1:]]
+        lobes.append((0,-6.5,6.2) if shape=='tall' else (6,0.5,6.5))
+    def covered(x,y,r):
+        return any(math.hypot(x-lx,y-ly)<lr-r for lx,ly,lr in lobes)
     s+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,r+0.9,rim) for x,y,r in lobes)
     s+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#%s)"/>'%(x,y,r,grad) for x,y,r in lobes)
     for k in range(16):
         a=rnd.uniform(0,6.283); d=rnd.uniform(0,9); x=d*math.cos(a); y=d*math.sin(a)
         lit=(-x-y)/12.0
+        x,y=reshape(shape,x,y)
         if lit>0.05:
             # a cluster of leaves catching the light: three small leaves of the crown's own lit
             # colour around the spot, never a round white dab
             r=rnd.uniform(1.4,2.4); op=min(0.55,lit*0.8)
-            s+=''.join('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" transform="rotate(%d %.1f %.1f)" fill="%s" opacity="%.2f"/>'%(
+            if not shape or covered(x,y,r): s+=''.join('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" transform="rotate(%d %.1f %.1f)" fill="%s" opacity="%.2f"/>'%(
                 x+r*0.55*math.cos(b),y+r*0.55*math.sin(b),r*0.55,r*0.32,int(math.degrees(b)),x+r*0.55*math.cos(b),y+r*0.55*math.sin(b),hi,op)
                 for b in (x*1.7+0.4,x*1.7+2.5,x*1.7+4.4))
-        elif lit<-0.1: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,rnd.uniform(1.3,2.2),min(0.22,-lit*0.3))
+        elif lit<-0.1:
+            r=rnd.uniform(1.3,2.2)
+            # a clump in shade, only where the moved leaves still cover it
+            if not shape or covered(x,y,r):
+                s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,r,min(0.22,-lit*0.3))
     return s+'</g>'
 crowns=''
 for v in range(5):
