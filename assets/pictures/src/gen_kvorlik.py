@@ -86,17 +86,17 @@ def shadow(x, y):
 
 # The 1x token, pixel by pixel, on the plate's 18 x 18 pixels ("-" where the plate's rounded
 # corners leave the heath): the creature fills the plate, its ears leaning out to its upper
-# corners, its cheeks to the rim; eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each
-# with a glint at its upper left; each foot lit on its outer top pixel, the shadow under the feet
-# a step lighter than their ink.
+# corners, each ending in one pixel of ink on the plate's rounded corner, its cheeks to the rim;
+# eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each with a glint at its upper left;
+# each foot lit on its outer top pixel, the shadow under the feet a step lighter than their ink.
 MAP1 = (
     "--RRRRRRRRRRRRRR--",
-    "-RO............OK-",
-    "R.OO..........OO.K",
-    "R.OpO..OOOO..OqO.K",
+    "-O..............O-",
+    "ROpO..........OqOK",
+    "ROppO..OOOO..OqqOK",
     "R.OppOOhhhhOOqqO.K",
     "R.OhhhhhhggggggO.K",
-    "R.OhggggggggggsO.K",
+    "R.OhhgggggggggsO.K",
     "ROhgWBggggggWBgsOK",
     "ROhgBBggggggBBgsOK",
     "ROhgBBggggggBBgsOK",

@@ -51,7 +51,11 @@ o.append('<!-- ВЕСКОРЬ: the trap field, open country seen from above, lit
 o.append('''<defs>
 <radialGradient id="land" cx="0.45" cy="0.4" r="0.8"><stop offset="0" stop-color="#c4bf7a"/><stop offset="0.6" stop-color="#b0ad68"/><stop offset="1" stop-color="#989a58"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
-<feColorMatrix values="0 0 0 0 0.30  0 0 0 0 0.30  0 0 0 0 0.14  1.4 0 0 0 -0.55"/></filter>
+<feColorMatrix values="0 0 0 0 0.30  0 0 0 0 0.30  0 0 0 0 0.14  0.7 0 0 0 -0.275"/></filter>
+<filter id="mottle" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="17"/>
+<feColorMatrix values="0 0 0 0 0.36  0 0 0 0 0.38  0 0 0 0 0.18  0.6 0 0 0 -0.33"/></filter>
+<filter id="mottleL" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="17"/>
+<feColorMatrix values="0 0 0 0 0.92  0 0 0 0 0.89  0 0 0 0 0.66  -0.6 0 0 0 0.27"/></filter>
 <filter id="patches" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="11"/>
 <feColorMatrix values="0 0 0 0 0.80  0 0 0 0 0.70  0 0 0 0 0.46  0 2.6 0 0 -1.1"/></filter>
 <filter id="lush" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.02" numOctaves="2" seed="5"/>
@@ -71,39 +75,63 @@ o.append('''<defs>
 <radialGradient id="leafB" gradientUnits="userSpaceOnUse" cx="-2" cy="-3" r="8"><stop offset="0" stop-color="#b9e07a"/><stop offset="0.55" stop-color="#6fa83e"/><stop offset="1" stop-color="#3f7426"/></radialGradient>
 <radialGradient id="leafG" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#b4c878"/><stop offset="0.55" stop-color="#6f8f3c"/><stop offset="1" stop-color="#3f5a24"/></radialGradient>
 <radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#c8cf86"/><stop offset="0.55" stop-color="#879a48"/><stop offset="1" stop-color="#52652a"/></radialGradient>
-<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f8be5a"/><stop offset="0.5" stop-color="#f39a2e"/><stop offset="1" stop-color="#b8561a"/></radialGradient>
-<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f8dc6e"/><stop offset="0.5" stop-color="#f0c23a"/><stop offset="1" stop-color="#b67e1c"/></radialGradient>
+<radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#e4cc7e"/><stop offset="0.5" stop-color="#c09c44"/><stop offset="1" stop-color="#7a6020"/></radialGradient>
+<radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f2d27a"/><stop offset="0.5" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></radialGradient>
 <radialGradient id="rockG" gradientUnits="userSpaceOnUse" cx="-2.5" cy="-3" r="10" fx="-3.2" fy="-3.8"><stop offset="0" stop-color="#d6d8d2"/><stop offset="0.5" stop-color="#b4b6b4"/><stop offset="1" stop-color="#7a7f80"/></radialGradient>
 <linearGradient id="plank" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d9a866"/><stop offset="0.5" stop-color="#b98245"/><stop offset="1" stop-color="#8a5a2b"/></linearGradient>
 ''')
 # tree crowns as symbols: a ring of leafy lobes under one light from the top left, with clumps of leaves
 # catching the light or lying in shade; they are never rotated, so the light and the shadows agree
 rnd=random.Random(3)
+# A few crowns leave the round cluster for an outline of their own: a tall one, a lopsided one
+# leaning to one side, a crown of two lobes; the same leaves, moved, under the same light.
+SHAPES={('tg',3):'tall',('tg',4):'twin',('tl',3):'lean',('tl',4):'tall',('to',4):'lean'}
+def reshape(shape,x,y):
+    if shape=='tall': return x*0.8,y*1.3-1.5
+    if shape=='lean': return (x*1.4+1,y*0.95) if x>0 else (x*0.9+1,y*1.05)
+    if shape=='twin': return x*0.95+(3.4 if x>0 else -3.4),y*0.9+(-1.5 if x>0 else 1.2)
+    return x,y
 def crown(idn,grad,rim,v,hi):
+    shape=SHAPES.get((idn,v))
     s='<g id="%s%d">'%(idn,v)
-    s+='<ellipse cx="4.5" cy="5.5" rx="15" ry="13.5" fill="url(#shade)"/>'
+    s+='<ellipse cx="4.5" cy="5.5" rx="%g" ry="%g" fill="url(#shade)"/>'%{'tall':(12.5,17),'lean':(16.5,13.5),'twin':(18,13)}.get(shape,(15,13.5))
     lobes=[(0,0,8)]
     n=rnd.randint(7,9)
     for k in range(n):
         a=k*6.283/n+rnd.uniform(-0.25,0.25); d=rnd.uniform(5.5,7)
         lobes.append((d*math.cos(a),d*math.sin(a),rnd.uniform(4.3,5.6)))
+    if shape=='twin':
+        # the middle lobe parts in two, one for each half of the crown, and the ring keeps only
+        # its lobes off the middle, so that a waist parts the two halves
+        lobes=[(-3.6,1.2,6.0),(3.4,-1.5,7.0)]+[reshape(shape,x,y)+(r,) for x,y,r in lobes[1:] if abs(x)>1.5]
+    elif shape:
+        # the leaning side's lobes a little fuller
+        lobes=[(0,0,8)]+[reshape(shape,x,y)+((r*1.12,) if shape=='lean' and x>0 else (r,)) for x,y,r in lobes[1:]]
+        lobes.append((0,-6.5,6.2) if shape=='tall' else (6,0.5,6.5))
+    def covered(x,y,r):
+        return any(math.hypot(x-lx,y-ly)<lr-r for lx,ly,lr in lobes)
     s+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'%(x,y,r+0.9,rim) for x,y,r in lobes)
     s+=''.join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#%s)"/>'%(x,y,r,grad) for x,y,r in lobes)
     for k in range(16):
         a=rnd.uniform(0,6.283); d=rnd.uniform(0,9); x=d*math.cos(a); y=d*math.sin(a)
         lit=(-x-y)/12.0
+        x,y=reshape(shape,x,y)
         if lit>0.05:
             # a cluster of leaves catching the light: three small leaves of the crown's own lit
             # colour around the spot, never a round white dab
             r=rnd.uniform(1.4,2.4); op=min(0.55,lit*0.8)
-            s+=''.join('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" transform="rotate(%d %.1f %.1f)" fill="%s" opacity="%.2f"/>'%(
+            if not shape or covered(x,y,r): s+=''.join('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" transform="rotate(%d %.1f %.1f)" fill="%s" opacity="%.2f"/>'%(
                 x+r*0.55*math.cos(b),y+r*0.55*math.sin(b),r*0.55,r*0.32,int(math.degrees(b)),x+r*0.55*math.cos(b),y+r*0.55*math.sin(b),hi,op)
                 for b in (x*1.7+0.4,x*1.7+2.5,x*1.7+4.4))
-        elif lit<-0.1: s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,rnd.uniform(1.3,2.2),min(0.22,-lit*0.3))
+        elif lit<-0.1:
+            r=rnd.uniform(1.3,2.2)
+            # a clump in shade, only where the moved leaves still cover it
+            if not shape or covered(x,y,r):
+                s+='<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#000" opacity="%.2f"/>'%(x,y,r,min(0.22,-lit*0.3))
     return s+'</g>'
 crowns=''
 for v in range(5):
-    crowns+=crown('tg','leafG','#2f4a1c',v,'#d2e494')+crown('tl','leafG2','#3d521e',v,'#dde0a0')+crown('to','leafO','#8a3a10',v,'#ffcf72')+crown('ty','leafY','#8a5a12',v,'#fff0a0')
+    crowns+=crown('tg','leafG','#2f4a1c',v,'#d2e494')+crown('tl','leafG2','#3d521e',v,'#dde0a0')+crown('to','leafO','#524012',v,'#e8dca0')+crown('ty','leafY','#6a4a10',v,'#f6e2a0')
 o.append(crowns)
 # rocks: a few irregular shapes, lit from the top left, some with moss
 def rock(v,pts,moss):
@@ -157,6 +185,8 @@ o.append('<rect width="570" height="570" fill="url(#land)"/>')
 o.append('<rect width="570" height="570" filter="url(#lush)"/>')
 o.append('<rect width="570" height="570" filter="url(#patches)"/>')
 o.append('<rect width="570" height="570" filter="url(#relief)"/>')
+o.append('<rect width="570" height="570" filter="url(#mottle)"/>')
+o.append('<rect width="570" height="570" filter="url(#mottleL)"/>')
 o.append('<rect width="570" height="570" filter="url(#grain)"/>')
 # grass tufts
 tufts=[]
@@ -391,7 +421,7 @@ for gx,gy,gr,n in groves:
         a=random.uniform(0,6.28); rr=gr*math.sqrt(random.random())
         x=gx+rr*math.cos(a); y=gy+rr*math.sin(a); s=random.uniform(0.9,1.5)
         if 8<x<562 and 8<y<562 and clear(x,y,10*s) and put(x,y,10*s):
-            t=random.choices(['tg','tl','to','ty'],[4,3,3,1])[0]
+            t=random.choices(['tg','tl','to','ty'],[5,4,1.6,0.8])[0]
             items.append((y,'<use xlink:href="#%s%d" transform="translate(%.1f,%.1f) scale(%.2f,%.2f)"/>'%(t,random.randrange(5),x,y,s*random.uniform(0.92,1.08),s*random.uniform(0.92,1.08)))); n-=1
 for k in range(40):
     x=random.uniform(10,560); y=random.uniform(10,560); s=random.uniform(0.8,1.2)
