@@ -465,8 +465,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     for a, b in zip(tips, tips[1:] + [root]):
         # each panel's edge bows in towards the wrist
         mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        cx, cy = mx + (wr[0] - mx) * 0.22, my + (wr[1] - my) * 0.22
+        cx, cy = mx + (wr[0] - mx) * 0.36, my + (wr[1] - my) * 0.36
         mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
+    # the membrane thins and darkens towards its trailing edge between the fingers
+    trail = "M%d,%d" % tips[0] + mem.split("L%d,%d" % tips[0], 1)[1]
     mem += " Z"
     g += '<path d="%s" fill="%s" %s%s/>' % (mem, membrane, stf(membrane), FORM)
     # each panel of the membrane sags from the finger above it: a soft shade along the bone's
@@ -476,9 +478,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     for t in tips:
         g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
             wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (-4 if mirror else 4, ink))
-    # the membrane thins and darkens towards its trailing edge between the fingers: a broad soft
-    # shade laid along that scalloped edge, inside the wing
-    trail = "M%d,%d" % tips[0] + mem.split("L%d,%d" % tips[0], 1)[1].rsplit(" Z", 1)[0]
+    # (a broad soft shade laid along that scalloped edge, inside the wing)
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round" opacity="0.42"/>' % (trail, ink)
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round" opacity="0.2"/>' % (trail, ink)
     g += '</g></g>'
@@ -526,6 +526,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # edge of its own below, only its outline over the top where it rises from the back
     g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
     g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
+    # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
+    # seam where the neck's lower edge would meet the shoulder in a dark wedge
+    g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
     g += '</g>' + legs
     # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
     # wrist; each foot stands on toes that end in pale claws
@@ -551,17 +554,17 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         for fx in (71, 80, 90):
             g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
     else:
-        # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and its
-        # claws curled down over the grass
-        fore = ("M28,-91 C42,-96 55,-89 55,-77 C55,-73 57,-71 61,-73 C69,-78 80,-82 89,-81 "
+        # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and narrowing
+        # to a slim wrist, its claws curled down over the grass
+        fore = ("M28,-91 C42,-96 55,-89 55,-77 C55,-73 57,-71 61,-73 C69,-77 79,-79 87,-79 "
                 "C96,-80 102,-77 105,-71 C108,-67 110,-61 109,-56 C105,-57 101,-58 97,-57 "
-                "C93,-60 89,-62 85,-61 C77,-58 67,-52 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
+                "C93,-61 89,-66 85,-67 C77,-62 67,-53 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
                 "C31,-58 22,-76 28,-91 Z")
         g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
         # the sun along the upper arm and forearm, the elbow's knob and the crease inside it, the
         # wrist's fold, and the knuckles of the toes curled down over the grass
         g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" opacity="0.6" filter="url(#softline)"/>' % belly
-        g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-80 C84,-74 84,-67 86,-62 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
+        g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-78 C85,-74 85,-70 86,-67 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
         for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
             g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
     # the hind foot's toes parted
