@@ -9,8 +9,9 @@ outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubl
 mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
 and two rounded forepaws). Two red wings rise from behind the shield's top corners, one design for
 both scales, drawn on each scale's own grid with a 1 px ink outline like the shield's: a leading
-edge rising from the shoulder behind the corner, arching up and out above the shield and bending
-at the wrist down to the tip, a band of coverts a step lighter along under it (scalloped at 2x),
+edge rising from the shoulder behind the corner, arching up and out above the shield to a sharp
+wrist, where it turns down at a clear angle to the tip, a thin band of coverts a step lighter
+along under it (scalloped at 2x),
 and five flight feathers hanging from it, fanning out and down each at its own angle, from the
 innermost slanting in under the shield to the outermost, the longest, slanting out; the shield
 lies over the wing's root, so wing and shield are one shape; each tapering to a rounded point so that the tips step up towards the
@@ -119,13 +120,19 @@ def bez(p0, p1, p2, t):
 
 # The left wing, in 1x units; the right wing is the same mirrored about x 24.5. Its leading edge,
 # the arm, rises from the shoulder behind the shield's upper corner, arches up and out well above
-# the shield and bends at the wrist down to the tip, outside; a band of coverts runs along under it.
-SHOULDER, BEND, TIP = (19.0, 13.0), (12.0, -4.5), (2.0, 8.0)
+# the shield to the wrist, turns down there at a clear angle and runs nearly straight out to the
+# tip, outside, so the wing's top reads as a bird's wrist and not a rounded hood; a thin band of
+# coverts runs under it.
+SHOULDER, BEND, WRIST, TIP = (19.0, 13.0), (15.0, 2.0), (8.5, 0.5), (2.0, 8.0)
+AT_WRIST = 8 / 12  # how far along the arm, 0 to 1, the wrist lies
 
 
 def arm(t):
     """The leading edge at t, 0 at the shoulder and 1 at the tip."""
-    return bez(SHOULDER, BEND, TIP, t)
+    if t <= AT_WRIST:
+        return bez(SHOULDER, BEND, WRIST, t / AT_WRIST)
+    u = (t - AT_WRIST) / (1 - AT_WRIST)
+    return tuple(a + (b - a) * u for a, b in zip(WRIST, TIP))
 
 
 # The flight feathers hang from the arm, five of them at both scales: where each one's root lies
@@ -165,11 +172,11 @@ def wing_pixels(mirror, z=1):
     upper = [arm(i / 12) for i in range(13)]
     lower = []
     for i in range(12, -1, -1):
-        (ax, ay), depth = upper[i], 4.6 - 1.6 * (i / 12)
+        (ax, ay), depth = upper[i], 3.4 - 1.0 * (i / 12)
         lower.append((ax + 0.9, ay + depth))
         if z == 2 and i > 0:
             bx, by = upper[i - 1]
-            lower.append(((ax + bx) / 2 + 0.9, (ay + by) / 2 + 4.6 - 1.6 * ((i - 0.5) / 12) + 0.9))
+            lower.append(((ax + bx) / 2 + 0.9, (ay + by) / 2 + 3.4 - 1.0 * ((i - 0.5) / 12) + 0.7))
     band = [(x * z, y * z - 0.3 * z) for x, y in upper] + [(x * z, y * z) for x, y in lower]
     shapes.append((band, None))
     owner = {}

@@ -4,8 +4,9 @@ pages of every size) and the 44 x 41 picture on white (../icon.svg): the same de
 16 px pixel maps (gen_icon16.py), drawn smooth on their 16-unit grid so that every size shows one
 icon. A red bush on fire: three tongues of flame rising from a row of leaf clumps, a tall one in
 the middle, a lower one on the left and a shorter one on the right, each leaning a little to the
-right; each red, lit along its top left, round a gold core and a lit heart, the palest low in the
-middle one; the bush's foot in shade, its dark bare stems running down into a brown mound. Every
+right; each red, lit along its top left, the side ones red all through with a lit red inside
+towards the sun, the middle one round a small gold core and a pale heart, as in the 14 and 16 px
+maps, so the three never melt into one gold blob; the bush's foot in shade, its dark bare stems running down into a brown mound. Every
 square page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and
 ImageMagick's convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41
 picture stays smooth. See ../../STYLE.md."""
@@ -62,10 +63,12 @@ def drawing(px):
   <g fill="#b3261e" transform="translate(0.7,0.5)">{fire}</g>
   <ellipse cx="10.6" cy="11.6" rx="4.6" ry="1.2" fill="#8e1c14"/>
   </g>
-  <!-- each tongue's gold core round a lit heart, the palest low in the middle -->
-  <g fill="#d9a63a">{"".join(tongue(cx, w, tip, 0.62) for cx, w, tip in TONGUES)}</g>
-  <g fill="#f2d27a">{"".join(tongue(cx, w, tip, 0.4) for cx, w, tip in TONGUES)}</g>
-  <g fill="#fbeab8">{"".join(tongue(cx, w, tip, 0.2) for cx, w, tip in TONGUES[:1])}</g>
+  <!-- the side tongues red, a lit red inside them towards the sun; only the middle one has a
+       small gold core round a pale heart, as in the 14 and 16 px maps -->
+  <g fill="#e06a52" transform="translate(-0.35,0)">{"".join(tongue(cx, w, tip, 0.5) for cx, w, tip in TONGUES[1:])}</g>
+  <g fill="#d9a63a">{"".join(tongue(cx, w, tip, 0.57) for cx, w, tip in TONGUES[:1])}</g>
+  <g fill="#f2d27a">{"".join(tongue(cx, w, tip, 0.37) for cx, w, tip in TONGUES[:1])}</g>
+  <g fill="#fbeab8">{"".join(tongue(cx, w, tip, 0.18) for cx, w, tip in TONGUES[:1])}</g>
 '''
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
 chronicle and a war arrow, struck into the disk with its head sunk in and the face cracked round
-the hole (save) or flying out of a hole torn in its edge, a puff of dust blown out after it and streaks of air
+the hole (save) or flying out of a hole torn in its edge, a puff of dust blown out after it (flecked with the disk's blue) and streaks of air
 trailing behind its feathers (load). The arrow
 has a steel head with barbs, a slim wooden shaft, a band of the order's red wound round it and
 two swept vanes of pale grey feather, red at their tips, and a nock; the disk is drawn in the
@@ -280,6 +280,7 @@ TORN_JAWS = ([(-0.5, 17.5), (1.0, 14.0), (4.5, 12.0), (4.0, 15.5), (2.0, 20.0)],
              [(-0.5, 27.5), (1.0, 31.0), (4.5, 33.0), (4.0, 29.5), (2.0, 25.0)])
 TORN_CRACKS = (((-4.5, 20.0), (-6.5, 18.0), (-7.5, 16.0)), ((-4.5, 25.0), (-6.5, 27.0), (-7.5, 29.0)))
 PUFF = ((4.8, 22.5, 2.8), (7.5, 21.4, 2.3), (7.5, 23.8, 2.2), (9.3, 22.5, 1.9))
+PUFF_FLECKS = ((4.5, 21.5), (7.5, 23.0))  # flecks of the disk's blue in the puff, 1x pixels
 
 
 def torn_load(edge, tail, z):
@@ -305,6 +306,15 @@ def torn_load(edge, tail, z):
         rim = any((c[0] + ex, c[1] + ey) not in puff for ex, ey in N4)
         top = (c[0], c[1] - 1) not in puff or (c[0] - 1, c[1]) not in puff
         p[c] = "#8a949a" if rim and not top else "#b4bcc0" if rim else "#dde2e4"
+    # a step of grey inside its shaded rim, so the puff is round and not a smudge, and a fleck of
+    # the disk's blue in its heart, the dust the arrow tore out of it
+    for c in puff:
+        if p[c] == "#dde2e4" and any(p.get((c[0] + ex, c[1] + ey)) == "#8a949a" for ex, ey in ((1, 0), (0, 1), (1, 1))):
+            p[c] = "#c3cacf"
+    for fx, fy in PUFF_FLECKS:
+        for c in ((int(z * (edge + fx)) + i, int(z * fy) + j) for i in range(z) for j in range(z)):
+            if p.get(c) == "#dde2e4":
+                p[c] = "#6fb6d6"
     # the jaws, bent out: the disk's blue, an ink outline, lit along the rim the sun falls on
     for jaw in TORN_JAWS:
         cs = cells(jaw)
