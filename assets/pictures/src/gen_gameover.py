@@ -557,8 +557,10 @@ def stroke(points, colour, width, opacity, filt=None, cap="round"):
 
 
 def blob(x, y, rx, ry, rot, colour, opacity, filt):
-    return '<ellipse cx="0" cy="0" rx="%s" ry="%s" transform="translate(%s) rotate(%s)" fill="%s" opacity="%.2f" filter="url(#%s)"/>' % (
-        f(rx), f(ry), pt(x, y), f(rot), colour, opacity, filt)
+    # the blur on a group in the picture's own frame: on the turned ellipse itself the filter's
+    # region, given in the picture's frame, would fall in the ellipse's frame and miss it
+    return '<g opacity="%.2f" filter="url(#%s)"><ellipse cx="0" cy="0" rx="%s" ry="%s" transform="translate(%s) rotate(%s)" fill="%s"/></g>' % (
+        opacity, filt, f(rx), f(ry), pt(x, y), f(rot), colour)
 
 
 def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
@@ -599,8 +601,8 @@ def joint_form(fg, k, crease=True):
     ux, uy = ux / ul, uy / ul
     rot = math.degrees(math.atan2(uy, ux))
     w = fg["half"][k]
-    s = blob(x + ux * w * 0.55 + 0.5, y + uy * w * 0.55 + 0.5, w * 0.45, w * 0.8, rot, SKIN_SHADE, 0.55, "soft1")
-    s += blob(x - ux * w * 0.1 - 0.6, y - uy * w * 0.1 - 0.6, w * 0.5, w * 0.6, rot, SKIN_LIT, 0.75, "soft1")
+    s = stroke([(x - ux * w * 0.5 - 0.5, y - uy * w * 0.5 - 0.5), (x + ux * w * 0.2 - 0.5, y + uy * w * 0.2 - 0.5)], SKIN_LIT, w * 0.9, 0.3, "soft1")
+    s += stroke([(x + ux * w * 0.45 + 0.5, y + uy * w * 0.45 + 0.5), (x + ux * w * 0.9 + 0.5, y + uy * w * 0.9 + 0.5)], SKIN_SHADE, w * 0.9, 0.2, "soft1")
     if crease:
         nx, ny = -uy, ux
         for off in (-0.12, 0.14):
@@ -655,7 +657,7 @@ def hand(P, pose, idx):
     # the back of the hand rounds over the metacarpals: a broad soft light on its upper left,
     # a soft shade along the little finger's side and down to the wrist
     mid = P(pose["dome"][0], pose["dome"][1])
-    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot, "#f3c9a3", 0.55, "soft3")
+    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot, "#f3c9a3", 0.35, "soft3")
     # the tendons from the wrist to the knuckles, faint light ridges with a little shade beside
     for (x0, y0), (x1, y1) in pose["tendons"]:
         a0, a1 = P(x0, y0), P(x1, y1)
@@ -671,14 +673,17 @@ def hand(P, pose, idx):
         x, y = P(fx, fy + 2.5)
         w = fg["half"][0]
         rot = math.degrees(math.atan2(*P.angle(0)[::-1]))
-        s += blob(x + 1.8, y + 2.0, w * 0.75, w * 1.0, rot, "#a06845", 0.6, "soft2")
-        s += blob(x - 0.9, y - 0.9, w * 0.62, w * 0.85, rot, "#fde6cf", 1.0, "soft2")
+        # the rise drawn along the finger's bone, over the joint and on back into the hand, not
+        # as a round spot: a lit ridge on its top and its shade just past it, down and right
+        ux, uy = fg["dir"]
+        s += stroke([(x - ux * 7 + 1.6, y - uy * 7 + 1.8), (x + ux * 2 + 1.6, y + uy * 2 + 1.8)], "#a06845", w * 1.1, 0.3, "soft2")
+        s += stroke([(x - ux * 8 - 0.8, y - uy * 8 - 0.8), (x + ux * 2.5 - 0.8, y + uy * 2.5 - 0.8)], "#fde6cf", w * 0.8, 0.45, "soft2")
     for k in range(len(fingers) - 1):
         a, b = fingers[k], fingers[k + 1]
         (xa, ya), (xb, yb) = a["centre"][3], b["centre"][3]
         vx, vy = (xa + xb) / 2, (ya + yb) / 2
         dx, dy = P.angle(0)
-        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 3.8, 0.75, "soft2")
+        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 4.2, 0.9, "soft2")
     # the fingers' joints, and their shade and light as rounded forms
     for fg in fingers + [thumb]:
         for j, k in enumerate(fg["joints"]):
@@ -687,7 +692,7 @@ def hand(P, pose, idx):
             s += joint_form(fg, k, crease=(j > 0 or fg is thumb))
     # the thumb's root: the soft bulge of its muscle in the web, and the web's shade
     r0 = thumb["centre"][thumb["joints"][0]]
-    s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.35, "soft3")
+    s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.25, "soft3")
     s += '</g>'
     # where two fingers lie close, the line between them; each finger's own contour, faint,
     # so it parts from its neighbour without a hard cartoon line
