@@ -1,7 +1,8 @@
 """The backstory button's picture (109 x 85): a parchment scroll covered in writing, with a red
-initial and a red wax seal on gold ribbons, between two wooden rollers. Drawn in the hand of the
-panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, one highlight line on each
-roller, a band of shade where the sheet curls round each roller, no shadow. For 2x it is drawn
+initial and a red wax seal on gold ribbons, between two wooden rollers with the parchment wound
+round each, only the wood's ends and the gold knobs showing beyond the roll. Drawn in the hand of
+the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, the roll lit on its top
+and shaded underneath, a band of shade where the sheet curls off each roll, no shadow. For 2x it is drawn
 again (218 x 170) rather than zoomed: the same sheet, rollers, initial and seal in the same
 places, with 1 px ink outlines and the detail twice the pixels hold: the writing in strokes of
 script (tone only, no letter shapes: a dark base stroke two pixels deep under a lighter band)
@@ -130,6 +131,13 @@ def roller(y0):
         put(x0 + 1, y0 + 2, COLOURS["G"])
         put(x0 + 2, y0 + 2, COLOURS["G"])
         frame(x0, y0, x0 + 4, y0 + 8)
+    # the parchment wound round it: a roll of the sheet over the rod, as wide as the sheet, so
+    # only the wood's ends and the knobs show beyond it; lit on its top, shaded underneath
+    rect(SX0, y0, SX1, y0 + 8, COLOURS["p"])
+    rect(SX0, y0 + 1, SX1, y0 + 1, COLOURS["l"])
+    rect(SX0, y0 + 6, SX1, y0 + 6, COLOURS["s"])
+    rect(SX0, y0 + 7, SX1, y0 + 8, COLOURS["c"])
+    frame(SX0, y0 - 1, SX1, y0 + 9)
 
 
 roller(6)
@@ -306,6 +314,12 @@ def roller2(y0):
         collar = x0 + 7 if x0 < 100 else x0 + 2
         rect2(collar, 2 * y0 + 1, collar, 2 * y0 + 16, COLOURS["o"])
         frame2(x0, 2 * y0, x0 + 9, 2 * y0 + 17)
+    # the parchment wound round the rod, as at 1x
+    rect2(A0, top + 1, A1, bottom - 1, COLOURS["p"])
+    rect2(A0 + 1, top + 3, A1 - 1, top + 4, COLOURS["l"])
+    rect2(A0, bottom - 6, A1, bottom - 5, COLOURS["s"])
+    rect2(A0, bottom - 4, A1, bottom - 1, COLOURS["c"])
+    frame2(A0, top, A1, bottom)
 
 
 roller2(6)

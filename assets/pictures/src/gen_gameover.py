@@ -5,6 +5,7 @@ the ferns frame the corners. Run: python3 gen_gameover.py (writes ../gameover.sv
 """
 import math
 import random
+import re
 
 from svg_number import f
 
@@ -264,7 +265,7 @@ for y, x, r, wet in sorted(pool_rocks_near):
     o(rock(x, y, r, wet=wet))
 
 
-def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0):
+def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0, rib_w=None):
     """One fern frond: an arching stalk with paired leaflets that shorten towards its tip and
     point forwards along it; its leaflets are notched at their edge."""
     a = math.radians(angle)
@@ -273,7 +274,7 @@ def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0):
     mx = (x0 + ex) / 2 - bend * math.sin(a)
     my = (y0 + ey) / 2 + bend * math.cos(a)
     s = '<path d="M%s Q%s %s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (
-        pt(x0, y0), pt(mx, my), pt(ex, ey), rib, f(max(1.2, length / 90)))
+        pt(x0, y0), pt(mx, my), pt(ex, ey), rib, f(rib_w or max(1.2, length / 90)))
     n = int(length / 9)
     leaves = []
     for k in range(2, n):
@@ -304,7 +305,7 @@ def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0):
     return s
 
 
-def clump(x, y, base, spread, count, length, shade, shadow=True, pinna_w=1.0):
+def clump(x, y, base, spread, count, length, shade, shadow=True, pinna_w=1.0, rib_w=None):
     """Fronds of one fern rising from one crown, each at its own angle, length and arch."""
     greens = [("#2e5a25", "#23461c"), ("#3b6f2c", "#2b5421"), ("#4d8a34", "#386a26"), ("#203f1b", "#182f14")]
     s = ''
@@ -320,7 +321,7 @@ def clump(x, y, base, spread, count, length, shade, shadow=True, pinna_w=1.0):
         ln = length * rnd.uniform(0.72, 1.0)
         # shade -1: the darkest green, for the old fronds under a fern's crown
         colour, rib = greens[3] if shade < 0 else greens[min(2, shade + (k % 2))]
-        s += frond(x, y, ang, ln, ln * rnd.choice((-1, 1)) * rnd.uniform(0.08, 0.16), colour, rib, pinna_w)
+        s += frond(x, y, ang, ln, ln * rnd.choice((-1, 1)) * rnd.uniform(0.08, 0.16), colour, rib, pinna_w, rib_w)
     return s
 
 
@@ -394,6 +395,8 @@ for x, y, r in BEYOND:
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#5a4a2a" opacity="0.35" filter="url(#blur6)"/>' % (
         f(x + 4), f(y + r * 0.4), f(r * 1.6), f(r * 0.9)))
     o(rock(x, y, r, False))
+    if (x, y) == (150, 60):
+        TOP_LEFT_ROCK = "rk%d" % ROCK_N[0]
     # the earth over the rock's foot, feathered so that the stone goes into the ground
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#4f5a2c" opacity="0.85" filter="url(#blur2)"/>' % (
         f(x + 2), f(y + r * 0.62), f(r * 0.95), f(r * 0.22)))
@@ -410,6 +413,7 @@ for x, y, r in BEYOND:
 for x, y, rx, ry, op in ((0, 0, 250, 200, 0.55), (800, 0, 280, 220, 0.8), (0, 230, 120, 150, 0.6), (800, 240, 120, 150, 0.65),
                           (420, -10, 300, 80, 0.6)):
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#fernshade)" opacity="%.2f"/>' % (f(x), f(y), f(rx), f(ry), op))
+big_ferns = []
 # the big ferns, each in two layers: older, darker fronds below, filling the gaps between the
 # fronds of the younger ones above with broad leaflets, so each fern reads as a solid mass
 for x, y, base, spread, count, ln, shade in ((-10, -10, 40, 80, 6, 175, 0), (810, -8, 140, 80, 6, 175, 0),
@@ -417,13 +421,26 @@ for x, y, base, spread, count, ln, shade in ((-10, -10, 40, 80, 6, 175, 0), (810
                                              (70, 420, -50, 70, 5, 130, 1), (730, 420, -130, 70, 5, 130, 1),
                                              (330, -25, 95, 80, 4, 105, 0), (200, -30, 70, 70, 4, 120, 1),
                                              (610, -30, 110, 70, 4, 120, 1), (480, -25, 85, 80, 4, 100, 0)):
-    o(clump(x, y, base + spread * 0.08, spread * 1.15, count, ln * 0.92, -1, pinna_w=1.35))
-    o(clump(x, y, base, spread, count + 1, ln, shade, shadow=False, pinna_w=1.25))
+    big_ferns.append(clump(x, y, base + spread * 0.08, spread * 1.15, count, ln * 0.92, -1, pinna_w=1.35))
+    big_ferns.append(clump(x, y, base, spread, count + 1, ln, shade, shadow=False, pinna_w=1.25))
+    o(big_ferns[-2] + big_ferns[-1])
+
+
+def darker(svg, k):
+    """The same drawing with every colour of it darkened by k; its shadows left out."""
+    svg = re.sub(r'<ellipse[^>]*/>', '', svg)
+    return re.sub(r'#([0-9a-f]{6})', lambda m: mix("#000000", "#" + m.group(1), k), svg)
+
+
+# over the pale stone at the top left the leaflets would read as see-through in the fern's own
+# greens: there they are a darker green, so the fronds lie over the stone as solid leaves
+o('<g clip-path="url(#%s)">%s</g>' % (TOP_LEFT_ROCK, darker("".join(big_ferns), 0.68)))
 # young ferns over the heath in the middle, and fronds leaning in over the top edge
 o(clump(405, -30, 90, 90, 5, 125, 1))
 for x, y, base, ln in ((270, 92, -95, 58), (520, 82, -80, 62), (385, 70, -90, 52), (160, 160, -60, 62),
                        (660, 150, -120, 60), (325, 30, 60, 46), (590, 110, -100, 50)):
-    o(clump(x, y, base, 150, 7, ln, 1 + (x % 2), shadow=False, pinna_w=1.6))
+    # the two at the sides, out in the open, on stouter stalks that carry them at 1x
+    o(clump(x, y, base, 150, 7, ln, 1 + (x % 2), shadow=False, pinna_w=1.6, rib_w=2.0 if x in (160, 660) else None))
 
 # The hands, painted in the field's hand: each hand is one silhouette (the back, the four fingers
 # and the thumb run together, so no seam shows where a finger leaves the hand), shaded as a form
@@ -540,8 +557,10 @@ def stroke(points, colour, width, opacity, filt=None, cap="round"):
 
 
 def blob(x, y, rx, ry, rot, colour, opacity, filt):
-    return '<ellipse cx="0" cy="0" rx="%s" ry="%s" transform="translate(%s) rotate(%s)" fill="%s" opacity="%.2f" filter="url(#%s)"/>' % (
-        f(rx), f(ry), pt(x, y), f(rot), colour, opacity, filt)
+    # the blur on a group in the picture's own frame: on the turned ellipse itself the filter's
+    # region, given in the picture's frame, would fall in the ellipse's frame and miss it
+    return '<g opacity="%.2f" filter="url(#%s)"><ellipse cx="0" cy="0" rx="%s" ry="%s" transform="translate(%s) rotate(%s)" fill="%s"/></g>' % (
+        opacity, filt, f(rx), f(ry), pt(x, y), f(rot), colour)
 
 
 def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
@@ -582,8 +601,8 @@ def joint_form(fg, k, crease=True):
     ux, uy = ux / ul, uy / ul
     rot = math.degrees(math.atan2(uy, ux))
     w = fg["half"][k]
-    s = blob(x + ux * w * 0.55 + 0.5, y + uy * w * 0.55 + 0.5, w * 0.45, w * 0.8, rot, SKIN_SHADE, 0.55, "soft1")
-    s += blob(x - ux * w * 0.1 - 0.6, y - uy * w * 0.1 - 0.6, w * 0.5, w * 0.6, rot, SKIN_LIT, 0.75, "soft1")
+    s = stroke([(x - ux * w * 0.5 - 0.5, y - uy * w * 0.5 - 0.5), (x + ux * w * 0.2 - 0.5, y + uy * w * 0.2 - 0.5)], SKIN_LIT, w * 0.9, 0.3, "soft1")
+    s += stroke([(x + ux * w * 0.45 + 0.5, y + uy * w * 0.45 + 0.5), (x + ux * w * 0.9 + 0.5, y + uy * w * 0.9 + 0.5)], SKIN_SHADE, w * 0.9, 0.2, "soft1")
     if crease:
         nx, ny = -uy, ux
         for off in (-0.12, 0.14):
@@ -638,7 +657,7 @@ def hand(P, pose, idx):
     # the back of the hand rounds over the metacarpals: a broad soft light on its upper left,
     # a soft shade along the little finger's side and down to the wrist
     mid = P(pose["dome"][0], pose["dome"][1])
-    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot, "#f3c9a3", 0.55, "soft3")
+    s += blob(mid[0], mid[1], 17 * P.S, 24 * P.S, P.rot, "#f3c9a3", 0.35, "soft3")
     # the tendons from the wrist to the knuckles, faint light ridges with a little shade beside
     for (x0, y0), (x1, y1) in pose["tendons"]:
         a0, a1 = P(x0, y0), P(x1, y1)
@@ -654,14 +673,17 @@ def hand(P, pose, idx):
         x, y = P(fx, fy + 2.5)
         w = fg["half"][0]
         rot = math.degrees(math.atan2(*P.angle(0)[::-1]))
-        s += blob(x + 1.8, y + 2.0, w * 0.75, w * 1.0, rot, "#a06845", 0.6, "soft2")
-        s += blob(x - 0.9, y - 0.9, w * 0.62, w * 0.85, rot, "#fde6cf", 1.0, "soft2")
+        # the rise drawn along the finger's bone, over the joint and on back into the hand, not
+        # as a round spot: a lit ridge on its top and its shade just past it, down and right
+        ux, uy = fg["dir"]
+        s += stroke([(x - ux * 7 + 1.6, y - uy * 7 + 1.8), (x + ux * 2 + 1.6, y + uy * 2 + 1.8)], "#a06845", w * 1.1, 0.3, "soft2")
+        s += stroke([(x - ux * 8 - 0.8, y - uy * 8 - 0.8), (x + ux * 2.5 - 0.8, y + uy * 2.5 - 0.8)], "#fde6cf", w * 0.8, 0.45, "soft2")
     for k in range(len(fingers) - 1):
         a, b = fingers[k], fingers[k + 1]
         (xa, ya), (xb, yb) = a["centre"][3], b["centre"][3]
         vx, vy = (xa + xb) / 2, (ya + yb) / 2
         dx, dy = P.angle(0)
-        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 3.8, 0.75, "soft2")
+        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 4.2, 0.9, "soft2")
     # the fingers' joints, and their shade and light as rounded forms
     for fg in fingers + [thumb]:
         for j, k in enumerate(fg["joints"]):
@@ -670,7 +692,7 @@ def hand(P, pose, idx):
             s += joint_form(fg, k, crease=(j > 0 or fg is thumb))
     # the thumb's root: the soft bulge of its muscle in the web, and the web's shade
     r0 = thumb["centre"][thumb["joints"][0]]
-    s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.35, "soft3")
+    s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.25, "soft3")
     s += '</g>'
     # where two fingers lie close, the line between them; each finger's own contour, faint,
     # so it parts from its neighbour without a hard cartoon line
