@@ -48,15 +48,15 @@ defs = '''<defs>
 <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="s"/></feMerge></filter>
 <filter id="fold" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="3.5"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
-<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="3"/>
+<filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.45" numOctaves="1" seed="3"/>
 <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
 <filter id="patches" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.011 0.03" numOctaves="3" seed="11"/>
 <feColorMatrix values="0 0 0 0 0.8  0 0 0 0 0.77  0 0 0 0 0.48  0 2.6 0 0 -1.1"/></filter>
 <filter id="lush" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.018 0.045" numOctaves="2" seed="5"/>
 <feColorMatrix values="0 0 0 0 0.3  0 0 0 0 0.38  0 0 0 0 0.16  2.4 0 0 0 -1.2"/></filter>
-<filter id="fleck" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="17"/>
+<filter id="fleck" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.45" numOctaves="1" seed="17"/>
 <feColorMatrix values="0 0 0 0 0.22  0 0 0 0 0.19  0 0 0 0 0.1  1.1 0 0 0 -0.5"/></filter>
-<filter id="sheen" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="29"/>
+<filter id="sheen" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.45" numOctaves="1" seed="29"/>
 <feColorMatrix values="0 0 0 0 1  0 0 0 0 0.97  0 0 0 0 0.86  1.1 0 0 0 -0.52"/></filter>
 <filter id="castsil" filterUnits="userSpaceOnUse" x="-60" y="-60" width="920" height="523"><feFlood flood-color="#1e3512"/><feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3.5"/></filter>
 '''
@@ -161,7 +161,7 @@ o('<clipPath id="meadowclip"><path d="%s"/></clipPath>' % MEADOW)
 o('<g clip-path="url(#meadowclip)">')
 o('<rect y="200" width="800" height="203" filter="url(#lush)" opacity="0.55"/>')
 o('<rect y="200" width="800" height="203" filter="url(#patches)" opacity="0.45"/>')
-o('<rect width="800" height="403" filter="url(#grain)" opacity="0.7"/>')
+o('<rect width="800" height="403" filter="url(#grain)" opacity="0.25"/>')
 o('</g>')
 o('<ellipse cx="360" cy="285" rx="340" ry="92" fill="url(#sunlit)"/>')
 def cast(ref, ground, lean=0.5, fall=0.2, opacity=0.4):
@@ -775,8 +775,8 @@ o('<use href="#archer"/>')
 o('<mask id="sunclear" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d"><rect width="%d" height="%d" fill="#fff"/>'
   '<circle cx="172" cy="30" r="24" fill="#000" filter="url(#soft)"/></mask>' % (W, H, W, H))
 o('<g mask="url(#sunclear)">')
-o('<rect width="%d" height="%d" filter="url(#fleck)" opacity="0.55"/>' % (W, H))
-o('<rect width="%d" height="%d" filter="url(#sheen)" opacity="0.4"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#fleck)" opacity="0.18"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#sheen)" opacity="0.13"/>' % (W, H))
 o('</g>')
 o("</svg>")
 import os
