@@ -196,6 +196,8 @@ for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -
 # so that the jaws stand above the message box's top edge at every pixel ratio.
 NECK = 1.17
 HEAD_LIFT = -19
+# how far each neck swings forward and back in its S
+NECK_S = 26
 
 
 # Each dragon's own pose: its build (the body's width and depth), the curve of its neck, broad
@@ -210,7 +212,7 @@ def _cubic(p0, seg, t):
     return tuple(u ** 3 * p0[i] + 3 * u * u * t * p1[i] + 3 * u * t * t * p2[i] + t ** 3 * p3[i] for i in (0, 1))
 
 
-def neck_shape(back, front):
+def neck_shape(back, front, bend=lambda y: 0):
     """A neck from its back edge (root to head, then round the back of the jaw) and its front
     edge, cubic segments from under the jaw down to the chest: the throat swells under the jaw,
     the neck narrows, then the chest swells forward. Gives the outline, the pale throat strip
@@ -242,15 +244,54 @@ def neck_shape(back, front):
             a = _cubic(starts[k], seg, t)
             b = _cubic(istarts[k], inner[k], t)
             bands.append("M%s,%s Q%s,%s %s,%s" % (f(b[0]), f(b[1]), f((a[0] + b[0]) / 2), f((a[1] + b[1]) / 2 + 2.5), f(a[0] - 0.5), f(a[1])))
-    muscle = "M%s,%s C%s,%s %s,%s %s,%s" % (f(top[0] - 26), f(top[1] + 8), f(top[0] - 30), f(top[1] + 60),
-                                            f(front[1][4] - 12), f(front[1][5] + 30), f(front[2][4] - 14), f(front[2][5] + 6))
+    # (the muscle follows the neck's bend, if it has one)
+    mp = [(top[0] - 26, top[1] + 8), (top[0] - 30, top[1] + 60), (front[1][4] - 12, front[1][5] + 30), (front[2][4] - 14, front[2][5] + 6)]
+    mp = [(x + bend(y) - bend(y0), y) for (x, y), y0 in zip(mp, (top[1], top[1], front[1][5], front[2][5]))]
+    muscle = "M%s,%s C%s,%s %s,%s %s,%s" % tuple(f(v) for q in mp for v in q)
     return outline, strip, " ".join(bands), muscle
 
 
+# the back edge of each neck is cut into this many pieces before it is bent, so that the bend
+# follows the curve itself, not only its control points
+BACK_PIECES = 4
+
+
+def s_bend(back, front, a):
+    """Bends a neck drawn as a single sweep into an S: from the chest it swings forward by up
+    to a, then back by as much, then forward again into the head, which stays where it was
+    (the shift is nil at the neck's root, y -106, and under the head, y -256). The back edge's
+    first curve (root to head) is cut into BACK_PIECES first."""
+    def dx(y):
+        t = min(1, max(0, (-106 - y) / 150))
+        return a * math.sin(2 * math.pi * t) * (1 - 0.35 * t)
+    nums = [float(v) for v in back.replace("M", " ").replace("C", " ").replace(",", " ").split()]
+    pts = list(zip(nums[::2], nums[1::2]))
+    p0, rest = pts[0], pts[4:]
+    curve = pts[:4]
+    pieces = []
+    for k in range(BACK_PIECES):
+        # the piece of the curve from t0 to t1, its control points from the curve's derivative
+        t0, t1 = k / BACK_PIECES, (k + 1) / BACK_PIECES
+        a0, a1 = _cubic(curve[0], sum(curve[1:], ()), t0), _cubic(curve[0], sum(curve[1:], ()), t1)
+        h = (t1 - t0) / 3
+        def d(t):
+            u = 1 - t
+            return tuple(3 * u * u * (curve[1][i] - curve[0][i]) + 6 * u * t * (curve[2][i] - curve[1][i]) + 3 * t * t * (curve[3][i] - curve[2][i]) for i in (0, 1))
+        c1 = (a0[0] + h * d(t0)[0], a0[1] + h * d(t0)[1])
+        c2 = (a1[0] - h * d(t1)[0], a1[1] - h * d(t1)[1])
+        pieces += [c1, c2, a1]
+    pts = [p0] + pieces + rest
+    pts = [(x + dx(y), y) for x, y in pts]
+    back = "M%s,%s " % (f(pts[0][0]), f(pts[0][1])) + " ".join(
+        "C%s,%s %s,%s %s,%s" % tuple(f(v) for q in pts[k:k + 3] for v in q) for k in range(1, len(pts), 3))
+    front = [tuple(v for j in range(3) for v in (seg[2 * j] + dx(seg[2 * j + 1]), seg[2 * j + 1])) for seg in front]
+    return back, front, dx
+
+
 GOLD_POSE = {
-    "neck": neck_shape("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256",
-                       [(68, -240, 60, -226, 50, -214), (40, -200, 31, -184, 35, -164),
-                        (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)]),
+    "neck": neck_shape(*s_bend("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256",
+                               [(68, -240, 60, -226, 50, -214), (40, -200, 31, -184, 35, -164),
+                                (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)], NECK_S)),
     "lift": 12, "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
     # a deep chest curving down under the neck and a belly that tucks up towards the hind leg
@@ -261,9 +302,9 @@ GOLD_POSE = {
     "wing": ((-4, -258), [(-85, -306), (-160, -276), (-190, -206), (-160, -140)]),
 }
 GREEN_POSE = {
-    "neck": neck_shape("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
-                       [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
-                        (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)]),
+    "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
+                               [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
+                                (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], NECK_S)),
     "head_tilt": -17, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
@@ -272,12 +313,16 @@ GREEN_POSE = {
 
 
 def neck_back(outline):
-    """The back edge of a neck outline (its first curve, from the root upwards) as a function of
+    """The back edge of a neck outline (its first BACK_PIECES curves, root upwards) as a function of
     t from 0 to 1, giving the point and the direction there."""
-    nums = [float(v) for v in outline.replace("M", " ").replace("C", " ").replace(",", " ").split()[:8]]
-    p = [(nums[k], nums[k + 1]) for k in range(0, 8, 2)]
+    n = 2 + 6 * BACK_PIECES
+    nums = [float(v) for v in outline.replace("M", " ").replace("C", " ").replace(",", " ").split()[:n]]
+    pieces = [[(nums[k], nums[k + 1]) for k in range(j, j + 8, 2)] for j in range(0, n - 2, 6)]
 
     def at(t):
+        j = min(BACK_PIECES - 1, int(t * BACK_PIECES))
+        p = pieces[j]
+        t = t * BACK_PIECES - j
         u = 1 - t
         pt_ = tuple(u ** 3 * p[0][i] + 3 * u * u * t * p[1][i] + 3 * u * t * t * p[2][i] + t ** 3 * p[3][i] for i in (0, 1))
         d = tuple(3 * u * u * (p[1][i] - p[0][i]) + 6 * u * t * (p[2][i] - p[1][i]) + 3 * t * t * (p[3][i] - p[2][i]) for i in (0, 1))
