@@ -292,7 +292,7 @@ GOLD_POSE = {
     "neck": neck_shape(*s_bend("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256",
                                [(68, -240, 60, -226, 50, -214), (40, -200, 31, -184, 35, -164),
                                 (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)], NECK_S)),
-    "lift": 12, "head_tilt": 0, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
+    "lift": 12, "head_tilt": 0, "head_scale": 1.12, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
     # a deep chest curving down under the neck and a belly that tucks up towards the hind leg
     "body": ("M-95,-62 C-100,-102 -55,-124 -5,-122 C40,-120 74,-104 76,-76 C78,-50 58,-34 30,-31 "
@@ -458,7 +458,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
             f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly) + HORN)
     g += '</g>'
     # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
-    g += '<g transform="translate(0,%s) rotate(%s,40,-258)">' % (f(HEAD_LIFT + lift), f(pose["head_tilt"]))
+    # (a heavier dragon carries a larger head, grown about the top of its neck)
+    k = pose.get("head_scale", 1)
+    g += '<g transform="translate(0,%s) rotate(%s,40,-258) translate(44,-250) scale(%s) translate(-44,250)">' % (
+        f(HEAD_LIFT + lift), f(pose["head_tilt"]), f(k))
     if pose["roar"]:
         # the open mouth behind the dropped jaw, with its teeth
         g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % stf("#5a100a")
