@@ -150,7 +150,11 @@ def wing_pixels(mirror, z=1):
     beneath parts them; the covert band lies over the feathers' roots and shades them in turn;
     every feather's edge towards the sun (its top and its left, on both wings alike) is lit."""
     lit, base, shade = "#e06a52", "#c2362a", "#8e1c14"
-    ink, quill_red = "#2b2118", "#d9442f"
+    quill_red = "#d9442f"
+    # the wings' outline: at 1x the shield's darkest red, a step softer than the ink, so the
+    # small emblem sits in the soft field and does not read as a pasted sprite; at 2x, where the
+    # line is half as heavy, the world's ink
+    ink = "#6e1410" if z == 1 else "#2b2118"
     band_red = "#d9442f"  # the coverts, a step lighter than the flight feathers under them
     shapes = []  # (polygon, quill) in z's pixels, each over the ones before it
     for t, deg, reach in reversed(FEATHERS):

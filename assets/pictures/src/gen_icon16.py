@@ -3,8 +3,8 @@
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
 red bush on fire: three tongues of flame rising from it, a tall one in the middle, a lower one on
 the left and a shorter one on the right, each leaning a little to the right and parted from the
-next by a notch of the transparent page down to the bush, so each reads as a tongue of its own;
-each red, lit along its left, the middle one round a small gold core with a pale heart (the side
+next by a notch of the transparent page a pixel wide down to the bush, so each reads as a tongue of its own;
+each red, lit along its left, the middle one round a gold core, two pixels wide and three high, with a pale heart (the side
 ones red all through, so the three never melt into one gold blob); the bush's foot in shade, its
 dark bare stems showing between it and a small round brown mound, lit at its top left. In an ink outline, transparent around it, so that it sits on any title bar. One letter a
 pixel; see ../../STYLE.md for the colours."""
@@ -23,34 +23,34 @@ PIXELS = {
 .......k......
 ......kLk.....
 .....kLRk.....
-.k..kLRRk.k...
-kLk.kLGRkkLk..
-kLRkkLYGRkLRk.
-kLRRkLYHRkLRk.
-kRLRRGYYRRLRdk
-.kRdRRGRRRRdk.
-..kDdDdDDdDk..
-...s..s..s....
-..kktttWWWkk..
-.kttWWWWWWwwk.
+.k...kLGRk....
+kLk..kLYHk..k.
+kLRk.kLYHk.kLk
+kLRk.kRYYRkkLk
+kRLRkRRGRRkRLk
+kRdRRRRRRRRRdk
+.kDdDdDdDdDdk.
+...s..s...s...
+..kkttWWWWkk..
+kttWWWWWWWWwwk
 kkkkkkkkkkkkkk
 """,
     16: """
 ........k.......
 .......kLk......
 ......kLRk......
-..k...kLRRk.....
-.kLk.kLRGRk..k..
-.kLRkkLGYRk.kLk.
-.kLRRkLYYGRkkLRk
-.kLLRkLYHYRkLRRk
-kLRLRRLGHYGRLRdk
-kRLRRRRGYGRRRRdk
-.kRdRRRRGRRRdRk.
-..kDdDdRdDdDdk..
+......kLGRk.....
+.k...kLGYRk.....
+kLk..kLYHRk..k..
+kLRk.kLYHRk.kLk.
+kLRk.kRYYGRkkLRk
+kRLRkRRGGRRkRLRk
+kRdRRRRRRRRRRdRk
+.kDdDdRdDdDdDdk.
 ....s..s...s....
 ...kkttWWWWkk...
-.kkttWWWWWWWwwk.
+.kttWWWWWWWWwwk.
+kttWWWWWWWWWwwwk
 kkkkkkkkkkkkkkkk
 """,
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
-chronicle and a war arrow, struck into the disk with its head sunk in and the face cracked round
-the hole (save) or flying out of a hole torn in its edge, a puff of dust blown out after it (flecked with the disk's blue) and streaks of air
-trailing behind its feathers (load). The arrow
+chronicle and a war arrow, struck into the disk with its head sunk in a small puncture ringed by
+torn plastic and a short crack running from it across the disk (save), or flying out of a small
+hole torn in its edge, hard lines of moving air behind it and streaks of air trailing behind its
+feathers (load). The arrow
 has a steel head with barbs, a slim wooden shaft, a band of the order's red wound round it and
 two swept vanes of pale grey feather, red at their tips, and a nock; the disk is drawn in the
 world's ink and light: lit along its top and left, in shade along its bottom and right, a steel
@@ -169,10 +170,11 @@ def fletching_2x(tail):
 
 
 def shaft_2x(x0, x1):
-    """The slim wooden shaft at 2x from x0 to x1 (exclusive), rows 43-47, and its shadow row."""
+    """The slim wooden shaft at 2x from x0 to x1 (exclusive), rows 42-48: twice the 1x shaft's
+    three pixels and one more, so its middle row is the arrow's axis."""
     p = {}
     for x in range(x0, x1):
-        for y, c in zip(range(43, 48), ("#b98245", "#8a5a2b", "#8a5a2b", "#6b4a2b", "#3d2914")):
+        for y, c in zip(range(42, 49), ("#b98245", "#b98245", "#8a5a2b", "#8a5a2b", "#6b4a2b", "#3d2914", "#3d2914")):
             p[(x, y)] = c
     return p
 
@@ -184,16 +186,16 @@ def arrow_2x(tail, tip):
     p = shaft_2x(t, H + 2)
     # the nock, dark, with the string's notch
     for x in range(t - 2, t + 2):
-        for y in range(43, 48):
+        for y in range(42, 49):
             p[(x, y)] = INK
     p.pop((t - 2, 45)); p.pop((t - 1, 45))
     # the order's red band wound round the shaft before the feathers
     for x in range(B, B + 6):
-        for y, c in zip(range(42, 49), (INK, "#e06a52", "#b3261e", "#b3261e", "#b3261e", "#6e1410", INK)):
+        for y, c in zip(range(41, 50), (INK, "#e06a52", "#e06a52", "#b3261e", "#b3261e", "#b3261e", "#6e1410", "#6e1410", INK)):
             p[(x, y)] = c
     # the sinew binding the head to the shaft
     for x in range(H - 7, H + 1):
-        for y in range(42, 49):
+        for y in range(41, 50):
             p[(x, y)] = "#3d2914" if (x - H) % 2 else "#8a5a2b"
     return f"""{runs(p)}
     <!-- fletching: two pale vanes, pixel by pixel, red at their tips, each with fine barbs -->
@@ -215,14 +217,13 @@ def line(p, a, b, colour):
         p[(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n))] = colour
 
 
-# Where the arrow struck, in 1x pixels from the disk's left edge: a round hole just inside the edge,
-# dark, its far wall (the lower right, which the sun falls on) the disk's own blue, lit; and two cracks running clearly
-# away from it, one up to the shutter's foot and one down across the label, each an ink line with
-# a lit pixel along its sunny side.
-STRUCK_HOLE = (6.0, 22.5, 3.7)  # centre and radius
+# Where the arrow struck, in 1x pixels from the disk's left edge: a small puncture just inside the
+# edge, dark at its heart, ringed by the disk's plastic torn up round it in a lighter blue, and a
+# short crack running from it up and across the blue strip between the label and the shutter,
+# on the disk and not on the label, an ink line with a lit pixel along its sunny side.
+STRUCK_HOLE = (4.5, 22.5, 2.1, 3.3)  # centre, the dark heart's radius and the torn ring's
 STRUCK_CRACKS = (
-    ((8.5, 19.0), (10.0, 17.5), (12.0, 14.5)),
-    ((9.5, 24.0), (12.0, 25.0), (15.0, 27.5), (18.0, 28.5), (20.0, 31.0)),
+    ((7.0, 19.5), (9.0, 19.0), (11.0, 19.0), (13.0, 18.0)),
 )
 LABEL_1X = (4, 13, 25, 28)  # the label's box (from the disk's corner), its outline included
 
@@ -237,7 +238,7 @@ def struck(x0, z=1):
     else:
         p = shaft_2x(2 * x0, 2 * x0 + 10)
         for x in range(2 * x0 + 1, 2 * x0 + 10):
-            p[(x, 48)] = "#24528a"
+            p[(x, 49)] = "#24528a"
 
     def lit_at(x, y):
         """The lit colour of what lies at pixel (x, y): the label's, or the disk's blue."""
@@ -245,17 +246,19 @@ def struck(x0, z=1):
         on_label = z * (x0 + lx0) <= x <= z * (x0 + lx1) + z - 1 and z * (8 + ly0) <= y <= z * (8 + ly1) + z - 1
         return "#fbf6e4" if on_label else "#6fb6d6"
 
-    cx, cy, r = (z * (x0 + STRUCK_HOLE[0]), z * STRUCK_HOLE[1], z * STRUCK_HOLE[2])
-    for y in range(int(cy - r) - 1, int(cy + r) + 2):
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+    cx, cy, r, ring = (z * (x0 + STRUCK_HOLE[0]), z * STRUCK_HOLE[1], z * STRUCK_HOLE[2], z * STRUCK_HOLE[3])
+    for y in range(int(cy - ring) - 1, int(cy + ring) + 2):
+        for x in range(int(cx - ring) - 1, int(cx + ring) + 2):
             dx, dy = x + 0.5 - cx, y + 0.5 - cy
             d = (dx * dx + dy * dy) ** 0.5
-            if d > r:
-                continue
-            if x < z * x0 + 2 * z and z * 21 <= y < z * 24:
+            if d > ring or x < z * x0 + z:
+                continue  # outside the tear, or the disk's own outline
+            if x < z * x0 + 2 * z and z * 21 <= y <= z * 24 - (z == 1):
                 continue  # the shaft, running on into the hole
-            far = d > r - (1.0 if z == 1 else 1.6) and dx + dy > 0.6 * r
-            p[(x, y)] = "#6fb6d6" if far else INK  # the wall is the disk's own blue
+            if d <= r:
+                p[(x, y)] = INK
+            else:  # the torn plastic, lit where it lifts towards the sun, a step darker below
+                p[(x, y)] = "#6fb6d6" if dy < 0.5 * z or dx < 0 else "#3577bd"
     for crack in STRUCK_CRACKS:
         pts = [(round(z * (x0 + dx)), round(z * y)) for dx, y in crack]
         q = {}
@@ -269,22 +272,28 @@ def struck(x0, z=1):
 
 
 # The hole the arrow tore in the disk's right edge on its way out, in 1x pixels from the disk's
-# right outline at x EDGE: a ragged bite out of the edge, dark inside, its jaws the disk's blue
-# bent outwards by the arrow's passing and lit along their outer rims, and two cracks running
-# back from it into the face. Out of the hole blows a puff of the disk's dust, and streaks of
-# air trail behind the arrow's vanes and nock. No loose chips: at button size a lone speck
-# reads as a stray character rather than as a fragment.
-TORN_BITE = [(-5.5, 21.5), (-4.0, 19.0), (-2.5, 19.5), (-1.5, 17.0), (0.5, 17.5), (1.5, 21.0),
-             (1.5, 24.5), (0.5, 28.0), (-1.5, 28.0), (-2.5, 25.5), (-4.0, 26.0)]
-TORN_JAWS = ([(-0.5, 17.5), (1.0, 14.0), (4.5, 12.0), (4.0, 15.5), (2.0, 20.0)],
-             [(-0.5, 27.5), (1.0, 31.0), (4.5, 33.0), (4.0, 29.5), (2.0, 25.0)])
-TORN_CRACKS = (((-4.5, 20.0), (-6.5, 18.0), (-7.5, 16.0)), ((-4.5, 25.0), (-6.5, 27.0), (-7.5, 29.0)))
-PUFF = ((4.8, 22.5, 2.8), (7.5, 21.4, 2.3), (7.5, 23.8, 2.2), (9.3, 22.5, 1.9))
-PUFF_FLECKS = ((4.5, 21.5), (7.5, 23.0))  # flecks of the disk's blue in the puff, 1x pixels
+# right outline at x EDGE: a small ragged bite out of the edge, dark inside, its jaws the disk's
+# blue bent outwards by the arrow's passing and lit along their outer rims, and two short cracks
+# running back from it into the face. Between the hole and the arrow's nock run short hard lines
+# of moving air, and streaks trail behind the arrow's vanes and nock. No loose chips and no soft
+# puffs: at button size a lone speck reads as a stray character and a cloud as a smudge.
+def _small(points, s=0.65):
+    """The torn shapes drawn first at a larger size, brought in about the edge and the axis."""
+    return [(0.5 + s * (dx - 0.5), 22.5 + s * (y - 22.5)) for dx, y in points]
+
+
+TORN_BITE = _small([(-5.5, 21.5), (-4.0, 19.0), (-2.5, 19.5), (-1.5, 17.0), (0.5, 17.5), (1.5, 21.0),
+                    (1.5, 24.5), (0.5, 28.0), (-1.5, 28.0), (-2.5, 25.5), (-4.0, 26.0)])
+TORN_JAWS = (_small([(-0.5, 17.5), (1.0, 14.0), (4.5, 12.0), (4.0, 15.5), (2.0, 20.0)], 0.8),
+             _small([(-0.5, 27.5), (1.0, 31.0), (4.5, 33.0), (4.0, 29.5), (2.0, 25.0)], 0.8))
+TORN_CRACKS = (((-3.0, 20.5), (-5.0, 18.5), (-6.0, 17.0)), ((-3.0, 24.5), (-5.0, 26.5), (-6.0, 28.0)))
+# the lines of moving air between the hole and the nock: (row, first and last x from the edge),
+# in the steel's shade, darkest where they leave the hole
+AIR_LINES = ((19, 4, 9), (26, 4, 9))
 
 
 def torn_load(edge, tail, z):
-    """The torn edge, the puff and the trailing air as one pixel map at scale z; `edge` is the
+    """The torn edge and the moving air as one pixel map at scale z; `edge` is the
     disk's right outline (x), `tail` the arrow's nock (x), both in 1x pixels."""
     p = {}
     N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
@@ -295,26 +304,10 @@ def torn_load(edge, tail, z):
         return {(x, y) for y in range(int(min(ys)) - 1, int(max(ys)) + 2)
                 for x in range(int(min(xs)) - 1, int(max(xs)) + 2) if inside(pts, x + 0.5, y + 0.5)}
 
-    # the puff of dust, pale, with a soft grey rim, under everything else
-    puff = set()
-    for cx, cy, r in PUFF:
-        for y in range(int(z * (cy - r)) - 1, int(z * (cy + r)) + 2):
-            for x in range(int(z * (edge + cx - r)) - 1, int(z * (edge + cx + r)) + 2):
-                if (x + 0.5 - z * (edge + cx)) ** 2 + (y + 0.5 - z * cy) ** 2 <= (z * r) ** 2:
-                    puff.add((x, y))
-    for c in puff:
-        rim = any((c[0] + ex, c[1] + ey) not in puff for ex, ey in N4)
-        top = (c[0], c[1] - 1) not in puff or (c[0] - 1, c[1]) not in puff
-        p[c] = "#8a949a" if rim and not top else "#b4bcc0" if rim else "#dde2e4"
-    # a step of grey inside its shaded rim, so the puff is round and not a smudge, and a fleck of
-    # the disk's blue in its heart, the dust the arrow tore out of it
-    for c in puff:
-        if p[c] == "#dde2e4" and any(p.get((c[0] + ex, c[1] + ey)) == "#8a949a" for ex, ey in ((1, 0), (0, 1), (1, 1))):
-            p[c] = "#c3cacf"
-    for fx, fy in PUFF_FLECKS:
-        for c in ((int(z * (edge + fx)) + i, int(z * fy) + j) for i in range(z) for j in range(z)):
-            if p.get(c) == "#dde2e4":
-                p[c] = "#6fb6d6"
+    # the lines of moving air, hard-edged, one pixel high at both scales
+    for y, xa, xb in AIR_LINES:
+        for x in range(z * (edge + xa), z * (edge + xb + 1)):
+            p[(x, z * y + z // 2)] = "#56605a" if x < z * (edge + xa + 3) else "#8a949a"
     # the jaws, bent out: the disk's blue, an ink outline, lit along the rim the sun falls on
     for jaw in TORN_JAWS:
         cs = cells(jaw)
