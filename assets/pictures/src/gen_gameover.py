@@ -81,6 +81,10 @@ o('<rect width="%d" height="%d" filter="url(#grain)"/>' % (W, H))
 o('<ellipse cx="150" cy="40" rx="330" ry="170" fill="url(#sunpatch)"/>')
 # the pool's light on the ground around it
 o('<ellipse cx="400" cy="305" rx="390" ry="175" fill="url(#glow)"/>')
+# and carried up onto the ground just above the shore at the sides, where it shows below and
+# beside the message box, under the rocks and moss so they are not washed pale by it
+for x, y, rx, ry in ((168, 262, 120, 52), (634, 264, 120, 52)):
+    o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#glow)"/>' % (f(x), f(y), f(rx), f(ry)))
 
 
 def mix(c1, c2, t):
