@@ -316,8 +316,8 @@ def roller2(y0):
         frame2(x0, 2 * y0, x0 + 9, 2 * y0 + 17)
     # the parchment wound round the rod, as at 1x
     rect2(A0, top + 1, A1, bottom - 1, COLOURS["p"])
-    rect2(A0 + 1, top + 3, A1 - 1, top + 4, COLOURS["l"])
-    rect2(A0, bottom - 6, A1, bottom - 5, COLOURS["s"])
+    rect2(A0 + 1, top + 2, A1 - 1, top + 5, COLOURS["l"])
+    rect2(A0, bottom - 9, A1, bottom - 5, COLOURS["s"])
     rect2(A0, bottom - 4, A1, bottom - 1, COLOURS["c"])
     frame2(A0, top, A1, bottom)
 

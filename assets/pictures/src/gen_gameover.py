@@ -81,6 +81,10 @@ o('<rect width="%d" height="%d" filter="url(#grain)"/>' % (W, H))
 o('<ellipse cx="150" cy="40" rx="330" ry="170" fill="url(#sunpatch)"/>')
 # the pool's light on the ground around it
 o('<ellipse cx="400" cy="305" rx="390" ry="175" fill="url(#glow)"/>')
+# and carried up onto the ground just above the shore at the sides, where it shows below and
+# beside the message box, under the rocks and moss so they are not washed pale by it
+for x, y, rx, ry in ((168, 262, 120, 52), (634, 264, 120, 52)):
+    o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#glow)"/>' % (f(x), f(y), f(rx), f(ry)))
 
 
 def mix(c1, c2, t):
@@ -565,7 +569,7 @@ def blob(x, y, rx, ry, rot, colour, opacity, filt):
 
 def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
     """The nail on the last bone, short of the tip: a rounded plate, paler and pinker than the
-    skin, its root cut square-ish under the cuticle, lit along its edge towards the sky."""
+    skin, small and rounded at both ends, following the finger's end, lit along its edge towards the sky."""
     c, n = fg["centre"], len(fg["centre"]) - 1
     k0 = int(n * (1 - 0.24 * share / 0.5))
     ux, uy = fg["dir"]
@@ -574,11 +578,11 @@ def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
     off = outward * fg["half"][n]
     tipx, tipy = c[n][0] + ux * fg["half"][n] * 0.55 + nx * off, c[n][1] + uy * fg["half"][n] * 0.55 + ny * off
     bx, by = c[k0][0] + nx * off, c[k0][1] + ny * off
-    # its outline: the root a shallow curve, the sides straight, the free end round
+    # its outline: the root a rounded curve under the cuticle, the sides straight, the free end round
     d = "M%s Q%s %s L%s Q%s %s L%s Q%s %s Z" % (
-        pt(bx - nx * w, by - ny * w), pt(bx - ux * w * 0.35, by - uy * w * 0.35), pt(bx + nx * w, by + ny * w),
+        pt(bx - nx * w, by - ny * w), pt(bx - ux * w * 0.7, by - uy * w * 0.7), pt(bx + nx * w, by + ny * w),
         pt(tipx + nx * w - ux * w * 0.5, tipy + ny * w - uy * w * 0.5),
-        pt(tipx + ux * w * 0.55, tipy + uy * w * 0.55), pt(tipx - nx * w - ux * w * 0.5, tipy - ny * w - uy * w * 0.5),
+        pt(tipx + ux * w * 0.95, tipy + uy * w * 0.95), pt(tipx - nx * w - ux * w * 0.5, tipy - ny * w - uy * w * 0.5),
         pt(bx - nx * w, by - ny * w), pt(bx - nx * w * 1.02, by - ny * w * 1.02), pt(bx - nx * w, by - ny * w))
     s = '<path d="%s" fill="#efc0a4" stroke="#a8704c" stroke-width="0.7" stroke-linejoin="round" opacity="0.85"/>' % d
     # the lit edge of the nail (on the side towards the top left) and its pale free end
@@ -614,13 +618,15 @@ def joint_form(fg, k, crease=True):
 
 def hand(P, pose, idx):
     """A hand seen from above, palm down, posed by `pose`: its back as one rounded shape from the
-    wrist to the knuckles, four fingers and the thumb, which leaves the hand's side well down
-    towards the wrist and reaches forwards and in, towards the other hand, a little short of the
-    knuckles' line, with a joint of its own and a nail seen from its side."""
+    wrist to the knuckles, four fingers and the thumb, which leaves the side of the hand's back at
+    about mid-palm, between the wrist and the knuckles, and reaches in towards the other hand,
+    with a joint of its own and a nail seen from its side. The fingers are short and differ: the
+    middle longest, the ring and index a little shorter, the little finger clearly shortest, each
+    tapering from its knuckle to a small rounded nail."""
     parts = []
     fingers = []
     for x, y, a, ln, w, bends in pose["fingers"]:
-        fg = limb(P, x, y, a, ln, (0.46, 0.30, 0.24), bends, w * 1.12)
+        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.08, tip=0.52)
         fingers.append(fg)
         parts.append(fg)
     x, y, a, ln, w, bends = pose["thumb"]
@@ -701,8 +707,8 @@ def hand(P, pose, idx):
         k0 = int(n * (0.45 if fg is thumb else 0.22))
         s += stroke(fg["left"][k0:] + list(reversed(fg["right"][k0:])), SKIN_LINE, 1.0, 0.55)
     for fg in fingers:
-        s += nail(fg, P, share=0.42)
-    s += nail(thumb, P, outward=pose["thumbnail"], share=0.34, narrow=0.72)
+        s += nail(fg, P, share=0.3, narrow=0.8)
+    s += nail(thumb, P, outward=pose["thumbnail"], share=0.28, narrow=0.7)
     # the pool's turquoise light from below, on the edges that face its heart, and a faint wash
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poollight)" mask="url(#%spool)"/>' % uid
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poolwash)" clip-path="url(#%sclip)"/>' % uid
@@ -725,18 +731,19 @@ def hand(P, pose, idx):
 # Each hand is posed on its own: the left one relaxed, fingers close and gently curled, its
 # thumb lying in towards the index; the right one reaching, its fingers spread wider, its little
 # finger curled further and its thumb held out further. Per finger: root x, y, direction,
-# length, width, then each bone's (sideways, downward) bend. The thumb starts low on the index
-# side of the hand, its first part the ball of the thumb, and reaches forwards and in.
+# length, width, then each bone's (sideways, downward) bend. The thumb starts at mid-palm on the
+# index side of the hand, its first part the ball of the thumb, and reaches in towards the
+# other hand, its tip curling a little forwards.
 LEFT_HAND = {
     "back": [(-25, 80), (-27, 52), (-29, 24), (-27, 4), (-15, -3), (0, -5), (14, -3), (24, 2), (28, 16), (29, 36),
              (27, 56), (23, 80)],
     "fingers": [
-        (-19, 6, -12, 36, 9.2, ((2, 14), (8, 38), (6, 44))),
-        (-7, 1, -5, 48, 10.4, ((1, 10), (4, 32), (3, 38))),
-        (6, -1, 2, 54, 11.2, ((0, 8), (-3, 30), (-3, 34))),
-        (18, 2, 9, 47, 10.6, ((-1, 10), (-6, 32), (-5, 36))),
+        (-19, 6, -13, 28, 9.0, ((3, 14), (9, 38), (7, 44))),
+        (-7, 1, -5, 38, 10.2, ((2, 10), (5, 32), (4, 38))),
+        (6, -1, 1, 43, 11.0, ((1, 8), (-3, 30), (-4, 34))),
+        (18, 2, 10, 38, 10.4, ((-1, 10), (-7, 32), (-6, 36))),
     ],
-    "thumb": (23, 46, 12, 45, 13.6, ((0, 4), (8, 10), (-12, 22))),
+    "thumb": (25, 26, 44, 37, 13.2, ((0, 4), (-8, 10), (-14, 22))),
     "thumbnail": 0.3,
     "dome": (0, 30),
     "tendons": [((-10, 74), (-7, 12)), ((1, 74), (6, 10)), ((10, 72), (17, 14))],
@@ -745,12 +752,12 @@ RIGHT_HAND = {
     "back": [(-25, 80), (-28, 52), (-29, 24), (-27, 5), (-15, -2), (0, -5), (14, -3), (24, 1), (29, 15), (30, 36),
              (27, 56), (23, 80)],
     "fingers": [
-        (-19, 7, -26, 33, 9, ((5, 24), (14, 54), (10, 56))),
-        (-7, 1, -12, 49, 10.2, ((2, 8), (6, 26), (4, 30))),
-        (6, -1, 1, 53, 11, ((0, 6), (-3, 20), (-2, 24))),
-        (18, 1, 15, 47, 10.6, ((-2, 6), (-5, 20), (-4, 26))),
+        (-19, 7, -26, 27, 8.8, ((6, 24), (14, 54), (10, 56))),
+        (-7, 1, -12, 39, 10.0, ((3, 8), (7, 26), (5, 30))),
+        (6, -1, 1, 43, 10.8, ((1, 6), (-3, 20), (-3, 24))),
+        (18, 1, 15, 38, 10.4, ((-2, 6), (-6, 20), (-5, 26))),
     ],
-    "thumb": (23, 45, 20, 48, 13.4, ((0, 4), (8, 8), (-10, 14))),
+    "thumb": (25, 26, 50, 38, 13.0, ((0, 4), (-8, 8), (-12, 14))),
     "thumbnail": 0.3,
     "dome": (2, 28),
     "tendons": [((-9, 74), (-7, 12)), ((2, 74), (6, 10)), ((11, 72), (18, 13))],
