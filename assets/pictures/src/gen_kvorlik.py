@@ -86,15 +86,17 @@ def shadow(x, y):
 
 # The 1x token, pixel by pixel, on the plate's 18 x 18 pixels ("-" where the plate's rounded
 # corners leave the heath): the creature fills the plate, its ears leaning out to its upper
-# corners, each ending in one pixel of ink on the plate's rounded corner, its cheeks to the rim;
+# corners, each ending in one pixel of ink on the plate's rounded corner, green like the head
+# (lit on the left ear's outer side) round a pink inside, their ink parting them from the plate
+# so they never sink into its dark; its cheeks to the rim;
 # eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each with a glint at its upper left;
 # each foot lit on its outer top pixel, the shadow under the feet a step lighter than their ink.
 MAP1 = (
     "--RRRRRRRRRRRRRR--",
     "-O..............O-",
-    "ROpO..........OqOK",
-    "ROppO..OOOO..OqqOK",
-    "R.OppOOhhhhOOqqO.K",
+    "ROhhO........OggOK",
+    "ROhppO.OOOO.OqqgOK",
+    "R.OhpgOhhhhOgqgO.K",
     "R.OhhhhhhggggggO.K",
     "R.OhhgggggggggsO.K",
     "ROhgWBggggggWBgsOK",
