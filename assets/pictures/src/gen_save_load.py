@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
-chronicle and a war arrow, struck into the disk with its head sunk in a small puncture ringed by
-torn plastic and a short crack running from it across the disk (save), or flying out of a small
+chronicle and a war arrow, struck into the disk with its head sunk in a small star-shaped tear
+of split plastic and a short crack running from it across the disk (save), or flying out of a small
 hole torn in its edge, hard lines of moving air behind it and streaks of air trailing behind its
 feathers (load). The arrow
 has a steel head with barbs, a slim wooden shaft, a band of the order's red wound round it and
@@ -217,11 +217,23 @@ def line(p, a, b, colour):
         p[(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n))] = colour
 
 
+def _star(centre, points, inner):
+    """An irregular star about centre: its points (angle in degrees, reach), notches at inner."""
+    import math
+    out, n = [], len(points)
+    for k, (a, r) in enumerate(points):
+        b = (a + points[(k + 1) % n][0] + (360 if k == n - 1 else 0)) / 2
+        for ang, rad in ((a, r), (b, inner)):
+            t = math.radians(ang)
+            out.append((centre[0] + rad * math.cos(t), centre[1] + rad * math.sin(t)))
+    return out
+
+
 # Where the arrow struck, in 1x pixels from the disk's left edge: a small puncture just inside the
-# edge, dark at its heart, ringed by the disk's plastic torn up round it in a lighter blue, and a
+# edge, a dark star with jagged points rimmed in the disk's own shade blue, and a
 # short crack running from it up and across the blue strip between the label and the shutter,
 # on the disk and not on the label, an ink line with a lit pixel along its sunny side.
-STRUCK_HOLE = (4.5, 22.5, 2.1, 3.3)  # centre, the dark heart's radius and the torn ring's
+STRUCK_STAR = _star((4.5, 22.5), ((-95, 3.7), (-40, 3.3), (10, 3.9), (60, 3.1), (115, 3.6), (175, 2.6)), 1.5)
 STRUCK_CRACKS = (
     ((7.0, 19.5), (9.0, 19.0), (11.0, 19.0), (13.0, 18.0)),
 )
@@ -230,7 +242,7 @@ LABEL_1X = (4, 13, 25, 28)  # the label's box (from the disk's corner), its outl
 
 def struck(x0, z=1):
     """Where the arrow has struck the disk (its left edge at x0): the shaft running on over the
-    disk's edge, sunk in a round dark hole, the face cracked from the hole outwards."""
+    disk's edge, sunk in a dark star-shaped tear, the face cracked from the hole outwards."""
     if z == 1:
         p = {}
         for x in range(x0, x0 + 5):
@@ -246,19 +258,19 @@ def struck(x0, z=1):
         on_label = z * (x0 + lx0) <= x <= z * (x0 + lx1) + z - 1 and z * (8 + ly0) <= y <= z * (8 + ly1) + z - 1
         return "#fbf6e4" if on_label else "#6fb6d6"
 
-    cx, cy, r, ring = (z * (x0 + STRUCK_HOLE[0]), z * STRUCK_HOLE[1], z * STRUCK_HOLE[2], z * STRUCK_HOLE[3])
-    for y in range(int(cy - ring) - 1, int(cy + ring) + 2):
-        for x in range(int(cx - ring) - 1, int(cx + ring) + 2):
-            dx, dy = x + 0.5 - cx, y + 0.5 - cy
-            d = (dx * dx + dy * dy) ** 0.5
-            if d > ring or x < z * x0 + z:
-                continue  # outside the tear, or the disk's own outline
-            if x < z * x0 + 2 * z and z * 21 <= y <= z * 24 - (z == 1):
-                continue  # the shaft, running on into the hole
-            if d <= r:
-                p[(x, y)] = INK
-            else:  # the torn plastic, lit where it lifts towards the sun, a step darker below
-                p[(x, y)] = "#6fb6d6" if dy < 0.5 * z or dx < 0 else "#3577bd"
+    # the tear: a dark star of split plastic, its points running out jagged, rimmed in the
+    # disk's own shade blue where the torn lips are pushed in; no lit ring round it
+    star = [(z * (x0 + dx), z * y) for dx, y in STRUCK_STAR]
+    xs, ys = [q[0] for q in star], [q[1] for q in star]
+    heart = {(x, y) for y in range(int(min(ys)) - 1, int(max(ys)) + 2)
+             for x in range(int(min(xs)) - 1, int(max(xs)) + 2) if inside(star, x + 0.5, y + 0.5)}
+    lips = {(x + ex, y + ey) for x, y in heart for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1))} - heart
+    for x, y in heart | lips:
+        if x < z * x0 + z:
+            continue  # the disk's own outline
+        if x < z * x0 + 2 * z and z * 21 <= y <= z * 24 - (z == 1):
+            continue  # the shaft, running on into the hole
+        p[(x, y)] = INK if (x, y) in heart else "#24528a"
     for crack in STRUCK_CRACKS:
         pts = [(round(z * (x0 + dx)), round(z * y)) for dx, y in crack]
         q = {}
