@@ -284,8 +284,9 @@ def struck(x0, z=1):
 
 
 # The hole the arrow tore in the disk's right edge on its way out, in 1x pixels from the disk's
-# right outline at x EDGE: a small ragged bite out of the edge, dark inside, its jaws the disk's
-# blue bent outwards by the arrow's passing and lit along their outer rims, and two short cracks
+# right outline at x EDGE: a small ragged bite out of the edge, dark inside, its jaws sharp,
+# jagged wedges of the disk's shade blue bent outwards by the arrow's passing, lit only along
+# their upper left rim, and two short cracks
 # running back from it into the face. Between the hole and the arrow's nock run short hard lines
 # of moving air, and streaks trail behind the arrow's vanes and nock. No loose chips and no soft
 # puffs: at button size a lone speck reads as a stray character and a cloud as a smudge.
@@ -296,8 +297,10 @@ def _small(points, s=0.65):
 
 TORN_BITE = _small([(-5.5, 21.5), (-4.0, 19.0), (-2.5, 19.5), (-1.5, 17.0), (0.5, 17.5), (1.5, 21.0),
                     (1.5, 24.5), (0.5, 28.0), (-1.5, 28.0), (-2.5, 25.5), (-4.0, 26.0)])
-TORN_JAWS = (_small([(-0.5, 17.5), (1.0, 14.0), (4.5, 12.0), (4.0, 15.5), (2.0, 20.0)], 0.8),
-             _small([(-0.5, 27.5), (1.0, 31.0), (4.5, 33.0), (4.0, 29.5), (2.0, 25.0)], 0.8))
+# each jaw a sharp wedge of torn plastic with a jagged back, its tip bent out away from the hole
+_JAW = [(-0.5, 17.0), (0.2, 14.6), (1.4, 15.0), (2.2, 12.6), (5.5, 10.0), (4.0, 13.4), (5.0, 14.4),
+        (3.0, 16.6), (3.8, 17.6), (2.0, 20.5)]
+TORN_JAWS = (_small(_JAW, 0.8), _small([(dx, 45.0 - y) for dx, y in _JAW], 0.8))
 TORN_CRACKS = (((-3.0, 20.5), (-5.0, 18.5), (-6.0, 17.0)), ((-3.0, 24.5), (-5.0, 26.5), (-6.0, 28.0)))
 # the lines of moving air between the hole and the nock: (row, first and last x from the edge),
 # in the steel's shade, darkest where they leave the hole
@@ -320,15 +323,18 @@ def torn_load(edge, tail, z):
     for y, xa, xb in AIR_LINES:
         for x in range(z * (edge + xa), z * (edge + xb + 1)):
             p[(x, z * y + z // 2)] = "#56605a" if x < z * (edge + xa + 3) else "#8a949a"
-    # the jaws, bent out: the disk's blue, an ink outline, lit along the rim the sun falls on
+    # the jaws, bent out: jagged wedges in the disk's shade blue, an ink outline, lit only where
+    # the sun falls on their upper left rim
     for jaw in TORN_JAWS:
         cs = cells(jaw)
+        cs = {c for c in cs if any((c[0] + ex, c[1] + ey) in cs for ex, ey in N4)}  # no lone specks
         for c in cs:
             if any((c[0] + ex, c[1] + ey) not in cs for ex, ey in N4):
                 p[c] = INK
         for c in cs:
             if c not in p or p[c] != INK:
-                p[c] = "#6fb6d6" if p.get((c[0], c[1] - 1)) == INK or p.get((c[0] - 1, c[1])) == INK else "#3577bd"
+                lit = p.get((c[0], c[1] - 1)) == INK and p.get((c[0] - 1, c[1])) == INK
+                p[c] = ("#6fb6d6" if z == 2 else "#3577bd") if lit else "#24528a"
     # the bite: dark, its lower and right rims a step lighter, where the torn plastic's edge shows
     bite = cells(TORN_BITE)
     for c in bite:
