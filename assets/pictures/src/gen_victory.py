@@ -579,16 +579,29 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # lower side (down and right on the page, so mirrored for the mirrored dragon), kept inside
     # the membrane
     g += '<clipPath id="%swing"><path d="%s"/></clipPath><g clip-path="url(#%swing)"><g filter="url(#fold)">' % (name, mem, name)
-    for t in tips:
+
+    def knuckle(k, t):
+        """Where a finger bone bends: a touch below its middle; the golden wing's inner fingers
+        arch up a little more, as a long bone holding the skin taut, its leading one kept straight
+        along the membrane's edge."""
+        mx, my = (wr[0] + t[0]) / 2 + 4, (wr[1] + t[1]) / 2 + 6
+        if name == "gold" and k > 0:
+            dx, dy = t[0] - wr[0], t[1] - wr[1]
+            nx, ny = dy, -dx
+            if ny > 0:
+                nx, ny = -nx, -ny
+            mx, my = mx + nx * 0.1, my + ny * 0.1
+        return f(mx), f(my)
+    for k, t in enumerate(tips):
         g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
-            wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (-4 if mirror else 4, ink))
+            wr + knuckle(k, t) + t + (-4 if mirror else 4, ink))
     # (a broad soft shade laid along that scalloped edge, inside the wing)
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round" opacity="0.42"/>' % (trail, ink)
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round" opacity="0.2"/>' % (trail, ink)
     g += '</g></g>'
-    for t in tips:
+    for k, t in enumerate(tips):
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
-            wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
+            wr + knuckle(k, t) + t + (bone,))
     # the wing arm: a limb of the body's own flesh, thick at the shoulder where it grows from the
     # back, an upper arm to the elbow's knob, a slimmer forearm to the wrist with its thumb claw;
     # the finger bones above spring from that wrist
