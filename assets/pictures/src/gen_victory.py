@@ -47,6 +47,7 @@ defs = '''<defs>
 <feColorMatrix values="0 0 0 0 0.18  0 0 0 0 0.11  0 0 0 0 0.05  1.8 0 0 0 -0.7"/><feComposite in2="SourceAlpha" operator="in" result="s"/>
 <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="s"/></feMerge></filter>
 <filter id="fold" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="3.5"/></filter>
+<filter id="clumpshade" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.2"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.45" numOctaves="1" seed="3"/>
 <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
@@ -121,11 +122,63 @@ def mix(a, b, t):
     return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
-def crown(cx, cy, r, base, light, dark, lobes=9, leafy=True):
-    """A tree's crown: a cloud of rounded leaf masses, each a soft ball of leaves lit from the
-    top left and sinking into shade below, the lower masses laid over the upper ones so that each
-    cluster parts from the one above it; the whole crown mottled with leaves and modelled as one
-    (its own shade at the bottom right, sun at the top left)."""
+# the framing crowns' leaves, from a generator of their own so that the rest of the picture keeps
+# its draws
+leaf_rnd = random.Random(23)
+
+
+def leaf_clumps(cx, cy, r, masses, base, light, dark, hi, cid):
+    """The framing crowns' leaves, in the field's manner: the crown one mass under one light from
+    the top left, then irregular clumps of leaves of varied size, each a knot of small rounded
+    tufts in the tone its place on the crown gives it and a soft shadow laid below it to the
+    bottom right, the upper clumps over the lower ones; leaves catching the light at the top left,
+    dark dabs in the shade at the bottom right; all kept inside the crown's outline."""
+    s = ('<defs><radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"><stop offset="0" stop-color="%s"/>'
+         '<stop offset="0.5" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
+         '<clipPath id="%sclip">%s</clipPath></defs>') % (
+        cid, f(cx - 0.4 * r), f(cy - 0.45 * r), f(1.7 * r), light, base, mix(base, dark, 0.8), cid,
+        ''.join('<circle cx="%s" cy="%s" r="%s"/>' % (f(x), f(y), f(rr)) for x, y, rr in masses))
+    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="url(#%s)"/>' % (f(x), f(y), f(rr), cid) for x, y, rr in masses)
+    s += '<g clip-path="url(#%sclip)">' % cid
+
+    def inside(x, y, m=0.0):
+        return any(math.hypot(x - mx, y - my) < mr - m for mx, my, mr in masses)
+    clumps = []
+    while len(clumps) < int(r * 0.8):
+        x, y = cx + leaf_rnd.uniform(-1.5, 1.5) * r, cy + leaf_rnd.uniform(-1.3, 1.3) * r
+        if inside(x, y, 2):
+            clumps.append((x, y, r * leaf_rnd.uniform(0.13, 0.32)))
+    # the lower clumps first, so that those above lie over them and shade them
+    for x, y, cr in sorted(clumps, key=lambda c: -c[1]):
+        lit = max(-1.0, min(1.0, (-(x - cx) - (y - cy)) / (1.3 * r)))
+        lit = max(-1.0, min(1.0, lit + leaf_rnd.uniform(-0.2, 0.2)))
+        tone = mix(base, light, 0.9 * lit) if lit > 0 else mix(base, dark, -0.75 * lit)
+        tufts = [(x, y, cr * 0.62)]
+        for k in range(leaf_rnd.randint(3, 6)):
+            a = leaf_rnd.uniform(0, 2 * math.pi)
+            d = cr * leaf_rnd.uniform(0.3, 0.6)
+            tufts.append((x + d * math.cos(a), y + 0.85 * d * math.sin(a), cr * leaf_rnd.uniform(0.32, 0.52)))
+        s += '<g filter="url(#clumpshade)" opacity="0.7">%s</g>' % ''.join(
+            '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(tx + cr * 0.22), f(ty + cr * 0.3), f(tr), dark) for tx, ty, tr in tufts)
+        s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(tx), f(ty), f(tr), tone) for tx, ty, tr in tufts)
+        # its top left edge catching the light, as a few small leaves
+        if lit > -0.3:
+            for k in range(leaf_rnd.randint(3, 6)):
+                a = leaf_rnd.uniform(3.1, 5.2)
+                d = cr * leaf_rnd.uniform(0.25, 0.6)
+                lx, ly = x + d * math.cos(a), y + d * math.sin(a)
+                s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%d %s %s)" fill="%s" opacity="%s"/>' % (
+                    f(lx), f(ly), f(cr * 0.16), f(cr * 0.08), int(math.degrees(a + 1.6)), f(lx), f(ly), mix(tone, hi, 0.6), f(min(0.8, 0.45 + 0.4 * lit)))
+        elif leaf_rnd.random() < 0.7:
+            s += '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.35"/>' % (f(x + cr * 0.2), f(y + cr * 0.25), f(cr * 0.22), dark)
+    return s + '</g>'
+
+
+def crown(cx, cy, r, base, light, dark, lobes=9, leafy=True, hi=None):
+    """A tree's crown: a cloud of rounded leaf masses lit from the top left and sinking into shade
+    below, modelled as one (its own shade at the bottom right, sun at the top left). The far
+    forest's, hazy, are soft balls mottled with nothing; the framing ones are broken into
+    irregular clumps of leaves (leaf_clumps)."""
     s = ''
     key = (base, light, dark)
     if key not in crown_fills:
@@ -138,12 +191,15 @@ def crown(cx, cy, r, base, light, dark, lobes=9, leafy=True):
         a = 2 * math.pi * k / lobes + rnd.uniform(-0.3, 0.3)
         d = r * rnd.uniform(0.45, 0.75)
         masses.append((cx + d * math.cos(a), cy + 0.8 * d * math.sin(a), r * rnd.uniform(0.38, 0.55)))
-    # (the far forest, hazy, goes without the leaves' mottle)
-    s += '<g filter="url(#crownform)"><g%s>' % (' filter="url(#leafy)"' if leafy else '')
+    s += '<g filter="url(#crownform)"><g>'
     s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(rr + 1.5), dark) for x, y, rr in masses)
-    # the big middle mass first, then the lobes from the top down
-    order = masses[:1] + sorted(masses[1:], key=lambda m: m[1])
-    s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="url(#%s)"/>' % (f(x), f(y), f(rr), crown_fills[key]) for x, y, rr in order)
+    if leafy:
+        crown_fills["n"] = crown_fills.get("n", 0) + 1
+        s += leaf_clumps(cx, cy, r, masses, base, light, dark, hi or light, "crown%d" % crown_fills["n"])
+    else:
+        # the big middle mass first, then the lobes from the top down
+        order = masses[:1] + sorted(masses[1:], key=lambda m: m[1])
+        s += ''.join('<circle cx="%s" cy="%s" r="%s" fill="url(#%s)"/>' % (f(x), f(y), f(rr), crown_fills[key]) for x, y, rr in order)
     return s + '</g></g>'
 
 
@@ -189,7 +245,7 @@ for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735
 # the crowns a paler, bluer green than the creatures' (the green dragon's wing rises in front of
 # the right-hand ones), their outline a shade of their own green
 for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -30, 46)):
-    o(crown(x, y, r, "#6a9e78", "#92c094", "#46705a"))
+    o(crown(x, y, r, "#6a9e78", "#92c094", "#46705a", hi="#cfe6c4"))
 
 
 # The necks are stretched by NECK from their root at y -118 and the heads lifted by HEAD_LIFT,
@@ -523,16 +579,29 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # lower side (down and right on the page, so mirrored for the mirrored dragon), kept inside
     # the membrane
     g += '<clipPath id="%swing"><path d="%s"/></clipPath><g clip-path="url(#%swing)"><g filter="url(#fold)">' % (name, mem, name)
-    for t in tips:
+
+    def knuckle(k, t):
+        """Where a finger bone bends: a touch below its middle; the golden wing's inner fingers
+        arch up a little more, as a long bone holding the skin taut, its leading one kept straight
+        along the membrane's edge."""
+        mx, my = (wr[0] + t[0]) / 2 + 4, (wr[1] + t[1]) / 2 + 6
+        if name == "gold" and k > 0:
+            dx, dy = t[0] - wr[0], t[1] - wr[1]
+            nx, ny = dy, -dx
+            if ny > 0:
+                nx, ny = -nx, -ny
+            mx, my = mx + nx * 0.1, my + ny * 0.1
+        return f(mx), f(my)
+    for k, t in enumerate(tips):
         g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
-            wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (-4 if mirror else 4, ink))
+            wr + knuckle(k, t) + t + (-4 if mirror else 4, ink))
     # (a broad soft shade laid along that scalloped edge, inside the wing)
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round" opacity="0.42"/>' % (trail, ink)
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round" opacity="0.2"/>' % (trail, ink)
     g += '</g></g>'
-    for t in tips:
+    for k, t in enumerate(tips):
         g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
-            wr + (f((wr[0] + t[0]) / 2 + 4), f((wr[1] + t[1]) / 2 + 6)) + t + (bone,))
+            wr + knuckle(k, t) + t + (bone,))
     # the wing arm: a limb of the body's own flesh, thick at the shoulder where it grows from the
     # back, an upper arm to the elbow's knob, a slimmer forearm to the wrist with its thumb claw;
     # the finger bones above spring from that wrist
