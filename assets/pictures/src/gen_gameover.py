@@ -7,6 +7,7 @@ import math
 import random
 import re
 
+from colour import mix
 from svg_number import f
 
 W, H = 800, 402
@@ -85,12 +86,6 @@ o('<ellipse cx="400" cy="305" rx="390" ry="175" fill="url(#glow)"/>')
 # beside the message box, under the rocks and moss so they are not washed pale by it
 for x, y, rx, ry in ((168, 262, 120, 52), (634, 264, 120, 52)):
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#glow)"/>' % (f(x), f(y), f(rx), f(ry)))
-
-
-def mix(c1, c2, t):
-    a = [int(c1[k:k + 2], 16) for k in (1, 3, 5)]
-    b = [int(c2[k:k + 2], 16) for k in (1, 3, 5)]
-    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
 STONE = ("#3e4640", "#56605a", "#8a949a", "#b4b6b4")

@@ -7,6 +7,7 @@ Run: python3 gen_victory.py (writes ../victory.svg)
 import math
 import random
 
+from colour import mix
 from svg_number import f
 
 from gen_home import lion_rects
@@ -114,12 +115,6 @@ o('<circle cx="172" cy="30" r="20" fill="#fffdf0"/>')
 
 
 crown_fills = {}
-
-
-def mix(a, b, t):
-    """The colour t of the way from a to b."""
-    ca, cb = ([int(c[k:k + 2], 16) for k in (1, 3, 5)] for c in (a, b))
-    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 # the framing crowns' leaves, from a generator of their own so that the rest of the picture keeps
