@@ -357,34 +357,86 @@ for k in range(12):
         continue
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffe9a8" opacity="%.2f" filter="url(#blur6)"/>' % (
         f(x), f(y), f(litter.uniform(10, 26)), f(litter.uniform(6, 14)), litter.uniform(0.24, 0.4)))
-# moss cushions over the heath beyond the pool: soft mounds of their own outline, lit on their
-# top-left, a darker rim below, flecked with tiny sprigs
-def cushion(x, y, r, rr):
-    n = 12
+# moss cushions over the heath beyond the pool: each a cushion of many small overlapping tufts,
+# their outline ragged, the tufts on the cushion's crown overlapping those at its rim, each lit
+# a little on its top-left towards the sun; a fine grain over them, no gloss. The cushion sits
+# into the heath on a soft contact shadow and a dark bed of its own old growth.
+MOSS = ("#2a4119", "#33501f", "#3b5a22", "#4a6b28", "#5b7d2f", "#6f9038", "#86a443")
+
+
+def moss_colour(light):
+    t = max(0.0, min(1.0, light)) * (len(MOSS) - 1)
+    k = min(int(t), len(MOSS) - 2)
+    return mix(MOSS[k], MOSS[k + 1], t - k)
+
+
+def tuft(x, y, s, rr):
+    """One tuft of moss seen from above: a small rosette with a ragged edge of short points."""
+    m = rr.randint(9, 13)
+    turn = rr.uniform(0, 2 * math.pi)
     ptsm = []
-    for k in range(n):
-        a = 2 * math.pi * (k + rr.uniform(-0.3, 0.3)) / n
-        q = r * rr.uniform(0.75, 1.1)
-        ptsm.append((x + q * math.cos(a), y + 0.62 * q * math.sin(a)))
-    d = smooth_closed(ptsm)
-    c = '<path d="%s" fill="#1c2812" opacity="0.45" transform="translate(2,3)" filter="url(#blur2)"/>' % d
-    c += '<path d="%s" fill="#3f5f24" stroke="#2b4219" stroke-width="1.2"/>' % d
-    c += '<path d="%s" fill="#557a2e" transform="translate(%s) scale(0.78) translate(%s)"/>' % (d, pt(x - r * 0.12, y - r * 0.1), pt(-x, -y))
-    c += '<path d="%s" fill="#6f9438" transform="translate(%s) scale(0.45) translate(%s)"/>' % (d, pt(x - r * 0.3, y - r * 0.22), pt(-x, -y))
-    # light flecks only, never dark dots: two dark ones side by side would read as a pair of eyes
-    for k in range(int(r / 2.2)):
+    for k in range(m):
+        a = turn + 2 * math.pi * (k + rr.uniform(-0.25, 0.25)) / m
+        q = s * (rr.uniform(0.95, 1.3) if k % 2 else rr.uniform(0.6, 0.85))
+        ptsm.append(pt(x + q * math.cos(a), y + 0.8 * q * math.sin(a)))
+    return "M" + " L".join(ptsm) + "Z"
+
+
+def cushion(x, y, r, rr):
+    shadow = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#141d0c" opacity="0.55" filter="url(#blur2)"/>' % (
+        f(x + 2.5), f(y + 2.5), f(r * 1.02), f(r * 0.6))
+    # the tufts, each with its place in the cushion, from its rim up to its crown
+    tufts = []
+    for k in range(int(r * r * 0.3) + 8):
         a = rr.uniform(0, 2 * math.pi)
-        q = r * math.sqrt(rr.random()) * 0.85
-        c += '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (
-            f(x + q * math.cos(a)), f(y + 0.6 * q * math.sin(a)), f(rr.uniform(0.6, 1.1)), rr.choice(("#8aa848", "#7c9c40", "#a0b858")))
-    return c
+        q = math.sqrt(rr.random())
+        # the cushion's own outline: lobes of its own, so no two are the same round
+        edge = 1 + 0.16 * math.sin(3 * a + r) + 0.1 * math.sin(5 * a + 2 * r)
+        dx, dy = r * edge * q * math.cos(a), 0.62 * r * edge * q * math.sin(a)
+        crown = 1 - q * q
+        light = 0.18 + 0.5 * crown + 0.28 * (-(dx / r) * 0.6 - (dy / (0.62 * r)) * 0.8) + rr.uniform(-0.12, 0.12)
+        tufts.append((crown + rr.uniform(-0.15, 0.15), x + dx, y + dy, rr.uniform(1.8, 3.4) * (1.1 - 0.35 * q), light))
+    tufts.sort()
+    # the dark bed under them, in the same ragged tufts pushed out a little down and right
+    body = '<path d="%s" fill="%s"/>' % (" ".join(tuft(tx + 0.8, ty + 1.0, ts * 1.3, rr) for _, tx, ty, ts, _ in tufts), MOSS[0])
+    for _, tx, ty, ts, light in tufts:
+        body += '<path d="%s" fill="%s"/>' % (tuft(tx, ty, ts, rr), moss_colour(light))
+        # the tips of the sprigs in the sun, a paler touch on the tuft's top-left
+        if light > 0.55 and rr.random() < 0.6:
+            body += '<path d="%s" fill="%s"/>' % (tuft(tx - ts * 0.3, ty - ts * 0.3, ts * 0.45, rr), moss_colour(light + 0.2))
+    # a few sprigs standing out from the rim, so the outline stays ragged
+    for k in range(int(r * 0.9)):
+        a = rr.uniform(0, 2 * math.pi)
+        edge = (1 + 0.16 * math.sin(3 * a + r) + 0.1 * math.sin(5 * a + 2 * r)) * r * 0.92
+        bx, by = x + edge * math.cos(a), y + 0.62 * edge * math.sin(a)
+        ln = rr.uniform(1.5, 3.2)
+        body += '<path d="M%s L%s" stroke="%s" stroke-width="1" stroke-linecap="round"/>' % (
+            pt(bx, by), pt(bx + ln * math.cos(a + rr.uniform(-0.5, 0.5)), by + 0.7 * ln * math.sin(a + rr.uniform(-0.5, 0.5))),
+            moss_colour(0.35 + 0.25 * (-math.cos(a) - math.sin(a)) / 1.4))
+    # light flecks only, never dark dots: two dark ones side by side would read as a pair of eyes
+    for k in range(int(r / 2.5)):
+        a = rr.uniform(0, 2 * math.pi)
+        q = r * math.sqrt(rr.random()) * 0.7
+        body += '<circle cx="%s" cy="%s" r="%s" fill="#a4bc5c" opacity="0.8"/>' % (
+            f(x - r * 0.15 + q * math.cos(a)), f(y - r * 0.1 + 0.6 * q * math.sin(a)), f(rr.uniform(0.5, 0.8)))
+    return shadow, body
 
 
+o('<defs><filter id="mossgrain" x="-0.1" y="-0.1" width="1.2" height="1.2">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="6" result="n"/>'
+  '<feColorMatrix in="n" values="0 0 0 0 0.08  0 0 0 0 0.12  0 0 0 0 0.03  0 0 0 1.1 -0.45" result="d"/>'
+  '<feComposite in="d" in2="SourceAlpha" operator="in" result="g"/>'
+  '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="g"/></feMerge></filter></defs>')
 mossr = random.Random(31)
+shadows, bodies = [], []
 for x, y, r in ((210, 70, 26), (300, 40, 18), (400, 95, 30), (470, 40, 20), (540, 105, 24), (620, 55, 16),
                 (120, 100, 16), (700, 110, 20), (350, 120, 14), (250, 118, 20), (585, 20, 14), (440, 10, 12),
                 (60, 175, 18), (745, 195, 16), (160, 200, 14), (640, 180, 12)):
-    o(cushion(x, y, r, mossr))
+    sh, bd = cushion(x, y, r, mossr)
+    shadows.append(sh)
+    bodies.append(bd)
+o("".join(shadows))
+o('<g filter="url(#mossgrain)">%s</g>' % "".join(bodies))
 # the rocks beyond the pool lie half sunk in the heath: a bed of dark earth under each, the soil
 # banked up against its lower side, and small ferns growing over its foot
 BEYOND = ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24))
