@@ -502,10 +502,19 @@ for x, y, base, ln in ((270, 92, -95, 58), (520, 82, -80, 62), (385, 70, -90, 52
 HEART = (400.0, 300.0)
 SKIN_SHADE, SKIN, SKIN_LIT, SKIN_DEEP, SKIN_LINE = "#c98d64", "#e9b88f", "#f6d2b0", "#a8704c", "#7a4a2e"
 o('<defs>'
+  '<filter id="soft05" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="0.35"/></filter>'
   '<filter id="soft1" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="0.9"/></filter>'
   '<filter id="soft2" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="1.6"/></filter>'
   '<filter id="clothblur" x="-3" y="-0.5" width="7" height="2"><feGaussianBlur stdDeviation="1.6"/></filter>'
   '<filter id="soft3" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><feGaussianBlur stdDeviation="2.6"/></filter>'
+  # the skin's own grain, so it reads matte and not as wax: a fine mottle of warmer and cooler
+  # flecks, and a broader blotching of the blood under it, both in the drawing's own units
+  '<filter id="skingrain" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.55" numOctaves="2" seed="17"/>'
+  '<feColorMatrix values="0 0 0 0 0.55  0 0 0 0 0.32  0 0 0 0 0.22  0 0 0 1.3 -0.5"/></filter>'
+  '<filter id="skinblotch" filterUnits="userSpaceOnUse" x="120" y="180" width="560" height="222">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="23"/>'
+  '<feColorMatrix values="0 0 0 0 0.85  0 0 0 0 0.45  0 0 0 0 0.38  0 0 0 1.6 -0.62"/></filter>'
   # the pool's light on the hands: strongest near the glowing heart, gone towards the wrists
   '<radialGradient id="poollight" gradientUnits="userSpaceOnUse" cx="400" cy="300" r="200">'
   '<stop offset="0" stop-color="#c9fff7" stop-opacity="1"/><stop offset="0.45" stop-color="#8ff7ec" stop-opacity="0.85"/>'
@@ -517,11 +526,11 @@ o('<defs>'
 
 
 class Pose:
-    """Where a hand lies: its wrist at (tx, ty) in the picture, turned by rot degrees, drawn as a
+    """Where a hand lies: its knuckles at (tx, ty) in the picture, turned by rot degrees, drawn as a
     left hand in its own frame (fingers up, the thumb on the right) and mirrored for the right
     hand, at scale S."""
 
-    S = 1.25
+    S = 1.32
 
     def __init__(self, tx, ty, rot, mirror):
         self.tx, self.ty, self.mirror = tx, ty, mirror
@@ -631,11 +640,11 @@ def nail(fg, P, outward=0.0, share=0.5, narrow=1.0):
         pt(tipx + nx * w - ux * w * 0.5, tipy + ny * w - uy * w * 0.5),
         pt(tipx + ux * w * 0.95, tipy + uy * w * 0.95), pt(tipx - nx * w - ux * w * 0.5, tipy - ny * w - uy * w * 0.5),
         pt(bx - nx * w, by - ny * w), pt(bx - nx * w * 1.02, by - ny * w * 1.02), pt(bx - nx * w, by - ny * w))
-    s = '<path d="%s" fill="#efc0a4" stroke="#a8704c" stroke-width="0.7" stroke-linejoin="round" opacity="0.85"/>' % d
+    s = '<path d="%s" fill="#eab7a0" stroke="#a8704c" stroke-width="0.7" stroke-linejoin="round" opacity="0.8"/>' % d
     # the lit edge of the nail (on the side towards the top left) and its pale free end
     side = 1 if (nx * -1 + ny * -1) > 0 else -1
     s += stroke([(bx + side * nx * w * 0.45 + ux * w * 0.3, by + side * ny * w * 0.45 + uy * w * 0.3),
-                 (tipx + side * nx * w * 0.45 - ux * w * 0.5, tipy + side * ny * w * 0.45 - uy * w * 0.5)], "#fff0e2", max(0.8, w * 0.35), 0.8)
+                 (tipx + side * nx * w * 0.45 - ux * w * 0.5, tipy + side * ny * w * 0.45 - uy * w * 0.5)], "#f8dcc6", max(0.8, w * 0.3), 0.45)
     s += stroke([(tipx - nx * w * 0.6 - ux * w * 0.05, tipy - ny * w * 0.6 - uy * w * 0.05), (tipx + ux * w * 0.35, tipy + uy * w * 0.35),
                  (tipx + nx * w * 0.6 - ux * w * 0.05, tipy + ny * w * 0.6 - uy * w * 0.05)], "#fbe6d4", 0.9, 0.75)
     return s
@@ -659,7 +668,7 @@ def joint_form(fg, k, crease=True):
         for off in (-0.12, 0.14):
             cx_, cy_ = x + ux * w * off * 2, y + uy * w * off * 2
             s += stroke([(cx_ - nx * w * 0.45, cy_ - ny * w * 0.45), (cx_ - ux * w * 0.12, cy_ - uy * w * 0.12),
-                         (cx_ + nx * w * 0.45, cy_ + ny * w * 0.45)], SKIN_DEEP, 0.7, 0.32)
+                         (cx_ + nx * w * 0.45, cy_ + ny * w * 0.45)], SKIN_DEEP, 0.8, 0.42, "soft05")
     return s
 
 
@@ -673,11 +682,11 @@ def hand(P, pose, idx):
     parts = []
     fingers = []
     for x, y, a, ln, w, bends in pose["fingers"]:
-        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.08, tip=0.52)
+        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.08, tip=0.6)
         fingers.append(fg)
         parts.append(fg)
     x, y, a, ln, w, bends = pose["thumb"]
-    thumb = limb(P, x, y, a, ln, (0.36, 0.36, 0.28), bends, w, root=1.3, tip=0.78)
+    thumb = limb(P, x, y, a, ln, (0.36, 0.36, 0.28), bends, w, root=1.45, tip=0.74)
     parts.append(thumb)
     TIPS.extend((fg["centre"][-1], fg["dir"], fg["half"][-1]) for fg in fingers)
     # every outline of a hand runs the same way round (the fingers' edges are laid out in the
@@ -699,14 +708,14 @@ def hand(P, pose, idx):
     s += '<mask id="%spool" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(%s)" filter="url(#soft1)"/></mask></defs>' % (
         uid, uid, uid, pt(-hx * 3, -hy * 3))
     # the outline, a dark shade of the skin round the whole silhouette
-    s += '<use href="#%s" fill="none" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (uid, SKIN_LINE)
+    s += '<use href="#%s" fill="none" stroke="%s" stroke-width="2.2" stroke-linejoin="round"/>' % (uid, SKIN_LINE)
     s += '<g clip-path="url(#%sclip)">' % uid
     # three soft tones: the shade, then the skin leaving the shade on the edges turned away from
     # the sky, then the lit skin on the edges towards it
     s += '<use href="#%s" fill="%s"/>' % (uid, "#b97b55")
     s += '<use href="#%s" fill="%s" transform="translate(-3.4,-3)" filter="url(#soft2)"/>' % (uid, SKIN)
     s += '<rect x="120" y="180" width="560" height="222" fill="#a86e48" opacity="0.42" mask="url(#%sshade)"/>' % uid
-    s += '<rect x="120" y="180" width="560" height="222" fill="%s" opacity="0.9" mask="url(#%slit)"/>' % (SKIN_LIT, uid)
+    s += '<rect x="120" y="180" width="560" height="222" fill="%s" opacity="0.6" mask="url(#%slit)"/>' % (SKIN_LIT, uid)
     # the back of the hand rounds over the metacarpals: a broad soft light on its upper left,
     # a soft shade along the little finger's side and down to the wrist
     mid = P(pose["dome"][0], pose["dome"][1])
@@ -730,19 +739,19 @@ def hand(P, pose, idx):
         # as a round spot: a lit ridge on its top and its shade just past it, down and right
         ux, uy = fg["dir"]
         s += stroke([(x - ux * 7 + 1.6, y - uy * 7 + 1.8), (x + ux * 2 + 1.6, y + uy * 2 + 1.8)], "#a06845", w * 1.1, 0.3, "soft2")
-        s += stroke([(x - ux * 8 - 0.8, y - uy * 8 - 0.8), (x + ux * 2.5 - 0.8, y + uy * 2.5 - 0.8)], "#fde6cf", w * 0.8, 0.45, "soft2")
+        s += stroke([(x - ux * 8 - 0.8, y - uy * 8 - 0.8), (x + ux * 2.5 - 0.8, y + uy * 2.5 - 0.8)], "#fde6cf", w * 0.8, 0.35, "soft2")
     for k in range(len(fingers) - 1):
         a, b = fingers[k], fingers[k + 1]
         (xa, ya), (xb, yb) = a["centre"][3], b["centre"][3]
         vx, vy = (xa + xb) / 2, (ya + yb) / 2
         dx, dy = P.angle(0)
-        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 14, vy - dy * 14)], "#9a623f", 4.2, 0.9, "soft2")
+        s += stroke([(vx + dx * 5, vy + dy * 5), (vx, vy), (vx - dx * 8, vy - dy * 8)], "#9a623f", 3.6, 0.7, "soft2")
     # the fingers' joints, and their shade and light as rounded forms
     for fg in fingers + [thumb]:
         for j, k in enumerate(fg["joints"]):
             if fg is thumb and j == 0:
                 continue
-            s += joint_form(fg, k, crease=(j > 0 or fg is thumb))
+            s += joint_form(fg, k)
     # the thumb's root: the soft bulge of its muscle in the web, and the web's shade
     r0 = thumb["centre"][thumb["joints"][0]]
     s += blob(r0[0] - 1, r0[1] - 1, thumb["half"][0] * 1.2, thumb["half"][0] * 0.8, math.degrees(math.atan2(*thumb["dir"][::-1])), SKIN_LIT, 0.25, "soft3")
@@ -756,11 +765,23 @@ def hand(P, pose, idx):
     for fg in fingers:
         s += nail(fg, P, share=0.3, narrow=0.8)
     s += nail(thumb, P, outward=pose["thumbnail"], share=0.28, narrow=0.7)
+    # living skin: the blood's flush on the knuckles, the finger joints and the fingertips, a
+    # broad blotching and a fine grain over it all, so it is matte and never wax
+    flush = ''
+    for fg in fingers:
+        for k in [0] + fg["joints"] + [len(fg["centre"]) - 3]:
+            x, y = fg["centre"][k]
+            flush += '<circle cx="%s" cy="%s" r="%s" fill="#d27a62"/>' % (f(x), f(y), f(fg["half"][k] * 0.8))
+    tx_, ty_ = thumb["centre"][-3]
+    flush += '<circle cx="%s" cy="%s" r="%s" fill="#d27a62"/>' % (f(tx_), f(ty_), f(thumb["half"][-3] * 0.8))
+    s += '<g clip-path="url(#%sclip)"><g opacity="0.28" filter="url(#soft3)">%s</g>' % (uid, flush)
+    s += '<rect x="120" y="180" width="560" height="222" filter="url(#skinblotch)" opacity="0.35"/>'
+    s += '<rect x="120" y="180" width="560" height="222" filter="url(#skingrain)" opacity="0.22"/></g>'
     # the pool's turquoise light from below, on the edges that face its heart, and a faint wash
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poollight)" mask="url(#%spool)"/>' % uid
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poolwash)" clip-path="url(#%sclip)"/>' % uid
     # the sleeve over the wrist, red cloth with a gold cuff
-    g = '<g transform="translate(%s) rotate(%s) scale(%s,%s)">' % (pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S))
+    g = '<g transform="translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
     g += '<path d="M-31,60 C-35,110 -40,170 -46,240 L46,240 C40,170 35,110 31,60 Z" fill="url(#sleeve%s)" stroke="#4a0f09" stroke-width="2"/>' % ("M" if P.mirror else "")
     # the cloth's folds: soft shade in the creases where the sleeve bunches behind the cuff,
     # a little light on the ridges between them
@@ -778,44 +799,51 @@ def hand(P, pose, idx):
 # Each hand is posed on its own: the left one relaxed, fingers close and gently curled, its
 # thumb lying in towards the index; the right one reaching, its fingers spread wider, its little
 # finger curled further and its thumb held out further. Per finger: root x, y, direction,
-# length, width, then each bone's (sideways, downward) bend. The thumb starts at mid-palm on the
-# index side of the hand, its first part the ball of the thumb, and reaches in towards the
-# other hand, its tip curling a little forwards.
+# length, width, then each bone's (sideways, downward) bend, two joints bending a little more
+# each, so no finger is a straight tube. The fingers are short beside the back of the hand: the
+# middle longest, the ring a little shorter, the index shorter again, the little finger clearly
+# shortest and set lower on the hand. The thumb leaves the side of the hand at mid-palm, halfway
+# from the knuckles to the wrist, out of the fleshy mound of its ball on the hand's side, angled
+# out towards the other hand and shorter than the index.
 LEFT_HAND = {
-    "back": [(-25, 80), (-27, 52), (-29, 24), (-27, 4), (-15, -3), (0, -5), (14, -3), (24, 2), (28, 16), (29, 36),
-             (27, 56), (23, 80)],
+    "back": [(-22, 80), (-25, 56), (-28, 32), (-28, 16), (-23, 8), (-15, 1), (-4, -3), (8, -3), (18, 0), (25, 7),
+             (28, 10), (31, 18), (32, 28), (29, 38), (24, 52), (21, 80)],
     "fingers": [
-        (-19, 6, -13, 28, 9.0, ((3, 14), (9, 38), (7, 44))),
-        (-7, 1, -5, 38, 10.2, ((2, 10), (5, 32), (4, 38))),
-        (6, -1, 1, 43, 11.0, ((1, 8), (-3, 30), (-4, 34))),
-        (18, 2, 10, 38, 10.4, ((-1, 10), (-7, 32), (-6, 36))),
+        (-20, 10, -17, 24, 9.4, ((3, 12), (7, 30), (6, 38))),
+        (-8, 2, -7, 32, 10.4, ((2, 10), (4, 28), (3, 36))),
+        (4, -1, 1, 36, 10.8, ((1, 8), (-2, 26), (-3, 34))),
+        (16, 1, 11, 29.5, 10.4, ((-1, 10), (-5, 28), (-4, 34))),
     ],
-    "thumb": (25, 26, 44, 37, 13.2, ((0, 4), (-8, 10), (-14, 22))),
+    "thumb": (27, 17, 46, 23, 12.0, ((0, 4), (-3, 10), (-5, 20))),
     "thumbnail": 0.3,
-    "dome": (0, 30),
-    "tendons": [((-10, 74), (-7, 12)), ((1, 74), (6, 10)), ((10, 72), (17, 14))],
+    "dome": (0, 28),
+    "tendons": [((-9, 74), (-8, 10)), ((1, 74), (4, 6)), ((10, 72), (15, 8))],
 }
 RIGHT_HAND = {
-    "back": [(-25, 80), (-28, 52), (-29, 24), (-27, 5), (-15, -2), (0, -5), (14, -3), (24, 1), (29, 15), (30, 36),
-             (27, 56), (23, 80)],
+    "back": [(-22, 80), (-26, 56), (-29, 32), (-28, 16), (-23, 8), (-15, 1), (-4, -3), (8, -3), (18, 0), (25, 6),
+             (29, 9), (32, 17), (33, 28), (30, 38), (25, 52), (21, 80)],
     "fingers": [
-        (-19, 7, -26, 27, 8.8, ((6, 24), (14, 54), (10, 56))),
-        (-7, 1, -12, 39, 10.0, ((3, 8), (7, 26), (5, 30))),
-        (6, -1, 1, 43, 10.8, ((1, 6), (-3, 20), (-3, 24))),
-        (18, 1, 15, 38, 10.4, ((-2, 6), (-6, 20), (-5, 26))),
+        (-20, 10, -24, 22, 9.2, ((5, 20), (10, 44), (8, 50))),
+        (-8, 2, -11, 32.5, 10.2, ((3, 8), (6, 24), (4, 30))),
+        (4, -1, 0, 37, 10.6, ((1, 6), (-2, 20), (-3, 26))),
+        (16, 1, 13, 29.5, 10.2, ((-2, 6), (-5, 20), (-5, 28))),
     ],
-    "thumb": (25, 26, 50, 38, 13.0, ((0, 4), (-8, 8), (-12, 14))),
+    "thumb": (28, 16, 45, 23.5, 11.8, ((0, 4), (-3, 8), (-4, 14))),
     "thumbnail": 0.3,
-    "dome": (2, 28),
-    "tendons": [((-9, 74), (-7, 12)), ((2, 74), (6, 10)), ((11, 72), (18, 13))],
+    "dome": (2, 27),
+    "tendons": [((-9, 74), (-8, 10)), ((2, 74), (4, 6)), ((11, 72), (15, 8))],
 }
+# the cuff's edge lies this far from the knuckles, in the hand's own units: the back of the hand
+# a little longer than its middle finger held straight
+WRIST = 43
+POSES = ((252, 326, 30, False), (552, 332, -34, True))
 
 # the hands' shadows do not fall on glowing water; a soft dark halo lifts them off it instead
 # (a radial gradient fading to nothing, so no edge shows against the glowing heart)
 o('<ellipse cx="268" cy="338" rx="88" ry="78" fill="url(#halo)"/>')
 o('<ellipse cx="536" cy="342" rx="88" ry="78" fill="url(#halo)"/>')
 TIPS = []
-hands = hand(Pose(250, 318, 36, False), LEFT_HAND, 0) + hand(Pose(556, 326, -46, True), RIGHT_HAND, 1)
+hands = hand(Pose(*POSES[0]), LEFT_HAND, 0) + hand(Pose(*POSES[1]), RIGHT_HAND, 1)
 # where the fingertips touch the water: under each tip the surface dimples into a small dark
 # dent with a bright rim of light round it, and a ring or two spread from it over the water
 # (drawn before the hands, so the finger hides the half under it)
