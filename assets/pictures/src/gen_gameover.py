@@ -101,6 +101,72 @@ def stone(light):
 ROCK_N = [0]
 
 
+# moss cushions over the heath beyond the pool: each a cushion of many small overlapping tufts,
+# their outline ragged, the tufts on the cushion's crown overlapping those at its rim, each lit
+# a little on its top-left towards the sun; a fine grain over them, no gloss. The cushion sits
+# into the heath on a soft contact shadow and a dark bed of its own old growth.
+MOSS = ("#2a4119", "#33501f", "#3b5a22", "#4a6b28", "#5b7d2f", "#6f9038", "#86a443")
+
+
+def moss_colour(light):
+    t = max(0.0, min(1.0, light)) * (len(MOSS) - 1)
+    k = min(int(t), len(MOSS) - 2)
+    return mix(MOSS[k], MOSS[k + 1], t - k)
+
+
+def tuft(x, y, s, rr):
+    """One tuft of moss seen from above: a small rosette with a ragged edge of short points."""
+    m = rr.randint(9, 13)
+    turn = rr.uniform(0, 2 * math.pi)
+    ptsm = []
+    for k in range(m):
+        a = turn + 2 * math.pi * (k + rr.uniform(-0.25, 0.25)) / m
+        q = s * (rr.uniform(0.95, 1.3) if k % 2 else rr.uniform(0.6, 0.85))
+        ptsm.append(pt(x + q * math.cos(a), y + 0.8 * q * math.sin(a)))
+    return "M" + " L".join(ptsm) + "Z"
+
+
+def cushion(x, y, r, rr, squash=0.62, lift=0.0):
+    shadow = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#141d0c" opacity="0.55" filter="url(#blur2)"/>' % (
+        f(x + 2.5), f(y + 2.5), f(r * 1.02), f(r * squash))
+    # the tufts, each with its place in the cushion, from its rim up to its crown
+    tufts = []
+    for k in range(int(r * r * 0.3) + 8):
+        a = rr.uniform(0, 2 * math.pi)
+        q = math.sqrt(rr.random())
+        # the cushion's own outline: lobes of its own, so no two are the same round
+        edge = 1 + 0.16 * math.sin(3 * a + r) + 0.1 * math.sin(5 * a + 2 * r)
+        dx, dy = r * edge * q * math.cos(a), squash * r * edge * q * math.sin(a)
+        crown = 1 - q * q
+        light = 0.18 + lift + 0.5 * crown + 0.28 * (-(dx / r) * 0.6 - (dy / (squash * r)) * 0.8) + rr.uniform(-0.12, 0.12)
+        tufts.append((crown + rr.uniform(-0.15, 0.15), x + dx, y + dy, rr.uniform(1.8, 3.4) * (1.1 - 0.35 * q) * min(1.0, 0.5 + r / 16), light))
+    tufts.sort()
+    # the dark bed under them, in the same ragged tufts pushed out a little down and right
+    body = '<path d="%s" fill="%s"/>' % (" ".join(tuft(tx + 0.8, ty + 1.0, ts * 1.3, rr) for _, tx, ty, ts, _ in tufts), MOSS[0])
+    for _, tx, ty, ts, light in tufts:
+        body += '<path d="%s" fill="%s"/>' % (tuft(tx, ty, ts, rr), moss_colour(light))
+        # the tips of the sprigs in the sun, a paler touch on the tuft's top-left
+        if light > 0.55 and rr.random() < 0.6:
+            body += '<path d="%s" fill="%s"/>' % (tuft(tx - ts * 0.3, ty - ts * 0.3, ts * 0.45, rr), moss_colour(light + 0.2))
+    # a few sprigs standing out from the rim, so the outline stays ragged
+    for k in range(int(r * 0.9)):
+        a = rr.uniform(0, 2 * math.pi)
+        edge = (1 + 0.16 * math.sin(3 * a + r) + 0.1 * math.sin(5 * a + 2 * r)) * r * 0.92
+        bx, by = x + edge * math.cos(a), y + squash * edge * math.sin(a)
+        ln = rr.uniform(1.5, 3.2)
+        body += '<path d="M%s L%s" stroke="%s" stroke-width="1" stroke-linecap="round"/>' % (
+            pt(bx, by), pt(bx + ln * math.cos(a + rr.uniform(-0.5, 0.5)), by + 0.7 * ln * math.sin(a + rr.uniform(-0.5, 0.5))),
+            moss_colour(0.35 + 0.25 * (-math.cos(a) - math.sin(a)) / 1.4))
+    # light flecks only, never dark dots: two dark ones side by side would read as a pair of eyes
+    for k in range(int(r / 2.5)):
+        a = rr.uniform(0, 2 * math.pi)
+        q = r * math.sqrt(rr.random()) * 0.7
+        body += '<circle cx="%s" cy="%s" r="%s" fill="#a4bc5c" opacity="0.8"/>' % (
+            f(x - r * 0.15 + q * math.cos(a)), f(y - r * 0.1 + squash * q * math.sin(a)), f(rr.uniform(0.5, 0.8)))
+    return shadow, body
+
+
+
 def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
     """A stone of its own shape, worn round by the weather: a pebble, a flat slab or a boulder,
     each with its own outline of soft bulges and one or two flatter sides, seen from above. Its
@@ -154,18 +220,14 @@ def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
     # moss on the top and spilling down its shaded side
     if rnd.random() < 0.4:
         mxc, myc = cx + r * rnd.uniform(-0.2, 0.3), cy + r * squash * rnd.uniform(-0.2, 0.3)
-        m = []
         mr = r * rnd.uniform(0.3, 0.55)
-        for k in range(11):
-            a = 2 * math.pi * (k + rnd.uniform(-0.3, 0.3)) / 11
-            q = mr * rnd.uniform(0.55, 1.15)
-            m.append((mxc + q * math.cos(a), myc + squash * q * math.sin(a)))
-        s += '<path d="%s" fill="#5d7a35"/>' % smooth_closed(m)
-        s += '<path d="%s" fill="#7a9040" transform="translate(%s) scale(0.55) translate(%s)"/>' % (
-            smooth_closed(m), pt(mxc - mr * 0.2, myc - mr * 0.2 * squash), pt(-mxc, -myc))
-        for k in range(3):
-            s += '<circle cx="%s" cy="%s" r="%s" fill="#a8aa60"/>' % (
-                f(mxc - mr * rnd.uniform(0.1, 0.5)), f(myc - squash * mr * rnd.uniform(0.1, 0.5)), f(rnd.uniform(0.7, 1.2)))
+        # drawn as the heath's cushions are, in ragged tufts, on a seed of its own; the draws
+        # its outline and flecks once took are still made, so the stones and ferns drawn after
+        # it keep their places
+        for k in range(11 * 2 + 3 * 3):
+            rnd.random()
+        sh, bd = cushion(mxc, myc, mr, random.Random(int(mxc * 7919 + myc * 104729)), squash, 0.14)
+        s += sh.replace('opacity="0.55"', 'opacity="0.4"') + '<g filter="url(#mossgrain)">%s</g>' % bd
     if wet > 0:
         # the water over the stone's lower part, and the pale line where it meets the stone
         wy = cy + r * squash * (1 - 2 * wet)
@@ -357,71 +419,6 @@ for k in range(12):
         continue
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffe9a8" opacity="%.2f" filter="url(#blur6)"/>' % (
         f(x), f(y), f(litter.uniform(10, 26)), f(litter.uniform(6, 14)), litter.uniform(0.24, 0.4)))
-# moss cushions over the heath beyond the pool: each a cushion of many small overlapping tufts,
-# their outline ragged, the tufts on the cushion's crown overlapping those at its rim, each lit
-# a little on its top-left towards the sun; a fine grain over them, no gloss. The cushion sits
-# into the heath on a soft contact shadow and a dark bed of its own old growth.
-MOSS = ("#2a4119", "#33501f", "#3b5a22", "#4a6b28", "#5b7d2f", "#6f9038", "#86a443")
-
-
-def moss_colour(light):
-    t = max(0.0, min(1.0, light)) * (len(MOSS) - 1)
-    k = min(int(t), len(MOSS) - 2)
-    return mix(MOSS[k], MOSS[k + 1], t - k)
-
-
-def tuft(x, y, s, rr):
-    """One tuft of moss seen from above: a small rosette with a ragged edge of short points."""
-    m = rr.randint(9, 13)
-    turn = rr.uniform(0, 2 * math.pi)
-    ptsm = []
-    for k in range(m):
-        a = turn + 2 * math.pi * (k + rr.uniform(-0.25, 0.25)) / m
-        q = s * (rr.uniform(0.95, 1.3) if k % 2 else rr.uniform(0.6, 0.85))
-        ptsm.append(pt(x + q * math.cos(a), y + 0.8 * q * math.sin(a)))
-    return "M" + " L".join(ptsm) + "Z"
-
-
-def cushion(x, y, r, rr):
-    shadow = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#141d0c" opacity="0.55" filter="url(#blur2)"/>' % (
-        f(x + 2.5), f(y + 2.5), f(r * 1.02), f(r * 0.6))
-    # the tufts, each with its place in the cushion, from its rim up to its crown
-    tufts = []
-    for k in range(int(r * r * 0.3) + 8):
-        a = rr.uniform(0, 2 * math.pi)
-        q = math.sqrt(rr.random())
-        # the cushion's own outline: lobes of its own, so no two are the same round
-        edge = 1 + 0.16 * math.sin(3 * a + r) + 0.1 * math.sin(5 * a + 2 * r)
-        dx, dy = r * edge * q * math.cos(a), 0.62 * r * edge * q * math.sin(a)
-        crown = 1 - q * q
-        light = 0.18 + 0.5 * crown + 0.28 * (-(dx / r) * 0.6 - (dy / (0.62 * r)) * 0.8) + rr.uniform(-0.12, 0.12)
-        tufts.append((crown + rr.uniform(-0.15, 0.15), x + dx, y + dy, rr.uniform(1.8, 3.4) * (1.1 - 0.35 * q), light))
-    tufts.sort()
-    # the dark bed under them, in the same ragged tufts pushed out a little down and right
-    body = '<path d="%s" fill="%s"/>' % (" ".join(tuft(tx + 0.8, ty + 1.0, ts * 1.3, rr) for _, tx, ty, ts, _ in tufts), MOSS[0])
-    for _, tx, ty, ts, light in tufts:
-        body += '<path d="%s" fill="%s"/>' % (tuft(tx, ty, ts, rr), moss_colour(light))
-        # the tips of the sprigs in the sun, a paler touch on the tuft's top-left
-        if light > 0.55 and rr.random() < 0.6:
-            body += '<path d="%s" fill="%s"/>' % (tuft(tx - ts * 0.3, ty - ts * 0.3, ts * 0.45, rr), moss_colour(light + 0.2))
-    # a few sprigs standing out from the rim, so the outline stays ragged
-    for k in range(int(r * 0.9)):
-        a = rr.uniform(0, 2 * math.pi)
-        edge = (1 + 0.16 * math.sin(3 * a + r) + 0.1 * math.sin(5 * a + 2 * r)) * r * 0.92
-        bx, by = x + edge * math.cos(a), y + 0.62 * edge * math.sin(a)
-        ln = rr.uniform(1.5, 3.2)
-        body += '<path d="M%s L%s" stroke="%s" stroke-width="1" stroke-linecap="round"/>' % (
-            pt(bx, by), pt(bx + ln * math.cos(a + rr.uniform(-0.5, 0.5)), by + 0.7 * ln * math.sin(a + rr.uniform(-0.5, 0.5))),
-            moss_colour(0.35 + 0.25 * (-math.cos(a) - math.sin(a)) / 1.4))
-    # light flecks only, never dark dots: two dark ones side by side would read as a pair of eyes
-    for k in range(int(r / 2.5)):
-        a = rr.uniform(0, 2 * math.pi)
-        q = r * math.sqrt(rr.random()) * 0.7
-        body += '<circle cx="%s" cy="%s" r="%s" fill="#a4bc5c" opacity="0.8"/>' % (
-            f(x - r * 0.15 + q * math.cos(a)), f(y - r * 0.1 + 0.6 * q * math.sin(a)), f(rr.uniform(0.5, 0.8)))
-    return shadow, body
-
-
 o('<defs><filter id="mossgrain" x="-0.1" y="-0.1" width="1.2" height="1.2">'
   '<feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="6" result="n"/>'
   '<feColorMatrix in="n" values="0 0 0 0 0.08  0 0 0 0 0.12  0 0 0 0 0.03  0 0 0 1.1 -0.45" result="d"/>'
