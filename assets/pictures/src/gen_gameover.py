@@ -665,7 +665,7 @@ def joint_form(fg, k, crease=True):
         for off in (-0.12, 0.14):
             cx_, cy_ = x + ux * w * off * 2, y + uy * w * off * 2
             s += stroke([(cx_ - nx * w * 0.45, cy_ - ny * w * 0.45), (cx_ - ux * w * 0.12, cy_ - uy * w * 0.12),
-                         (cx_ + nx * w * 0.45, cy_ + ny * w * 0.45)], SKIN_DEEP, 0.8, 0.42, "soft05")
+                         (cx_ + nx * w * 0.45, cy_ + ny * w * 0.45)], SKIN_DEEP, 0.8, 0.36, "soft05")
     return s
 
 
@@ -735,8 +735,8 @@ def hand(P, pose, idx):
         # the rise drawn along the finger's bone, over the joint and on back into the hand, not
         # as a round spot: a lit ridge on its top and its shade just past it, down and right
         ux, uy = fg["dir"]
-        s += stroke([(x - ux * 7 + 1.6, y - uy * 7 + 1.8), (x + ux * 2 + 1.6, y + uy * 2 + 1.8)], "#a06845", w * 1.1, 0.3, "soft2")
-        s += stroke([(x - ux * 8 - 0.8, y - uy * 8 - 0.8), (x + ux * 2.5 - 0.8, y + uy * 2.5 - 0.8)], "#fde6cf", w * 0.8, 0.35, "soft2")
+        s += stroke([(x - ux * 12 + 1.4, y - uy * 12 + 1.6), (x + ux * 2 + 1.4, y + uy * 2 + 1.6)], "#a06845", w * 0.75, 0.26, "soft2")
+        s += stroke([(x - ux * 14 - 0.7, y - uy * 14 - 0.7), (x + ux * 2.5 - 0.7, y + uy * 2.5 - 0.7)], "#fde6cf", w * 0.5, 0.3, "soft2")
     for k in range(len(fingers) - 1):
         a, b = fingers[k], fingers[k + 1]
         (xa, ya), (xb, yb) = a["centre"][3], b["centre"][3]
