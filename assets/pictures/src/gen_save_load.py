@@ -195,7 +195,7 @@ def arrow_map(length, z, head=True):
                 p[(x, -1 - y if lower else y)] = c
     # the shaft
     s_top, s_bot = -2 * z, 2 * z - 1  # its outline rows
-    for x in range(0, z * length + z):
+    for x in range(0, z * (length + (HEAD_BACK[-1] if head else 0)) + z):  # on under the head's socket
         p[(x, s_top)] = INK
         p[(x, s_bot)] = INK
         for y in range(s_top + 1, s_bot):
