@@ -2,9 +2,9 @@
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
 chronicle and a war arrow. On save the arrow has struck the disk's left edge and stuck there, its
 shaft a few degrees off level, falling to the disk as an arrow does that came down on its
-target, its head sunk in the disk at a torn entry: a dark slot with jagged lips of plastic in the
-disk's shade blue pushed in by the head, lit along their upper rims, and two short jagged cracks
-running from it. On load the arrow flies level out of a ragged hole torn in the disk's right
+target, its head sunk in the disk at a torn entry: a dark star whose jagged points run out as
+splits in the plastic, its torn lips in the disk's shade blue on their upper left and lit along
+their lower right, where the light falls into the hole. On load the arrow flies level out of a ragged hole torn in the disk's right
 edge, the torn jaws bent outwards as sharp wedges of the shade blue, short hard lines of moving
 air between the hole and the nock and three streaks trailing from the vanes and the nock.
 
@@ -329,8 +329,9 @@ def line(p, a, b, colour):
 
 # The entry on save at 1x, from the disk's left outline (column 0) and five rows above the shaft's
 # top outline: K the dark of the torn star the head went in by, its jagged points running out as
-# splits in the plastic, L the torn plastic's lit lip along the points' upper left sides, S its
-# shade along their lower right; = the shaft running on over the disk's edge into the dark.
+# splits in the plastic, S the torn plastic's lip in shade along the points' upper left sides, L
+# its lit lip along their lower right, where the light falls into the hole; = the shaft running on
+# over the disk's edge into the dark.
 ENTRY_1X = """
 ...S.........
 ..SKL........
