@@ -98,7 +98,7 @@ def rim(cs):
 
 # The arrow, level, in 1x pixels: x from the nock's end, rows from the axis, which runs between
 # rows -1 and 0. The shaft is two pixels of wood, lit on top, in an ink outline (rows -2 to 1); at
-# 2x four pixels of wood in a one-pixel outline.
+# 2x six pixels of wood in a one-pixel outline, the same width.
 # The upper vane at 1x, row by row from its top (row -11) down to the shaft's outline: where its
 # rear edge lies (swept back over the nock) and where its long curved front edge ends. The lower
 # vane is its mirror about the axis, in shade.
@@ -202,12 +202,14 @@ def arrow_map(length, z, head=True):
             k = (y - s_top - 1) / (s_bot - s_top - 1)
             p[(x, y)] = WOOD_LIT if k < 0.45 else (WOOD if k < 0.8 else WOOD_DARK)
     # the nock: dark, a pixel proud of the shaft, notched for the string
-    for x in range(-2 * z, 0):
-        for y in range(s_top - z, s_bot + z + 1):
-            p[(x, y)] = INK
-    for y in range(-z, z):
-        for x in range(-2 * z, -2 * z + z + (z == 2)):
-            p.pop((x, y), None)
+    nock = {(x, y) for x in range(-2 * z, 0) for y in range(s_top - z, s_bot + z + 1)}
+    if z == 1:
+        nock -= {(-2, -1), (-2, 0)}
+    else:  # a V cut for the string, the horn dark brown inside its outline
+        nock -= {(-4, -2), (-4, -1), (-4, 0), (-4, 1), (-3, -1), (-3, 0)}
+    edge = rim(nock)
+    for c in nock:
+        p[c] = INK if z == 1 or c in edge or c[0] == -1 else WOOD_DARK
     # the order's red band, wound round the shaft before the vanes' front
     b0 = z * (VANE_FRONT[-1] + 3)
     for x in range(b0, b0 + 3 * z):
