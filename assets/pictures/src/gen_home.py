@@ -7,17 +7,20 @@ heater shield with a gold rim carries a gold lion rampant with a shaggy mane and
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
 outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubled: a round shaggy
 mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
-and two rounded forepaws). Two red wings rise from behind the shield's top corners, one design for
-both scales, drawn on each scale's own grid with a 1 px ink outline like the shield's: a leading
-edge rising from the shoulder behind the corner, arching up and out above the shield to a sharp
-wrist, where it turns down at a clear angle to the tip, a thin band of coverts a step lighter
-along under it (scalloped at 2x),
-and five flight feathers hanging from it, fanning out and down each at its own angle, from the
-innermost slanting in under the shield to the outermost, the longest, slanting out; the shield
-lies over the wing's root, so wing and shield are one shape; each tapering to a rounded point so that the tips step up towards the
-shield with a notch between each two. Each feather lies over the next one in and is parted from it
-by a line of the red's shade; every feather's edge towards the sun (its top and its left, on both
-wings alike) is lit, and at 2x a quill runs down its middle. The knight's shield in the victory picture
+and two rounded forepaws). Two red wings, a vol, rise from behind the shield's top corners, one
+design for both scales, drawn on each scale's own grid with a 1 px outline like the shield's: a
+leading edge, the arm, springing from the shoulder behind the corner and sweeping up and out to a
+wrist high above the shield; a band of coverts a step lighter along under it (scalloped at 2x),
+parted from the flight feathers by a dark line, so the wing steps from coverts to primaries; and
+four flight feathers fanning out from under the coverts like spread fingers, the outermost from
+the wrist pointing out and a little up, each next one turned further down, the innermost hanging
+down beside the shield, each tapering to a point with a notch of the field between each two tips.
+The shield lies over the wing's root, so wing and shield are one shape. Each feather lies over the
+next one in and is parted from it by a line of the red's shade; every feather's edge towards the
+sun (its top and its left, on both wings alike) is lit, and at 2x a quill runs down its middle.
+At 1x the wrist and the two outer feathers are set by hand (WRIST_1X). The shield and its lion
+lie DROP rows lower than the emblem first had them, so the wings rise clear above the shield's
+corners. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
 import math
@@ -118,38 +121,48 @@ def bez(p0, p1, p2, t):
     return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
 
 
-# The left wing, in 1x units; the right wing is the same mirrored about x 24.5. Its leading edge,
-# the arm, rises from the shoulder behind the shield's upper corner, arches up and out well above
-# the shield to the wrist, turns down there at a clear angle and runs nearly straight out to the
-# tip, outside, so the wing's top reads as a bird's wrist and not a rounded hood; a thin band of
-# coverts runs under it.
-SHOULDER, BEND, WRIST, TIP = (19.0, 13.0), (15.0, 2.0), (8.5, 0.5), (2.0, 8.0)
-AT_WRIST = 8 / 12  # how far along the arm, 0 to 1, the wrist lies
+# How far the shield and its lion lie lower than the emblem first had them (its top at row 9): the
+# wings rise above the shield's top corners into the rows this leaves free.
+DROP = 4
+
+# The left wing, a wing of a vol, in 1x units; the right wing is the same mirrored about x 24.5.
+# Its leading edge, the arm, springs from the shoulder behind the shield's upper corner and sweeps
+# up and out to the wrist, high above the shield; there it turns at a clear angle into the
+# outermost flight feather.
+SHOULDER, BEND, WRIST = (20.0, 10.0 + DROP), (18.5, 2.0 + DROP), (13.5, -2.6 + DROP)
+# past the wrist the leading edge runs on along the hand, the outermost feather's top
+HAND = (11.0, -2.2 + DROP)
+AT_WRIST = 14 / 16  # how far along the leading edge, 0 to 1, the wrist lies
 
 
 def arm(t):
-    """The leading edge at t, 0 at the shoulder and 1 at the tip."""
+    """The leading edge at t, 0 at the shoulder, AT_WRIST at the wrist and 1 at the hand."""
     if t <= AT_WRIST:
         return bez(SHOULDER, BEND, WRIST, t / AT_WRIST)
     u = (t - AT_WRIST) / (1 - AT_WRIST)
-    return tuple(a + (b - a) * u for a, b in zip(WRIST, TIP))
+    return tuple(a + (b - a) * u for a, b in zip(WRIST, HAND))
 
 
-# The flight feathers hang from the arm, five of them at both scales: where each one's root lies
-# along the arm, the way it points (90 is straight down) and how far down its tip reaches, in 1x
-# pixels. The outermost, at the tip, is the longest, pointing down and out; each one further in
-# is shorter and turns 10 degrees further in, the innermost slanting in under the shield, so that
-# the feathers fan out from the arm like a bird's and the tips step up towards the shield.
-FEATHERS = [(0.99, 110, 29.0), (0.8, 100, 28.5), (0.62, 90, 27.0), (0.45, 80, 25.0), (0.28, 70, 22.5)]
+# The flight feathers, four at both scales, fan out from under the coverts like spread fingers:
+# where each one's root lies (in 1x pixels), the way it points (180 is straight out, 90 straight
+# down) and how long it is. The outermost springs from the wrist pointing out and a little up,
+# each next one turns further down, and the innermost hangs down beside the shield.
+FEATHERS = [((13.5, 1.2 + DROP), 186, 12.0), ((14.0, 3.0 + DROP), 158, 13.3),
+            ((14.0, 5.0 + DROP), 131, 17.5), ((13.3, 7.5 + DROP), 106, 20.5)]
+# the coverts' depth under the arm, at the shoulder and at the wrist; along the hand, past the
+# wrist, they taper off over the outermost feather's root
+COVERT_DEPTH = (5.5, 5.0)
 
 
 def wing_pixels(mirror, z=1):
     """One wing pixel by pixel on scale z's own grid: the same design at both scales, each
     rasterised for its grid with a one-pixel ink outline round the wing's silhouette. The
     feathers lie each over the one further in, and the line of the red's shade on the feather
-    beneath parts them; the covert band lies over the feathers' roots and shades them in turn;
-    every feather's edge towards the sun (its top and its left, on both wings alike) is lit."""
-    lit, base, shade = "#e06a52", "#c2362a", "#8e1c14"
+    beneath parts them; the covert band lies over the feathers' roots, parted from them by the
+    red's darkest shade (at 1x the outline's own red), a clear step from coverts to primaries;
+    every feather's edge towards the sun (its top and its left, on both wings alike) is lit. At
+    1x the top rows, the wrist and the two outer feathers, are then set by hand from WRIST_1X."""
+    lit, base, shade, deep = "#e06a52", "#b3261e", "#8e1c14", "#6e1410"
     quill_red = "#d9442f"
     # the wings' outline: at 1x the shield's darkest red, a step softer than the ink, so the
     # small emblem sits in the soft field and does not read as a pasted sprite; at 2x, where the
@@ -157,46 +170,74 @@ def wing_pixels(mirror, z=1):
     ink = "#6e1410" if z == 1 else "#2b2118"
     band_red = "#d9442f"  # the coverts, a step lighter than the flight feathers under them
     shapes = []  # (polygon, quill) in z's pixels, each over the ones before it
-    for t, deg, reach in reversed(FEATHERS):
-        rx, ry = arm(t)
-        rx, ry = rx + 0.6, ry + 0.8
+    for (rx, ry), deg, length in reversed(FEATHERS):
         ang = math.radians(deg)
         dx, dy = math.cos(ang), math.sin(ang)
         nx, ny = -dy, dx
-        length = (reach - ry) / dy
-        body = length - 1.0
-        # narrow at the root, broadest past the middle, then tapering to a rounded point, so that
-        # between two tips the fan's edge has a notch
-        side = [(0.0, 2.0), (0.55, 3.1), (0.85, 2.6), (0.96, 1.4), (1.0, 0.0)]
+        # narrow at the root, broadest past the middle, then rounding off to its tip, so that
+        # between two tips the fan's edge has a clear notch
+        side = [(0.0, 2.2), (0.45, 3.1), (0.7, 2.9), (0.88, 2.1), (0.97, 1.0), (1.0, 0.0)]
         poly = [(rx + dx * length * u + nx * w, ry + dy * length * u + ny * w) for u, w in side]
         poly += [(rx + dx * length * u - nx * w, ry + dy * length * u - ny * w) for u, w in reversed(side[:-1])]
-        quill = [(rx + dx * k / (4 * z), ry + dy * k / (4 * z)) for k in range(0, int(body * 4 * z))]
+        quill = [(rx + dx * k / (4 * z), ry + dy * k / (4 * z)) for k in range(0, int((length - 1.5) * 4 * z))]
         shapes.append(([(x * z, y * z) for x, y in poly], [(x * z, y * z) for x, y in quill]))
-    # the covert band: along the arm, its lower edge scalloped at 2x, one scallop to a covert
-    upper = [arm(i / 12) for i in range(13)]
+    # the coverts: a band along the arm, out on the side of the feathers, over their roots, its
+    # lower edge scalloped, one scallop to a covert, so the wing steps from coverts to primaries
+    n = 16
+    upper = [arm(i / n) for i in range(n + 1)]
     lower = []
-    for i in range(12, -1, -1):
-        (ax, ay), depth = upper[i], 3.4 - 1.0 * (i / 12)
-        lower.append((ax + 0.9, ay + depth))
-        if z == 2 and i > 0:
-            bx, by = upper[i - 1]
-            lower.append(((ax + bx) / 2 + 0.9, (ay + by) / 2 + 3.4 - 1.0 * ((i - 0.5) / 12) + 0.7))
-    band = [(x * z, y * z - 0.3 * z) for x, y in upper] + [(x * z, y * z) for x, y in lower]
+    for i in range(n, -1, -1):
+        t = i / n
+        (ax, ay), (bx, by) = arm(min(1, t + 0.02)), arm(max(0, t - 0.02))
+        ln = math.hypot(ax - bx, ay - by)
+        ox, oy = -(ay - by) / ln, (ax - bx) / ln
+        if oy < 0:
+            ox, oy = -ox, -oy  # the side the feathers lie on, out and down
+        depth = COVERT_DEPTH[0] + (COVERT_DEPTH[1] - COVERT_DEPTH[0]) * min(1, t / AT_WRIST)
+        if t > AT_WRIST:  # along the hand the coverts taper off over the outer feather
+            depth *= 1 - 0.7 * (t - AT_WRIST) / (1 - AT_WRIST)
+        depth += 1.1 * abs(math.sin(math.pi * i / 3.0)) if z == 2 and t < AT_WRIST else 0
+        lower.append((upper[i][0] + ox * depth, upper[i][1] + oy * depth))
+    band = [(x * z, y * z) for x, y in upper] + [(x * z, y * z) for x, y in lower]
     shapes.append((band, None))
     owner = {}
     for k, (poly, _) in enumerate(shapes):
         for y in range(46 * z):
-            for x in range(24 * z):
+            for x in range(25 * z):
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
-    colour = {}
     N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
+    # a feather that shows only as a speck between the ones over it is not drawn: its few pixels
+    # go to the feather or band beside them
+    seen = set()
+    for start in list(owner):
+        if start in seen:
+            continue
+        k, part, todo = owner[start], [], [start]
+        seen.add(start)
+        while todo:
+            x, y = todo.pop()
+            part.append((x, y))
+            for ex, ey in N4:
+                q = (x + ex, y + ey)
+                if q not in seen and owner.get(q) == k:
+                    seen.add(q)
+                    todo.append(q)
+        if len(part) < 4 * z * z:
+            near = [owner[(x + ex, y + ey)] for x, y in part for ex, ey in N4
+                    if (x + ex, y + ey) in owner and owner[(x + ex, y + ey)] != k]
+            for p in part:
+                if near:
+                    owner[p] = max(set(near), key=near.count)
+    colour = {}
     sun = 1 if mirror else -1  # the side towards the sun, before the wing is mirrored
     for (x, y), k in owner.items():
         if any((x + ex, y + ey) not in owner for ex, ey in N4):
             colour[(x, y)] = ink
+        elif any(owner[(x + ex, y + ey)] == len(shapes) - 1 for ex, ey in N4) and k < len(shapes) - 1:
+            colour[(x, y)] = deep  # under the coverts' edge, the deepest shade: a clear step
         elif any(owner[(x + ex, y + ey)] > k for ex, ey in N4):
-            colour[(x, y)] = shade  # the edge of the feather (or band) lying over this one
+            colour[(x, y)] = shade  # the edge of the feather lying over this one
         else:
             colour[(x, y)] = band_red if k == len(shapes) - 1 else base
     for (x, y), k in owner.items():
@@ -213,21 +254,53 @@ def wing_pixels(mirror, z=1):
     # where the wing meets the shield, a pixel of its red parts its ink from the shield's, so the
     # two dark lines never run together
     shield = shield_cells(z)
+    for (x, y) in list(colour):
+        if (49 * z - 1 - x if mirror else x, y) in shield:
+            del colour[(x, y)]
     for (x, y) in colour:
         if any(((49 * z - 1 - x if mirror else x) + ex, y) in shield for ex in (1, -1)):
             colour[(x, y)] = base
+    if z == 1:
+        # at 1x the wrist and the outermost feather are set by hand, where a few pixels carry the
+        # whole turn from arm to feather: a clean wrist, a pointed tip, the coverts' edge one line;
+        # they are lit by the same rule as the rest
+        paint = {"O": ink, "r": base, "s": shade, "c": band_red}
+        for y, row in enumerate(WRIST_1X):
+            for x in range(len(row)):
+                colour.pop((x, y), None)
+            for x, ch in enumerate(row):
+                if ch != ".":
+                    colour[(x, y)] = paint[ch]
+        for y, row in enumerate(WRIST_1X):
+            for x, ch in enumerate(row):
+                if ch in "rc" and (colour.get((x, y - 1)) in (ink, None) or colour.get((x + sun, y)) in (ink, None)):
+                    colour[(x, y)] = lit
     rects = []
     for (x, y), c in sorted(colour.items()):
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (49 * z - 1 - x if mirror else x, y, c))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
-SHIELD = "M14.5,9.5 L34.5,9.5 L34.5,25.5 C34.5,32.5 29.5,36.5 24.5,39.5 C19.5,36.5 14.5,32.5 14.5,25.5 Z"
+# The left wing's top rows at 1x, by hand: O the outline (and the coverts' edge), r red, s the
+# red's shade, c the coverts.
+WRIST_1X = ["....................",
+            "............OO......",
+            "..OOOOOOOOOOrrO.....",
+            ".OrrrrrrrrrOcccO....",
+            "..OOOrrrrrrOcccO....",
+            "....OOOrrrrOccccO...",
+            "...OOrrssssOccccO...",
+            "..OrrrrrrrrOcccccO..",
+            ".OrrrrrrrrrrOccccO..",
+            ".OrrrrrrrrrrOccccO..",
+            ".OrrrrrrrrrrOcccccO.",
+            "..OOrrrrrrrsOcccccO.",
+            "....OOOOsssrrOcccccO"]
 
 
 # The 1x shield's lower half, from row 25 down to its tip: the right half of each row from the
 # middle column (24) out, mirrored for the left; O ink, G the gold rim, r the red field.
-SHIELD_FOOT_1X = (25, "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO",
+SHIELD_FOOT_1X = (25 + DROP, "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO", "rrrrrrrrGrO",
                   "rrrrrrrGrO", "rrrrrrrGrO", "rrrrrrGrO", "rrrrrrGrO", "rrrrrGrO", "rrrrGrO",
                   "rrrGrO", "rrGrO", "GGrO", "rOO", "O")
 
@@ -241,7 +314,7 @@ def shield_cells(z):
     poly = [(14, 9), (35, 9), (35, 25.5)]
     poly += curve((35, 25.5), (35, 32.8), (29.8, 37), (24.5, 40.1))
     poly += curve((24.5, 40.1), (19.2, 37), (14, 32.8), (14, 25.5))
-    poly = [(x * z, y * z) for x, y in poly]
+    poly = [(x * z, (y + DROP) * z) for x, y in poly]
     return {(x, y) for y in range(46 * z) for x in range(49 * z) if inside(poly, x + 0.5, y + 0.5)}
 
 
@@ -340,12 +413,7 @@ def emblem_shadow(z):
 
 def page(z):
     w, h = 49 * z, 46 * z
-    # The shield's outline and rim on the scale's own grid: 1 px ink, a lit top and a gold rim;
-    # at 2x pixel by pixel, like the lion and the wings.
-    shield = SHIELD
-    rim = "M16.5,11.5 L32.5,11.5 L32.5,25.5 C32.5,31 28.5,34.5 24.5,37 C20.5,34.5 16.5,31 16.5,25.5 Z"
-    top = "M15.5,10.5 L33.5,10.5"
-    lion_at = {1: (18, 12), 2: (36, 24)}[z]
+    lion_at = {1: (18, 12 + DROP), 2: (36, 2 * (12 + DROP))}[z]
     return "\n".join([
         '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         'width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),

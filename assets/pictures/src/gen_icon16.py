@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
-red bush on fire: three tongues of flame rising from it, a tall one in the middle, a lower one on
-the left and a shorter one on the right, each leaning a little to the right and parted from the
-next by a notch of the transparent page a pixel wide down to the bush, so each reads as a tongue of its own;
-each red, lit along its left, the middle one round a gold core, two pixels wide and three high, with a pale heart (the side
-ones red all through, so the three never melt into one gold blob); the bush's foot in shade, its
-dark bare stems showing between it and a small round brown mound, lit at its top left. In an ink outline, transparent around it, so that it sits on any title bar. One letter a
-pixel; see ../../STYLE.md for the colours."""
+bush on fire on its mound: one big tongue of flame leaning to the right as in a breeze, its body
+bellied out to the left below a tip that licks off to the right, round a gold heart (gold, lit
+gold and a pale middle, two pixels wide at least), and two smaller licks at its feet, the left
+one higher than the right, each leaning its own way and parted from the big one by a notch of
+the transparent page, so the flames never stand as a row of equal spikes; the fire's foot is
+lumpy, in the red's shade, and under it the bush's dark bare twigs (#3d2914) rise from the
+mound, spreading apart as they go up, with the page showing between them; the mound is a dome,
+narrowest at its top, lit at its top left. In an ink outline, transparent around it, so that it
+sits on any title bar. One letter a pixel; see ../../STYLE.md for the colours."""
 
 import os
 
@@ -20,37 +22,37 @@ PALETTE = {
 
 PIXELS = {
     14: """
-.......k......
-......kLk.....
-.....kLRk.....
-.k...kLGRk....
-kLk..kLYHk..k.
-kLRk.kLYHk.kLk
-kLRk.kRYYRkkLk
-kRLRkRRGRRkRLk
-kRdRRRRRRRRRdk
-.kDdDdDdDdDdk.
-...s..s...s...
-..kkttWWWWkk..
-kttWWWWWWWWwwk
+........k.....
+.......kLk....
+..k...kLRk....
+.kLk.kLRRRk...
+.kLRkLRGYRk.k.
+kLRRLRGYHYRkLk
+kRRRRGYHHGRRLk
+.kdRRGYYGRRddk
+..kkdkkddkdkk.
+...s..s..s.s..
+....kkkkkk....
+..kktWWWWwkk..
+.ktWWWWWWWWwk.
 kkkkkkkkkkkkkk
 """,
     16: """
-........k.......
-.......kLk......
-......kLRk......
-......kLGRk.....
-.k...kLGYRk.....
-kLk..kLYHRk..k..
-kLRk.kLYHRk.kLk.
-kLRk.kRYYGRkkLRk
-kRLRkRRGGRRkRLRk
-kRdRRRRRRRRRRdRk
-.kDdDdRdDdDdDdk.
-....s..s...s....
-...kkttWWWWkk...
-.kttWWWWWWWWwwk.
-kttWWWWWWWWWwwwk
+.........k......
+........kLk.....
+..k....kLRk.....
+.kLk..kLRRk.....
+.kLRkkLRGRRk..k.
+kLRRkLRGYGRkkkLk
+kLRRLRGYHYRRkLRk
+kRRRRGYHHYGRRRdk
+.kdRRRGYYGRRddk.
+..kkdkkddkkdkk..
+...s..s...s.s...
+....s..s.s.s....
+....kkkkkkkk....
+..kktWWWWWWwkk..
+.ktWWWWWWWWWWwk.
 kkkkkkkkkkkkkkkk
 """,
 }

@@ -2,11 +2,11 @@
 """Writes the game's icon from 22 px up (../icon22.svg, ../icon24.svg, ../icon32.svg and the 2x
 pages of every size) and the 44 x 41 picture on white (../icon.svg): the same design as the 14 and
 16 px pixel maps (gen_icon16.py), drawn smooth on their 16-unit grid so that every size shows one
-icon. A red bush on fire: three tongues of flame rising from a row of leaf clumps, a tall one in
-the middle, a lower one on the left and a shorter one on the right, each leaning a little to the
-right; each red, lit along its top left, the side ones red all through with a lit red inside
-towards the sun, the middle one round a small gold core and a pale heart, as in the 14 and 16 px
-maps, so the three never melt into one gold blob; the bush's foot in shade, its dark bare stems running down into a brown mound. Every
+icon. A bush on fire on its mound: one big tongue of flame leaning to the right round a gold core
+and a pale heart, and two smaller licks at its feet, the left one higher than the right, red all
+through with a lit red inside towards the sun; all lit along their top left, as in the 14 and 16
+px maps, so the flames never stand as a row of equal spikes; the fire's foot in shade over a row of leaf clumps,
+and under it the bush's dark bare twigs spreading apart up out of a domed brown mound. Every
 square page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and
 ImageMagick's convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41
 picture stays smooth. See ../../STYLE.md."""
@@ -18,13 +18,13 @@ INK = "#2b2118"
 
 
 # The fire, on the 16-unit grid of the 14 and 16 px maps: three tongues rising from the burning
-# bush, each given by the middle of its foot, its foot's half width and its tip: a tall one in the
-# middle, one on the left and a shorter one on the right, each leaning out a little.
-TONGUES = [(7.6, 2.7, (8.3, 0.2)), (2.9, 2.1, (2.6, 3.0)), (12.5, 2.0, (13.4, 4.4))]
-FOOT = 11.0  # where the tongues' feet meet in the bush
+# bush, each given by the middle of its foot, its foot's half width and its tip: the big one
+# leaning to the right, a lick on the left rising higher than the one on the right.
+TONGUES = [(7.4, 3.9, (9.8, 0.2)), (2.9, 2.1, (2.0, 2.4)), (12.8, 2.3, (14.6, 4.0))]
+FOOT = 9.6  # where the tongues' feet meet in the bush
 # The bush the fire burns on: clumps of leaves along the tongues' feet (x, y, radius), so its
 # lower edge is a row of bumps rather than a bowl.
-CLUMPS = [(2.6, 10.2, 1.5), (5.2, 10.9, 1.6), (8.0, 11.1, 1.7), (10.8, 10.9, 1.6), (13.2, 10.2, 1.5)]
+CLUMPS = [(2.7, 8.9, 1.4), (5.4, 9.3, 1.5), (8.2, 9.4, 1.5), (10.9, 9.2, 1.5), (13.2, 8.7, 1.3)]
 
 
 def tongue(cx, w, tip, scale=1.0, foot=FOOT):
@@ -46,12 +46,12 @@ def drawing(px):
     line = 1.0 / px  # one device pixel
     fire = "".join(tongue(cx, w, tip) for cx, w, tip in TONGUES) + "".join(
         f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in CLUMPS)
-    stems = "M5.5,11.2 L5.2,13.6 M7.6,11.4 L7.6,13.6 M10.5,11.2 L10.8,13.6"
-    return f'''  <!-- the mound, lit along its top left -->
-  <path d="M0.3,15.8 C1.0,13.6 3.6,12.5 8,12.5 C12.4,12.5 15.0,13.6 15.7,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
-  <path d="M2.8,14.1 C4,13.4 5.4,13.2 6.8,13.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
+    stems = "M4.6,12.6 L3.5,10.0 M4.2,11.6 L5.0,10.2 M7.6,12.4 L6.8,10.0 M11.4,12.6 L12.5,10.0 M11.9,11.6 L10.6,10.2"
+    return f'''  <!-- the mound, a dome, lit along its top left -->
+  <path d="M0.3,15.8 C0.7,13.0 4.0,11.6 8,11.6 C12.0,11.6 15.3,13.0 15.7,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
+  <path d="M2.6,13.9 C3.8,12.8 5.4,12.5 6.8,12.5" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
   <path d="M10.8,14.8 h2.6" stroke="#6b4a2b" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
-  <!-- the bush's dark stems, bare where they leave the mound -->
+  <!-- the bush's dark bare twigs, spreading apart up out of the mound under the fire -->
   <path d="{stems}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.6, 0.8):.3f}" stroke-linecap="round"/>
   <!-- the burning bush: red tongues of fire, an ink outline round their union only -->
   <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}" stroke-linejoin="round">{fire}</g>
@@ -61,14 +61,14 @@ def drawing(px):
   <clipPath id="bush">{fire}</clipPath>
   <g clip-path="url(#bush)">
   <g fill="#b3261e" transform="translate(0.7,0.5)">{fire}</g>
-  <ellipse cx="10.6" cy="11.6" rx="4.6" ry="1.2" fill="#8e1c14"/>
+  <ellipse cx="10.6" cy="10.2" rx="4.6" ry="1.2" fill="#8e1c14"/>
   </g>
   <!-- the side tongues red, a lit red inside them towards the sun; only the middle one has a
        small gold core round a pale heart, as in the 14 and 16 px maps -->
   <g fill="#e06a52" transform="translate(-0.35,0)">{"".join(tongue(cx, w, tip, 0.5) for cx, w, tip in TONGUES[1:])}</g>
-  <g fill="#d9a63a">{"".join(tongue(cx, w, tip, 0.57) for cx, w, tip in TONGUES[:1])}</g>
-  <g fill="#f2d27a">{"".join(tongue(cx, w, tip, 0.37) for cx, w, tip in TONGUES[:1])}</g>
-  <g fill="#fbeab8">{"".join(tongue(cx, w, tip, 0.18) for cx, w, tip in TONGUES[:1])}</g>
+  <g fill="#d9a63a">{"".join(tongue(cx, w, tip, 0.6) for cx, w, tip in TONGUES[:1])}</g>
+  <g fill="#f2d27a">{"".join(tongue(cx, w, tip, 0.42) for cx, w, tip in TONGUES[:1])}</g>
+  <g fill="#fbeab8">{"".join(tongue(cx, w, tip, 0.22) for cx, w, tip in TONGUES[:1])}</g>
 '''
 
 
