@@ -207,7 +207,7 @@ def wing_pixels(mirror, z=1):
                 if inside(poly, x + 0.5, y + 0.5):
                     owner[(x, y)] = k
     N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
-    # a feather that shows only as a speck between the ones over it is not drawn: its few pixels
+    # a feather that shows only as a fleck between the ones over it is not drawn: its few pixels
     # go to the feather or band beside them
     seen = set()
     for start in list(owner):

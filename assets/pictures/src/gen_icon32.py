@@ -111,7 +111,7 @@ def crisp(svg_text, size):
             if c is not None:
                 pixels[(px, py)] = c
     # clean the vote's stray pixels, as a hand would: inside the outline, a pixel unlike all four
-    # of its neighbours, three of which agree, takes their colour, so no lone dark or lit speck
+    # of its neighbours, three of which agree, takes their colour, so no lone dark or lit fleck
     # is left on the leaves
     N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
     for _ in range(2):
