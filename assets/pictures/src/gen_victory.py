@@ -351,6 +351,10 @@ GOLD_POSE = {
     "belly": ("M-62,-46 C-30,-36 10,-28 40,-33 C56,-37 66,-46 72,-60 L74,-72 C62,-52 40,-44 14,-42 "
               "C-14,-42 -40,-48 -64,-56 Z"),
     "wing": ((-4, -258), [(-85, -306), (-160, -276), (-190, -206), (-160, -140)]),
+    # how far each finger bone bows towards the wing's leading edge, as a part of its length
+    "bows": (0.07, 0.11, 0.12, 0.1),
+    # the far wing, spread a little higher and further back, only its upper panels showing
+    "far_wing": ((-26, -268), [(-112, -304), (-170, -268), (-180, -220)], (0.08, 0.1, 0.1)),
 }
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
@@ -360,6 +364,8 @@ GREEN_POSE = {
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
     "wing": ((-8, -272), [(-48, -318), (-98, -312), (-128, -270), (-132, -205)]),
+    "bows": (0.09, 0.1, 0.12, 0.08),
+    "far_wing": ((-22, -284), [(-70, -332), (-120, -320), (-150, -276)], (0.09, 0.1, 0.1)),
 }
 
 
@@ -416,6 +422,153 @@ def shade(colour, k=0.6):
     return "#%02x%02x%02x" % (int(r * (k + 0.05)), int(g * k), int(b * (k - 0.05)))
 
 
+def _quad(p0, c, p1, t):
+    u = 1 - t
+    return (u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0], u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1])
+
+
+def _bowed(a, b, bow, toward=None):
+    """The control point of a bone from a to b bowed sideways by bow times its length, to the
+    side of toward (a point), or to its left if none is given."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy)
+    nx, ny = -dy / n, dx / n
+    if toward is not None and (toward[0] - (a[0] + b[0]) / 2) * nx + (toward[1] - (a[1] + b[1]) / 2) * ny < 0:
+        nx, ny = -nx, -ny
+    return ((a[0] + b[0]) / 2 + nx * bow * n, (a[1] + b[1]) / 2 + ny * bow * n)
+
+
+def tapered(p0, c, p1, w0, w1, swell=0.0, n=18):
+    """A limb or bone along the curve p0-c-p1, w0 wide at p0 and w1 at p1 (swelling by swell in
+    its middle), with rounded ends: the outline of a living thing, never a ruled stick."""
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        x, y = _quad(p0, c, p1, t)
+        u = 1 - t
+        dx = 2 * u * (c[0] - p0[0]) + 2 * t * (p1[0] - c[0])
+        dy = 2 * u * (c[1] - p0[1]) + 2 * t * (p1[1] - c[1])
+        m = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * t + swell * math.sin(math.pi * t)) / 2
+        left.append((x - dy / m * w, y + dx / m * w))
+        right.append((x + dy / m * w, y - dx / m * w))
+    d = "M%s,%s " % (f(left[0][0]), f(left[0][1])) + " ".join("L%s,%s" % (f(x), f(y)) for x, y in left[1:])
+    d += " A%s,%s 0 0 0 %s,%s " % (f(w1 / 2), f(w1 / 2), f(right[-1][0]), f(right[-1][1]))
+    d += " ".join("L%s,%s" % (f(x), f(y)) for x, y in reversed(right[:-1]))
+    d += " A%s,%s 0 0 0 %s,%s Z" % (f(w0 / 2), f(w0 / 2), f(left[0][0]), f(left[0][1]))
+    return d
+
+
+wing_count = [0]
+
+
+def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_side=1):
+    """A dragon's wing, as a bat's hand: an arm of real thickness growing out of the shoulder (a
+    heavy upper arm, the elbow's knob, a forearm tapering to the wrist and its small hooked
+    claw), the finger bones springing from the wrist, each its own arc, spreading and tapering to
+    a point that pokes past the skin, and between each pair of them the membrane sagging in a
+    scallop towards the body. The skin is lit near the leading edge and the bone each panel hangs
+    from, darkens into the fold along the next bone and towards the trailing edge, which is
+    edged in the wing's own dark shade. flesh is (light, mid, dark) of the arm and bones."""
+    wing_count[0] += 1
+    wid = "wing%d" % wing_count[0]
+    hi, mid, lo = flesh
+    m_hi, m_lo, m_edge = mix(membrane, hi, 0.3), mix(membrane, lo, 0.85), shade(membrane, 0.55)
+    # (the skin a little deeper than the flesh of the arm, so that the wing parts from the body)
+    m_mid = mix(membrane, lo, 0.25)
+    # each finger: its curve from the wrist, and the point near its tip where the skin meets it
+    fingers = []
+    for k, (t, bow) in enumerate(zip(tips, bows)):
+        # each bows out towards the leading edge, the side of the finger before it
+        toward = tips[k - 1] if k else (2 * t[0] - tips[1][0], 2 * t[1] - tips[1][1])
+        fingers.append((wr, _bowed(wr, t, bow, toward), t))
+    att = [_quad(*fg, 0.9) for fg in fingers]
+
+    def along(fg, t0, t1, n=8):
+        return " ".join("L%s,%s" % tuple(f(v) for v in _quad(*fg, t0 + (t1 - t0) * i / n)) for i in range(1, n + 1))
+
+    def scallop(a, b, depth):
+        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+        px, py = (wr[0] - mx) * depth, (wr[1] - my) * depth
+        return "C%s,%s %s,%s %s,%s" % (f(a[0] + (b[0] - a[0]) * 0.2 + px), f(a[1] + (b[1] - a[1]) * 0.2 + py),
+                                       f(b[0] + (a[0] - b[0]) * 0.2 + px), f(b[1] + (a[1] - b[1]) * 0.2 + py), f(b[0]), f(b[1]))
+    panels = []
+    edge = "M%s,%s" % (f(att[0][0]), f(att[0][1]))
+    for k in range(len(fingers) - 1):
+        p = "M%s,%s " % (f(wr[0]), f(wr[1])) + along(fingers[k], 0, 0.9) + " " + scallop(att[k], att[k + 1], 0.42 + 0.04 * k)
+        p += " " + along(fingers[k + 1], 0.9, 0, 8) + " Z"
+        edge += " " + scallop(att[k], att[k + 1], 0.42 + 0.04 * k)
+        panels.append((p, fingers[k], fingers[k + 1]))
+    # the last panel, from the last finger to the back, along the arm
+    last = "M%s,%s " % (f(wr[0]), f(wr[1])) + along(fingers[-1], 0, 0.9) + " " + scallop(att[-1], root, 0.3)
+    last += " L%s,%s L%s,%s Q%s,%s %s,%s Z" % (f(sh[0]), f(sh[1]), f(el[0]), f(el[1]), f((el[0] + wr[0]) / 2), f((el[1] + wr[1]) / 2), f(wr[0]), f(wr[1]))
+    edge += " " + scallop(att[-1], root, 0.3)
+    s = '<defs>'
+    for k, (p, fa, fb) in enumerate(panels + [(last, fingers[-1], None)]):
+        # the light falls across each panel from the bone it hangs from to the fold along the next
+        a = _quad(*fa, 0.55)
+        b = _quad(*fb, 0.55) if fb else ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
+        s += ('<linearGradient id="%sp%d" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
+              '<stop offset="0.45" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (
+            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_hi, m_mid, m_lo)
+    s += '<clipPath id="%sc">%s</clipPath></defs>' % (wid, "".join('<path d="%s"/>' % p for p, _, _ in panels + [(last, 0, 0)]))
+    for k, (p, _, _) in enumerate(panels + [(last, 0, 0)]):
+        s += '<path d="%s" fill="url(#%sp%d)" stroke="%s" stroke-width="0.8" stroke-linejoin="round"/>' % (p, wid, k, m_edge)
+    # the skin's round: it darkens towards the trailing edge, most in the middle of each scallop,
+    # and catches a little light just behind each bone it hangs from
+    s += '<g clip-path="url(#%sc)"><g filter="url(#fold)">' % wid
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="34" stroke-linejoin="round" opacity="0.6"/>' % (edge, m_lo)
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="9" stroke-linejoin="round" opacity="0.35"/>' % (edge, shade(membrane, 0.7))
+    for fg in fingers[1:]:
+        # the fold where the skin is drawn up to the next bone
+        s += '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.5"/>' % (
+            tuple(f(v) for q in fg for v in q) + (shade(membrane, 0.62),))
+    s += '</g></g>'
+    # the trailing edge, in the wing's dark shade
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>' % (edge, m_edge)
+    # the finger bones, each tapering to its point
+    for k, fg in enumerate(fingers):
+        s += '<path d="%s" fill="%s" stroke="%s" stroke-width="0.9" stroke-linejoin="round"%s/>' % (
+            tapered(fg[0], fg[1], fg[2], 5.2 - 0.4 * k, 1.3), mid, shade(mid, 0.55), finef)
+        # the sun along its upper side: the curve itself from near the wrist to past its middle
+        a, c, b = fg
+        t0, t1 = 0.08, 0.7
+        p, q = _quad(a, c, b, t0), _quad(a, c, b, t1)
+        cc = (p[0] + (t1 - t0) * ((1 - t0) * (c[0] - a[0]) + t0 * (b[0] - c[0])), p[1] + (t1 - t0) * ((1 - t0) * (c[1] - a[1]) + t0 * (b[1] - c[1])))
+        ox, oy = -0.7 * lit_side, -0.7
+        s += '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.7"/>' % (
+            f(p[0] + ox), f(p[1] + oy), f(cc[0] + ox), f(cc[1] + oy), f(q[0] + ox), f(q[1] + oy), hi)
+    # the arm: the upper arm swelling out of the shoulder, the elbow's knob, the forearm tapering
+    # to the wrist
+    b0 = (sh[0] - 8, sh[1] + 6)
+    up = tapered(b0, _bowed(b0, el, 0.08, wr), el, 26, 12, swell=5)
+    fore = tapered(el, _bowed(el, wr, 0.06, sh), wr, 12, 7, swell=2)
+    # the elbow's bony point, jutting back from the bend
+    ex, ey = el[0] - (sh[0] + wr[0]) / 2, el[1] - (sh[1] + wr[1]) / 2
+    n = math.hypot(ex, ey)
+    ex, ey = ex / n, ey / n
+    spur = tapered((el[0] - ex * 2, el[1] - ey * 2), (el[0] + ex * 5, el[1] + ey * 5), (el[0] + ex * 9 + ey * 3, el[1] + ey * 9 - ex * 3), 13, 4)
+    # (a step darker than the back it rises from, so that it parts from it; the forearm over
+    # the upper arm's round end and the elbow's point)
+    for d in (up, spur, fore):
+        s += '<path d="%s" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"%s/>' % (d, mix(mid, lo, 0.3), shade(mid, 0.55), limbf)
+    # the sun along the arm's upper edge
+    s += '<path d="M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round" opacity="0.7" filter="url(#softline)"/>' % (
+        f(b0[0] + (el[0] - b0[0]) * 0.3 - 4 * lit_side), f(b0[1] + (el[1] - b0[1]) * 0.3), f(el[0] - 4 * lit_side), f(el[1] + 14), f(el[0] - 3 * lit_side), f(el[1] - 2),
+        f(el[0] + (wr[0] - el[0]) * 0.4 - 2 * lit_side), f(el[1] + (wr[1] - el[1]) * 0.4), f(wr[0] - 2 * lit_side), f(wr[1] + 6), hi)
+    s += '<circle cx="%s" cy="%s" r="4.2" fill="%s" stroke="%s" stroke-width="1"%s/>' % (f(wr[0]), f(wr[1]), mid, shade(mid, 0.55), finef)
+    # the wrist's small hooked claw, pointing forward and up
+    ux, uy = wr[0] - el[0], wr[1] - el[1]
+    n = math.hypot(ux, uy)
+    ux, uy = ux / n, uy / n
+    cx0, cy0 = wr[0] + ux * 3, wr[1] + uy * 3
+    tipx, tipy = cx0 + ux * 11 + uy * 3, cy0 + uy * 11 - ux * 3
+    s += '<path d="M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" fill="#f3ecd6" stroke="%s" stroke-width="0.9" stroke-linejoin="round"/>' % (
+        f(cx0 - uy * 2.4), f(cy0 + ux * 2.4), f(cx0 + ux * 8 - uy * 3), f(cy0 + uy * 8 + ux * 3), f(tipx), f(tipy),
+        f(cx0 + ux * 4 + uy * 1), f(cy0 + uy * 4 - ux * 1), f(cx0 + uy * 2.4), f(cy0 - ux * 2.4), shade("#f3ecd6"))
+    return s
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -443,8 +596,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     legs = '<g transform="scale(1,%s)">' % f((90 + lift) / 90)
     g += up
     # far wing: its upper panels rise behind the near wing, from the far shoulder, in shade
-    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s%s/>' % (far, stf(far), FORM)
-    g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % bone
+    fwr, ftips, fbows = pose["far_wing"]
+    fflesh = {"gold": ("#dba53c", "#b98430", "#7a4e12"), "green": ("#5c9a3e", "#447a30", "#223f16")}[name]
+    g += wing((-16, -120), (-52, -188), fwr, ftips, (-60, -128), fbows, fflesh, far, ink, HORN.replace("horn", "limb"), HORN, -1 if mirror else 1)
     # far legs, in shade
     g += '</g>' + legs
     g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
@@ -550,89 +704,12 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
     g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
     g += '</g>'
-    # near wing: upper arm from the shoulder, forearm to the wrist, fingers fanning backwards,
-    # and the membrane between them, scalloped along its trailing edge
+    # near wing: a bat's hand grown from the shoulder (see wing)
     sh, el = (-10, -118), (-44, -178)
     wr, tips = pose["wing"]
     root = (-85, -112)
-    mem = "M%d,%d L%d,%d L%d,%d" % (sh + el + wr)
-    prev = wr
-    for t in tips:
-        mem += " L%d,%d" % t
-        prev = t
-    mem = "M%d,%d L%d,%d L%d,%d L%d,%d" % (sh + el + wr + tips[0])
-    for a, b in zip(tips, tips[1:] + [root]):
-        # each panel's edge bows in towards the wrist
-        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        cx, cy = mx + (wr[0] - mx) * 0.36, my + (wr[1] - my) * 0.36
-        mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
-    # the membrane thins and darkens towards its trailing edge between the fingers
-    trail = "M%d,%d" % tips[0] + mem.split("L%d,%d" % tips[0], 1)[1]
-    mem += " Z"
-    g += '<path d="%s" fill="%s" %s%s/>' % (mem, membrane, stf(membrane), FORM)
-    # each panel of the membrane sags from the finger above it: a soft shade along the bone's
-    # lower side (down and right on the page, so mirrored for the mirrored dragon), kept inside
-    # the membrane
-    g += '<clipPath id="%swing"><path d="%s"/></clipPath><g clip-path="url(#%swing)"><g filter="url(#fold)">' % (name, mem, name)
-
-    def knuckle(k, t):
-        """Where a finger bone bends: a touch below its middle; the golden wing's inner fingers
-        arch up a little more, as a long bone holding the skin taut, its leading one kept straight
-        along the membrane's edge."""
-        mx, my = (wr[0] + t[0]) / 2 + 4, (wr[1] + t[1]) / 2 + 6
-        if name == "gold" and k > 0:
-            dx, dy = t[0] - wr[0], t[1] - wr[1]
-            nx, ny = dy, -dx
-            if ny > 0:
-                nx, ny = -nx, -ny
-            mx, my = mx + nx * 0.1, my + ny * 0.1
-        return f(mx), f(my)
-    for k, t in enumerate(tips):
-        g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
-            wr + knuckle(k, t) + t + (-4 if mirror else 4, ink))
-    # (a broad soft shade laid along that scalloped edge, inside the wing)
-    g += '<path d="%s" fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round" opacity="0.42"/>' % (trail, ink)
-    g += '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round" opacity="0.2"/>' % (trail, ink)
-    g += '</g></g>'
-    for k, t in enumerate(tips):
-        g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
-            wr + knuckle(k, t) + t + (bone,))
-    # the wing arm: a limb of the body's own flesh, thick at the shoulder where it grows from the
-    # back, an upper arm to the elbow's knob, a slimmer forearm to the wrist with its thumb claw;
-    # the finger bones above spring from that wrist
-    hi, mid, lo = {"gold": ("#f7d77a", "#dba53c", "#a8701c"), "green": ("#9fcf6a", "#5c9a3e", "#35642a")}[name]
-    def bone_(a, b, w0, w1):
-        nx, ny = b[1] - a[1], a[0] - b[0]
-        n = math.hypot(nx, ny)
-        nx, ny = nx / n, ny / n
-        if nx > 0:
-            nx, ny = -nx, -ny
-        pts = [(a[0] + nx * w0 / 2, a[1] + ny * w0 / 2), (b[0] + nx * w1 / 2, b[1] + ny * w1 / 2),
-               (b[0] - nx * w1 / 2, b[1] - ny * w1 / 2), (a[0] - nx * w0 / 2, a[1] - ny * w0 / 2)]
-        d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
-        lit = "M%s,%s L%s,%s" % (f(a[0] + nx * w0 * 0.25 + (b[0] - a[0]) * 0.15), f(a[1] + ny * w0 * 0.25 + (b[1] - a[1]) * 0.15),
-                                 f(b[0] + nx * w1 * 0.2 - (b[0] - a[0]) * 0.1), f(b[1] + ny * w1 * 0.2 - (b[1] - a[1]) * 0.1))
-        return ('<path d="%s" fill="%s" %s%s/>' % (d, mid, st, HORN) +
-                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (lit, hi, f(w1 * 0.45)))
-    # the wing's root: the arm springs thick from the back, just behind the shoulder, which is
-    # drawn over it, so that the wing is seen to grow from the body
-    g += bone_((sh[0] - 8, sh[1] + 6), el, 24, 8) + bone_(el, wr, 7, 4.5)
-    # and the root's own muscle, a thick swelling of the arm rising out of the back, lit along
-    # its top
-    # (its foot kept inside the shoulder drawn over it, so that no corner of its outline shows)
-    b0 = (sh[0] - 8, sh[1] + 6)
-    ux, uy = el[0] - b0[0], el[1] - b0[1]
-    n_ = math.hypot(ux, uy)
-    ux, uy = ux / n_, uy / n_
-    nx, ny = -uy, ux
-    L, R, P = (b0[0] - nx * 13, b0[1] - ny * 13), (b0[0] + nx * 13, b0[1] + ny * 13), (b0[0] + ux * 44, b0[1] + uy * 44)
-    rootp = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(L[0]), f(L[1]), f(L[0] + ux * 24), f(L[1] + uy * 24), f(P[0] - nx * 6), f(P[1] - ny * 6), f(P[0]), f(P[1]),
-        f(P[0] + nx * 6), f(P[1] + ny * 6), f(R[0] + ux * 24), f(R[1] + uy * 24), f(R[0]), f(R[1]))
-    g += '<path d="%s" fill="%s" %s%s/>' % (rootp, mid, st, HORN)
-    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s%s/>' % (el + (mid, st, HORN))
-    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s%s/>' % (wr + (mid, st, HORN))
-    g += '<path d="M%d,%d l7,-11 l2,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
+    flesh = {"gold": ("#f7d77a", "#dba53c", "#a8701c"), "green": ("#9fcf6a", "#5c9a3e", "#35642a")}[name]
+    g += wing(sh, el, wr, tips, root, pose["bows"], flesh, membrane, ink, HORN.replace("horn", "limb"), HORN, -1 if mirror else 1)
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
