@@ -459,6 +459,86 @@ def tapered(p0, c, p1, w0, w1, swell=0.0, n=18):
     return d
 
 
+def _unit(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy) or 1
+    return dx / n, dy / n
+
+
+def limb(pieces, fill, edge, filt, extra=""):
+    """One limb out of overlapping rounded pieces (masses and tapering bones), seen as a single
+    living shape: its outline, in the limb's own dark shade, laid under all the pieces at once,
+    then the pieces filled over it, so that no seam shows where one runs into the next; modelled
+    as a whole by filt, with extra (its lights, creases) drawn over it."""
+    body = "".join('<path d="%s"/>' % d for d in pieces)
+    return ('<g%s><g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round">%s</g><g fill="%s">%s</g></g>%s' % (
+        filt, edge, body, fill, body, extra))
+
+
+def _mass(c, rx, ry, a):
+    """A rounded mass (an ellipse of radii rx, ry turned by a degrees) as a path."""
+    ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+    pts = []
+    for i in range(24):
+        t = 2 * math.pi * i / 24
+        x, y = rx * math.cos(t), ry * math.sin(t)
+        pts.append((c[0] + x * ca - y * sa, c[1] + x * sa + y * ca))
+    # (through the points as a closed smooth curve)
+    d = "M%s,%s" % (f(pts[0][0]), f(pts[0][1]))
+    for i in range(24):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % 24], pts[(i + 2) % 24]
+        d += " C%s,%s %s,%s %s,%s" % (f(p1[0] + (p2[0] - p0[0]) / 6), f(p1[1] + (p2[1] - p0[1]) / 6),
+                                      f(p2[0] - (p3[0] - p1[0]) / 6), f(p2[1] - (p3[1] - p1[1]) / 6), f(p2[0]), f(p2[1]))
+    return d + " Z"
+
+
+def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
+    """A dragon's hind leg: the haunch swelling out of the hip, the thigh narrowing to a knee held
+    forward (its cap a small bump in front), the shin running back to the hock's bony point, the
+    slim ankle, and a broad foot whose toes spread forward over the ground (toes: their tips).
+    Gives the pieces and the creases (the thigh's fold over the knee, the hock's)."""
+    ux, uy = _unit(hip, knee)
+    p = [_mass(hip, 36 * w, 30 * w, math.degrees(math.atan2(uy, ux)) + 10),
+         tapered(hip, _bowed(hip, knee, 0.1, (hip[0] + 40, hip[1])), knee, 46 * w, 18 * w, swell=6 * w),
+         _mass((knee[0] + 3 * w, knee[1] - 1 * w), 9 * w, 8.5 * w, 0),
+         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 20 * w, 13 * w, swell=3 * w),
+         tapered(hock, (hock[0] - 7 * w, hock[1] - 2 * w), (hock[0] - 8 * w, hock[1] - 5 * w), 12 * w, 5 * w),
+         tapered(hock, _bowed(hock, ankle, 0.05, (hock[0] - 30, hock[1])), ankle, 13 * w, 11 * w)]
+    # the foot: the heel under the ankle, a broad sole forward to the toes
+    foot_c = ((ankle[0] + toes[1][0]) / 2, ankle[1] + 2)
+    p.append(tapered(heel, (foot_c[0], foot_c[1] - 3 * w), (toes[1][0] - 8 * w, toes[1][1] - 4 * w), 12 * w, 11 * w))
+    for tx, ty in toes:
+        base = (tx - 16 * w, ty - 6 * w)
+        p.append(tapered(base, (tx - 7 * w, ty - 6 * w), (tx - 2 * w, ty - 2.5 * w), 9 * w, 5.5 * w))
+    ax, ay = _unit(knee, hock)
+    creases = ("M%s,%s Q%s,%s %s,%s " % (f(knee[0] - 22 * w), f(knee[1] - 12 * w), f(knee[0] - 10 * w), f(knee[1] - 2 * w), f(knee[0] + 2 * w), f(knee[1] - 6 * w)) +
+               "M%s,%s Q%s,%s %s,%s" % (f(hock[0] + 4 * w), f(hock[1] - 4 * w), f(hock[0] + 8 * w), f(hock[1] + 1 * w), f(hock[0] + 7 * w), f(hock[1] + 6 * w)))
+    for tx, ty in toes[:-1]:
+        creases += " M%s,%s Q%s,%s %s,%s" % (f(tx - 10 * w), f(ty - 9 * w), f(tx - 6 * w), f(ty - 5 * w), f(tx - 4 * w), f(ty))
+    return p, creases
+
+
+def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False):
+    """A dragon's foreleg: the shoulder's mass, the upper arm back to a pointed elbow, the forearm
+    forward to a slim wrist, a foot (standing) or a hand whose toes curl down (curl), each toe
+    ending at its tip in toes. Gives the pieces and the creases (inside the elbow, the wrist)."""
+    p = [_mass(shoulder, 24 * w, 21 * w, 70),
+         tapered(shoulder, _bowed(shoulder, elbow, 0.06, (shoulder[0] + 40, shoulder[1])), elbow, 38 * w, 20 * w, swell=5 * w)]
+    # the elbow's point, jutting back
+    ex, ey = _unit(((shoulder[0] + wrist[0]) / 2, (shoulder[1] + wrist[1]) / 2), elbow)
+    p.append(tapered(elbow, (elbow[0] + ex * 6 * w, elbow[1] + ey * 6 * w), (elbow[0] + ex * 10 * w, elbow[1] + ey * 10 * w + 3 * w), 16 * w, 6 * w))
+    p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 20 * w, 11 * w, swell=4 * w))
+    p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 12 * w, 13 * w))
+    for tx, ty in toes:
+        if curl:
+            p.append(tapered(foot, (tx - 2 * w, foot[1] - 1 * w), (tx, ty), 8 * w, 5 * w))
+        else:
+            p.append(tapered((tx - 16 * w, ty - 6 * w), (tx - 7 * w, ty - 6 * w), (tx - 2 * w, ty - 2.5 * w), 9 * w, 5.5 * w))
+    creases = "M%s,%s Q%s,%s %s,%s" % (f(elbow[0] + 2 * w), f(elbow[1] - 8 * w), f(elbow[0] + 8 * w), f(elbow[1] - 4 * w), f(elbow[0] + 9 * w), f(elbow[1] + 3 * w))
+    creases += " M%s,%s Q%s,%s %s,%s" % (f(wrist[0] - 4 * w), f(wrist[1] + 3 * w), f(wrist[0] + 1 * w), f(wrist[1] + 5 * w), f(wrist[0] + 5 * w), f(wrist[1] + 3 * w))
+    return p, creases
+
+
 wing_count = [0]
 
 
@@ -601,8 +681,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += wing((-16, -120), (-52, -188), fwr, ftips, (-60, -128), fbows, fflesh, far, ink, HORN.replace("horn", "limb"), HORN, -1 if mirror else 1)
     # far legs, in shade
     g += '</g>' + legs
-    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
-    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
+    farleg = mix(bone, far, 0.35)
+    fhp, _ = hind_leg((-50, -52), (-36, -32), (-60, -16), (-52, -5), (-58, -4), [(-38, 0), (-30, 0)], w=0.72)
+    ffp, _ = fore_leg((40, -62), (32, -36), (48, -12), (54, -5), [(62, 0), (70, 0)], w=0.74)
+    g += limb(fhp + ffp, farleg, shade(farleg, 0.6), LIMB)
     g += '</g>' + up
     # tail: thick at the hip, thinning as it sweeps back over the grass to a spade
     if pose["tail"] == "sweeping":
@@ -719,47 +801,44 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
     g += '</g>' + legs
-    # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
-    # wrist; each foot stands on toes that end in pale claws
-    # the haunch rounds up over the hip; the thigh narrows to a knee held forward, the shin runs
-    # back to the hock's point and tapers to a slim ankle over a broad, heavy foot
-    g += ('<path d="M-30,-92 C-60,-106 -102,-92 -100,-62 C-99,-48 -92,-40 -82,-36 C-77,-33 -75,-28 -76,-24 '
-          'C-77,-20 -80,-17 -79,-12 C-78,-7 -76,-3 -72,0 L-24,0 C-21,-4 -26,-9 -34,-10 C-42,-11 -50,-12 -56,-15 '
-          'C-58,-22 -52,-32 -44,-40 C-36,-46 -31,-52 -31,-60 C-31,-72 -25,-84 -30,-92 Z" fill="%s" %s%s/>') % (body, stf(body), LIMB)
-    # the thigh's fold above the knee, and the hock's
-    g += '<path d="M-84,-56 C-72,-46 -56,-42 -42,-46 M-75,-22 C-70,-20 -64,-18 -58,-17" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round" opacity="0.6"/>' % ink
+    # near legs (hind_leg, fore_leg): each one living shape, its light laid over the whole of it
+    # from the top left of the picture (so mirrored with a mirrored dragon), its creases at the
+    # joints in the dragon's dark shade and pale claws on its toes
+    lhi, lmid, llo = flesh
+
+    def leg_fill(gid, x0, y0, x1, y1, stops):
+        if mirror:
+            x0, x1 = x1, x0
+        return ('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
+            gid, f(x0), f(y0), f(x1), f(y1), "".join('<stop offset="%s" stop-color="%s"/>' % (f(o_), c) for o_, c in stops)), "url(#%s)" % gid)
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
+    crease = '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>'
+    hind_toes = [(-44, 0), (-34, 0), (-24, 0)]
+    hp, hc = hind_leg((-64, -76), (-40, -50), (-78, -28), (-68, -8), (-74, -5), hind_toes)
+    gd, gf = leg_fill("%shind%d" % (name, 1 if mirror else 0), -104, -104, -20, 0, ((0, lhi), (0.45, lmid), (1, llo)))
+    g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink))
+    for tx, ty in hind_toes:
+        g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     if pose["legs"] == "standing":
         # standing: the upper arm from the shoulder down and back to a pointed elbow, the
         # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
         # the chest and belly behind it, and is a step darker than they are
-        fore = ("M20,-96 C28,-108 58,-104 61,-78 C61,-64 54,-54 52,-46 C54,-36 60,-24 62,-17 "
-                "C63,-15 63,-13 64,-12 C72,-14 84,-12 92,-6 C97,-3 97,0 92,0 L48,0 C42,0 40,-4 42,-8 "
-                "C43,-12 45,-15 48,-18 C42,-28 34,-38 24,-44 C18,-46 12,-48 12,-55 C13,-70 11,-86 20,-96 Z")
-        g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
-        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
-        # the elbow's fold, the wrist's, and the toes parted
-        g += '<path d="M22,-48 C32,-46 40,-48 47,-54 M49,-17 C54,-19 58,-18 62,-15 M77,-11 C79,-7 79,-3 78,0 M86,-8.5 C88,-5 88,-2 87,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
-        for fx in (71, 80, 90):
-            g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
+        fore_toes = [(68, 0), (78, 0), (88, 0)]
+        fp, fc = fore_leg((40, -82), (25, -50), (46, -16), (54, -6), fore_toes)
+        gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 10, -104, 100, 0, ((0, mix(lhi, lmid, 0.5)), (0.45, lmid), (1, llo)))
+        g += '<g transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)">%s</g>' % (shade(belly, 0.62), "".join('<path d="%s"/>' % d for d in fp))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        for tx, ty in fore_toes:
+            g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     else:
         # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and narrowing
-        # to a slim wrist, its claws curled down over the grass
-        fore = ("M28,-91 C42,-96 55,-89 55,-77 C55,-73 57,-71 61,-73 C69,-77 79,-79 87,-79 "
-                "C96,-80 102,-77 105,-71 C108,-67 110,-61 109,-56 C105,-57 101,-58 97,-57 "
-                "C93,-61 89,-66 85,-67 C77,-62 67,-53 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
-                "C31,-58 22,-76 28,-91 Z")
-        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
-        # the sun along the upper arm and forearm, the elbow's knob and the crease inside it, the
-        # wrist's fold, and the knuckles of the toes curled down over the grass
-        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" opacity="0.6" filter="url(#softline)"/>' % belly
-        g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-78 C85,-74 85,-70 86,-67 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
-        for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
-            g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
-    # the hind foot's toes parted
-    g += '<path d="M-44,-11 C-42,-7 -42,-3 -43,0 M-35,-9.5 C-34,-6 -34,-2 -35,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
-    for fx in (-44, -36, -28):
-        g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
+        # to a slim wrist, its toes curled down over the grass, ending in claws
+        fore_toes = [(95, -58), (102, -56), (109, -57)]
+        fp, fc = fore_leg((38, -78), (40, -46), (84, -70), (96, -70), fore_toes, curl=True)
+        gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 14, -100, 112, -40, ((0, mix(lhi, lmid, 0.4)), (0.45, lmid), (1, llo)))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        for tx, ty in fore_toes:
+            g += '<path d="M%s,%s q3,1 2.5,7 l-5,-5 Z" fill="#f3ecd6" %s/>' % (f(tx - 1.5), f(ty - 2), claw)
     g += '<defs>%s</defs>' % shoulder_fills[-1]
     return g + '</g></g>'
 
