@@ -863,25 +863,37 @@ def knight(x, y):
     a couter at the elbow, knee cops, greaves and pointed sabatons), a red surcoat with a gold belt
     and hem, and on his left arm the order's heater shield with the gold lion (LION_MARK_AT,
     filled in for each scale). Lit from the top left like everything in the picture."""
-    ink = 'stroke="#2b2118" stroke-width="0.8" stroke-linejoin="round"'
+    # every shape outlined thinly in its own dark shade: the steel in a deep blue-grey, the red
+    # cloth in its dark red, the gold in its brown gold; only the visor's slit is near black
+    ink = 'stroke="#4a5359" stroke-width="0.8" stroke-linejoin="round"'
+    red_ink = 'stroke="#5a100a" stroke-width="0.8" stroke-linejoin="round"'
+    gold_ink = 'stroke="#8a6414" stroke-width="0.8" stroke-linejoin="round"'
     steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
-    # the legs: greaves, knee cops, and pointed sabatons turned to the right
+    # the legs, long enough for a grown man under the helm: cuisses over the thighs narrowing to
+    # the knee cops, greaves swelling over the calves and slimming to the ankles, and pointed
+    # sabatons turned to the right
     for lx, lean in ((-8, -1.5), (3, 1.5)):
-        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s filter="url(#formk)"/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
-        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
-        s += '<ellipse cx="%s" cy="-18" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.5), steel)
+        leg = ("M%s,-38 C%s,-31 %s,-26 %s,-22 C%s,-17 %s,-11 %s,-5 L%s,-5 C%s,-11 %s,-17 %s,-22 C%s,-27 %s,-32 %s,-38 Z" % tuple(f(v) for v in (
+            lx - 0.6, lx - 0.6, lx + 0.2 + 0.3 * lean, lx + 0.6 + 0.4 * lean, lx - 0.4 + 0.6 * lean, lx + 0.6 + 0.85 * lean, lx + 1 + lean,
+            lx + 5.4 + lean, lx + 5.6 + 0.85 * lean, lx + 6.4 + 0.6 * lean, lx + 5.6 + 0.4 * lean, lx + 6.2 + 0.3 * lean, lx + 6.6, lx + 6.6)))
+        s += '<path d="%s" %s filter="url(#formk)"/>' % (leg, steel)
+        s += '<path d="M%s,-35 C%s,-28 %s,-14 %s,-7" fill="none" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (
+            f(lx + 1.4), f(lx + 1.2 + 0.3 * lean), f(lx + 1.2 + 0.6 * lean), f(lx + 1.8 + lean))
+        s += '<ellipse cx="%s" cy="-22" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.4), steel)
         s += '<path d="M%s,-5 L%s,-5 L%s,-1 L%s,0 L%s,0 Z" %s/>' % (f(lx - 0.5 + lean), f(lx + 6 + lean), f(lx + 11 + lean), f(lx + 11 + lean), f(lx - 0.5 + lean), steel)
+    # the body above the legs, raised by their new length
+    s += '<g transform="translate(0,-8)">'
     # the surcoat's skirt, red, split at the front, with its gold hem
-    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-14,-27.5 C-8,-25 8,-25 14,-27.5" fill="none" stroke="#d9a63a" stroke-width="1.6"/>'
     s += '<path d="M1,-40 L1,-25" stroke="#6e1410" stroke-width="1.2"/><path d="M-10,-44 L-12,-29" stroke="#d9442f" stroke-width="1.4" stroke-linecap="round"/>'
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
-    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
-    s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + ink + '/>'
+    s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + gold_ink + '/>'
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
@@ -890,19 +902,19 @@ def knight(x, y):
     s += '<g transform="scale(-1,1)">'
     steel = 'fill="url(#steelm)" ' + ink
     # upper arm, couter at the elbow, gauntlet round the grip, pauldron
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#2b2118" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#4a5359" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
     s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M6,-68.5 C9,-70 11.5,-69 12.5,-66.5" fill="none" stroke="#eef2f3" stroke-width="1"/>'
     # the sword: a long blade with its fuller, lit along its upper edge, a gold cross-guard
-    s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#2b2118" stroke-width="0.9" stroke-linejoin="round"/>'
+    s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#5e686e" stroke-width="0.9" stroke-linejoin="round"/>'
     s += '<path d="M21.4,-70 L31.6,-102" stroke="#8a949a" stroke-width="0.8"/>'
-    s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#2b2118" stroke-width="3.6" stroke-linecap="round"/>'
+    s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#8a6414" stroke-width="3.6" stroke-linecap="round"/>'
     s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#d9a63a" stroke-width="1.8" stroke-linecap="round"/>'
     s += '<path d="M19.6,-64 L18.4,-60.5" stroke="#6b4a2b" stroke-width="2.4" stroke-linecap="round"/>'
-    s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
+    s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<rect x="16.6" y="-66.6" width="5.2" height="4.4" rx="1.4" ' + steel + '/>'
     s += '</g>'
     steel = 'fill="url(#steel)" ' + ink
@@ -914,9 +926,9 @@ def knight(x, y):
     s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
     # the plume: red feathers streaming back from the crest
-    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-2,-91 C-6,-96 -12,-97 -17,-95" fill="none" stroke="#e06a52" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
+    s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#8a6414" stroke-width="0.8"/>'
     # the shield arm, his left, held forward to the dragons: its pauldron, then the heater shield
     # in front of the body (mirrored like the sword arm)
     s += '<g transform="scale(-1,1)">'
@@ -927,7 +939,7 @@ def knight(x, y):
     s += '</g>'
     # the same gold lion rampant as on the home marker's shield, on whole pixels
     s += LION_MARK_AT % (7, -58)
-    s += '</g>'
+    s += '</g></g>'
     return s
 
 
@@ -937,8 +949,10 @@ def archer(x, y):
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
     s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
+    # (all above his legs raised by their length, a grown man's under the hood)
+    s += '<g transform="translate(0,-10)">'
     # quiver on the back with feathered arrows
-    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2" filter="url(#formf)"/>'
+    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#4a2e12" stroke-width="1.2" filter="url(#formf)"/>'
     for k in range(3):
         s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
     # his russet cloak, hanging from the shoulders behind him to the knees, its hem flaring back
@@ -946,16 +960,21 @@ def archer(x, y):
     s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
     s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round" filter="url(#softline)"/>'
-    # legs and boots, the near one a step forward
-    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5" filter="url(#forma)"/>'
-    s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '</g>'
+    # legs and boots, the near one a step forward: each thigh narrowing to the knee, the calf
+    # swelling behind and slimming to the ankle, in his brown hose outlined in its own shade
+    s += ('<path d="M-15,-52 C-15,-42 -15,-34 -14,-28 C-16,-22 -17,-14 -16,-6 L-6,-6 C-6,-13 -5,-20 -5,-28 '
+          'C-4,-36 -2,-44 -1,-52 Z M1,-52 C3,-44 5,-36 5,-28 C4,-20 5,-13 5,-6 L15,-6 C15,-14 16,-22 14,-28 '
+          'C15,-34 15,-42 15,-52 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.4" stroke-linejoin="round" filter="url(#forma)"/>')
+    s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#24180c" stroke-width="1.2"/>'
+    s += '<g transform="translate(0,-10)">'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
     s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s filter="url(#forma)"/>' % st
     s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
+    s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
     s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
     # the sun on the hood's crown and its left side
@@ -1003,7 +1022,7 @@ def archer(x, y):
     s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#7a4a2e" stroke-width="2.4" stroke-linecap="round"/>'
     s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
     s += '</g>'
-    return s + '</g>'
+    return s + '</g></g>'
 
 
 # grass: many tufts, each its own, thicker and taller towards the front
