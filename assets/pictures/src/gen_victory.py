@@ -237,10 +237,14 @@ for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735
         f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
     o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round" opacity="0.75" filter="url(#softpic)"/>' % (
         f(x - w / 4), f(y + 30), f(x - w / 4 - 2), f(y + 90), f(x - w / 4 - 4), f(y + 150), f(x - w / 4 - 6), f(240), f(w / 5)))
-# the crowns a paler, bluer green than the creatures' (the green dragon's wing rises in front of
-# the right-hand ones), their outline a shade of their own green
+# the crowns in the field's own tree greens: the two great corner ones in its olive, the nearer
+# ones in its sunnier yellow olive, warmer than the green dragon's green so that its wing, rising
+# in front of the right-hand ones, parts from them; their outline a shade of their own green
 for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -30, 46)):
-    o(crown(x, y, r, "#6a9e78", "#92c094", "#46705a", hi="#cfe6c4"))
+    if r > 80:
+        o(crown(x, y, r, "#6f8f3c", "#b4c878", "#2f4a1c", hi="#d2e494"))
+    else:
+        o(crown(x, y, r, "#879a48", "#c8cf86", "#3d521e", hi="#dde0a0"))
 
 
 # The necks are stretched by NECK from their root at y -118 and the heads lifted by HEAD_LIFT,
