@@ -1044,7 +1044,7 @@ for k in range(40):
 
 # the figures are drawn once each, then used for their shadows and for themselves
 o('<defs>')
-o('<g id="golddragon">%s</g>' % dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#e3a94c", "#8a5a14", "#c8913a", GOLD_POSE))
+o('<g id="golddragon">%s</g>' % dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#d8923c", "#8a5a14", "#c08236", GOLD_POSE))
 o('<g id="greendragon">%s</g>' % dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
 o('<g id="knight">%s</g>' % knight(72, 392))
 o('<g id="archer">%s</g>' % archer(744, 384))
