@@ -514,7 +514,6 @@ def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
     for tx, ty in toes:
         base = (tx - 16 * w, ty - 6 * w)
         p.append(tapered(base, (tx - 7 * w, ty - 6 * w), (tx - 2 * w, ty - 2.5 * w), 9 * w, 5.5 * w))
-    ax, ay = _unit(knee, hock)
     creases = ("M%s,%s Q%s,%s %s,%s " % (f(knee[0] - 22 * w), f(knee[1] - 12 * w), f(knee[0] - 10 * w), f(knee[1] - 2 * w), f(knee[0] + 2 * w), f(knee[1] - 6 * w)) +
                "M%s,%s Q%s,%s %s,%s" % (f(hock[0] + 4 * w), f(hock[1] - 4 * w), f(hock[0] + 8 * w), f(hock[1] + 1 * w), f(hock[0] + 7 * w), f(hock[1] + 6 * w)))
     for tx, ty in toes[:-1]:
