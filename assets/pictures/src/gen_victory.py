@@ -237,10 +237,14 @@ for x, y, r, w in ((-10, 40, 78, 34), (60, 110, 55, 24), (800, 40, 80, 36), (735
         f(x + w / 2 + 14), f(250), f(x + w / 2 + 8), f(y + 160), f(x + w / 2 + 4), f(y + 100), f(x + w / 2), f(y)))
     o('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#8f6a42" stroke-width="%s" stroke-linecap="round" opacity="0.75" filter="url(#softpic)"/>' % (
         f(x - w / 4), f(y + 30), f(x - w / 4 - 2), f(y + 90), f(x - w / 4 - 4), f(y + 150), f(x - w / 4 - 6), f(240), f(w / 5)))
-# the crowns a paler, bluer green than the creatures' (the green dragon's wing rises in front of
-# the right-hand ones), their outline a shade of their own green
+# the crowns in the field's own tree greens: the two great corner ones in its olive, the nearer
+# ones in its sunnier yellow olive, warmer than the green dragon's green so that its wing, rising
+# in front of the right-hand ones, parts from them; their outline a shade of their own green
 for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -30, 46)):
-    o(crown(x, y, r, "#6a9e78", "#92c094", "#46705a", hi="#cfe6c4"))
+    if r > 80:
+        o(crown(x, y, r, "#6f8f3c", "#b4c878", "#2f4a1c", hi="#d2e494"))
+    else:
+        o(crown(x, y, r, "#879a48", "#c8cf86", "#3d521e", hi="#dde0a0"))
 
 
 # The necks are stretched by NECK from their root at y -118 and the heads lifted by HEAD_LIFT,
@@ -351,6 +355,10 @@ GOLD_POSE = {
     "belly": ("M-62,-46 C-30,-36 10,-28 40,-33 C56,-37 66,-46 72,-60 L74,-72 C62,-52 40,-44 14,-42 "
               "C-14,-42 -40,-48 -64,-56 Z"),
     "wing": ((-4, -258), [(-85, -306), (-160, -276), (-190, -206), (-160, -140)]),
+    # how far each finger bone bows towards the wing's leading edge, as a part of its length
+    "bows": (0.07, 0.11, 0.12, 0.1),
+    # the far wing, spread a little higher and further back, only its upper panels showing
+    "far_wing": ((-26, -268), [(-112, -304), (-170, -268), (-180, -220)], (0.08, 0.1, 0.1)),
 }
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
@@ -360,6 +368,8 @@ GREEN_POSE = {
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
     "wing": ((-8, -272), [(-48, -318), (-98, -312), (-128, -270), (-132, -205)]),
+    "bows": (0.09, 0.1, 0.12, 0.08),
+    "far_wing": ((-22, -284), [(-70, -332), (-120, -320), (-150, -276)], (0.09, 0.1, 0.1)),
 }
 
 
@@ -416,6 +426,232 @@ def shade(colour, k=0.6):
     return "#%02x%02x%02x" % (int(r * (k + 0.05)), int(g * k), int(b * (k - 0.05)))
 
 
+def _quad(p0, c, p1, t):
+    u = 1 - t
+    return (u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0], u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1])
+
+
+def _bowed(a, b, bow, toward=None):
+    """The control point of a bone from a to b bowed sideways by bow times its length, to the
+    side of toward (a point), or to its left if none is given."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy)
+    nx, ny = -dy / n, dx / n
+    if toward is not None and (toward[0] - (a[0] + b[0]) / 2) * nx + (toward[1] - (a[1] + b[1]) / 2) * ny < 0:
+        nx, ny = -nx, -ny
+    return ((a[0] + b[0]) / 2 + nx * bow * n, (a[1] + b[1]) / 2 + ny * bow * n)
+
+
+def tapered(p0, c, p1, w0, w1, swell=0.0, n=18):
+    """A limb or bone along the curve p0-c-p1, w0 wide at p0 and w1 at p1 (swelling by swell in
+    its middle), with rounded ends: the outline of a living thing, never a ruled stick."""
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        x, y = _quad(p0, c, p1, t)
+        u = 1 - t
+        dx = 2 * u * (c[0] - p0[0]) + 2 * t * (p1[0] - c[0])
+        dy = 2 * u * (c[1] - p0[1]) + 2 * t * (p1[1] - c[1])
+        m = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * t + swell * math.sin(math.pi * t)) / 2
+        left.append((x - dy / m * w, y + dx / m * w))
+        right.append((x + dy / m * w, y - dx / m * w))
+    d = "M%s,%s " % (f(left[0][0]), f(left[0][1])) + " ".join("L%s,%s" % (f(x), f(y)) for x, y in left[1:])
+    d += " A%s,%s 0 0 0 %s,%s " % (f(w1 / 2), f(w1 / 2), f(right[-1][0]), f(right[-1][1]))
+    d += " ".join("L%s,%s" % (f(x), f(y)) for x, y in reversed(right[:-1]))
+    d += " A%s,%s 0 0 0 %s,%s Z" % (f(w0 / 2), f(w0 / 2), f(left[0][0]), f(left[0][1]))
+    return d
+
+
+def _unit(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy) or 1
+    return dx / n, dy / n
+
+
+def limb(pieces, fill, edge, filt, extra=""):
+    """One limb out of overlapping rounded pieces (masses and tapering bones), seen as a single
+    living shape: its outline, in the limb's own dark shade, laid under all the pieces at once,
+    then the pieces filled over it, so that no seam shows where one runs into the next; modelled
+    as a whole by filt, with extra (its lights, creases) drawn over it."""
+    body = "".join('<path d="%s"/>' % d for d in pieces)
+    return ('<g%s><g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round">%s</g><g fill="%s">%s</g></g>%s' % (
+        filt, edge, body, fill, body, extra))
+
+
+def _mass(c, rx, ry, a):
+    """A rounded mass (an ellipse of radii rx, ry turned by a degrees) as a path."""
+    ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+    pts = []
+    for i in range(24):
+        t = 2 * math.pi * i / 24
+        x, y = rx * math.cos(t), ry * math.sin(t)
+        pts.append((c[0] + x * ca - y * sa, c[1] + x * sa + y * ca))
+    # (through the points as a closed smooth curve)
+    d = "M%s,%s" % (f(pts[0][0]), f(pts[0][1]))
+    for i in range(24):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % 24], pts[(i + 2) % 24]
+        d += " C%s,%s %s,%s %s,%s" % (f(p1[0] + (p2[0] - p0[0]) / 6), f(p1[1] + (p2[1] - p0[1]) / 6),
+                                      f(p2[0] - (p3[0] - p1[0]) / 6), f(p2[1] - (p3[1] - p1[1]) / 6), f(p2[0]), f(p2[1]))
+    return d + " Z"
+
+
+def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
+    """A dragon's hind leg: the haunch swelling out of the hip, the thigh narrowing to a knee held
+    forward (its cap a small bump in front), the shin running back to the hock's bony point, the
+    slim ankle, and a broad foot whose toes spread forward over the ground (toes: their tips).
+    Gives the pieces and the creases (the thigh's fold over the knee, the hock's)."""
+    ux, uy = _unit(hip, knee)
+    p = [_mass(hip, 36 * w, 30 * w, math.degrees(math.atan2(uy, ux)) + 10),
+         tapered(hip, _bowed(hip, knee, 0.1, (hip[0] + 40, hip[1])), knee, 46 * w, 18 * w, swell=6 * w),
+         _mass((knee[0] + 3 * w, knee[1] - 1 * w), 9 * w, 8.5 * w, 0),
+         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 20 * w, 13 * w, swell=3 * w),
+         tapered(hock, (hock[0] - 7 * w, hock[1] - 2 * w), (hock[0] - 8 * w, hock[1] - 5 * w), 12 * w, 5 * w),
+         tapered(hock, _bowed(hock, ankle, 0.05, (hock[0] - 30, hock[1])), ankle, 13 * w, 11 * w)]
+    # the foot: the heel under the ankle, a broad sole forward to the toes
+    foot_c = ((ankle[0] + toes[1][0]) / 2, ankle[1] + 2)
+    p.append(tapered(heel, (foot_c[0], foot_c[1] - 3 * w), (toes[1][0] - 8 * w, toes[1][1] - 4 * w), 12 * w, 11 * w))
+    for tx, ty in toes:
+        base = (tx - 16 * w, ty - 6 * w)
+        p.append(tapered(base, (tx - 7 * w, ty - 6 * w), (tx - 2 * w, ty - 2.5 * w), 9 * w, 5.5 * w))
+    creases = ("M%s,%s Q%s,%s %s,%s " % (f(knee[0] - 22 * w), f(knee[1] - 12 * w), f(knee[0] - 10 * w), f(knee[1] - 2 * w), f(knee[0] + 2 * w), f(knee[1] - 6 * w)) +
+               "M%s,%s Q%s,%s %s,%s" % (f(hock[0] + 4 * w), f(hock[1] - 4 * w), f(hock[0] + 8 * w), f(hock[1] + 1 * w), f(hock[0] + 7 * w), f(hock[1] + 6 * w)))
+    for tx, ty in toes[:-1]:
+        creases += " M%s,%s Q%s,%s %s,%s" % (f(tx - 10 * w), f(ty - 9 * w), f(tx - 6 * w), f(ty - 5 * w), f(tx - 4 * w), f(ty))
+    return p, creases
+
+
+def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False):
+    """A dragon's foreleg: the shoulder's mass, the upper arm back to a pointed elbow, the forearm
+    forward to a slim wrist, a foot (standing) or a hand whose toes curl down (curl), each toe
+    ending at its tip in toes. Gives the pieces and the creases (inside the elbow, the wrist)."""
+    p = [_mass(shoulder, 24 * w, 21 * w, 70),
+         tapered(shoulder, _bowed(shoulder, elbow, 0.06, (shoulder[0] + 40, shoulder[1])), elbow, 38 * w, 20 * w, swell=5 * w)]
+    # the elbow's point, jutting back
+    ex, ey = _unit(((shoulder[0] + wrist[0]) / 2, (shoulder[1] + wrist[1]) / 2), elbow)
+    p.append(tapered(elbow, (elbow[0] + ex * 6 * w, elbow[1] + ey * 6 * w), (elbow[0] + ex * 10 * w, elbow[1] + ey * 10 * w + 3 * w), 16 * w, 6 * w))
+    p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 20 * w, 11 * w, swell=4 * w))
+    p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 12 * w, 13 * w))
+    for tx, ty in toes:
+        if curl:
+            p.append(tapered(foot, (tx - 2 * w, foot[1] - 1 * w), (tx, ty), 8 * w, 5 * w))
+        else:
+            p.append(tapered((tx - 16 * w, ty - 6 * w), (tx - 7 * w, ty - 6 * w), (tx - 2 * w, ty - 2.5 * w), 9 * w, 5.5 * w))
+    creases = "M%s,%s Q%s,%s %s,%s" % (f(elbow[0] + 2 * w), f(elbow[1] - 8 * w), f(elbow[0] + 8 * w), f(elbow[1] - 4 * w), f(elbow[0] + 9 * w), f(elbow[1] + 3 * w))
+    creases += " M%s,%s Q%s,%s %s,%s" % (f(wrist[0] - 4 * w), f(wrist[1] + 3 * w), f(wrist[0] + 1 * w), f(wrist[1] + 5 * w), f(wrist[0] + 5 * w), f(wrist[1] + 3 * w))
+    return p, creases
+
+
+wing_count = [0]
+
+
+def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_side=1):
+    """A dragon's wing, as a bat's hand: an arm of real thickness growing out of the shoulder (a
+    heavy upper arm, the elbow's knob, a forearm tapering to the wrist and its small hooked
+    claw), the finger bones springing from the wrist, each its own arc, spreading and tapering to
+    a point that pokes past the skin, and between each pair of them the membrane sagging in a
+    scallop towards the body. The skin is lit near the leading edge and the bone each panel hangs
+    from, darkens into the fold along the next bone and towards the trailing edge, which is
+    edged in the wing's own dark shade. flesh is (light, mid, dark) of the arm and bones."""
+    wing_count[0] += 1
+    wid = "wing%d" % wing_count[0]
+    hi, mid, lo = flesh
+    m_hi, m_lo, m_edge = mix(membrane, hi, 0.3), mix(membrane, lo, 0.85), shade(membrane, 0.55)
+    # (the skin a little deeper than the flesh of the arm, so that the wing parts from the body)
+    m_mid = mix(membrane, lo, 0.25)
+    # each finger: its curve from the wrist, and the point near its tip where the skin meets it
+    fingers = []
+    for k, (t, bow) in enumerate(zip(tips, bows)):
+        # each bows out towards the leading edge, the side of the finger before it
+        toward = tips[k - 1] if k else (2 * t[0] - tips[1][0], 2 * t[1] - tips[1][1])
+        fingers.append((wr, _bowed(wr, t, bow, toward), t))
+    att = [_quad(*fg, 0.9) for fg in fingers]
+
+    def along(fg, t0, t1, n=8):
+        return " ".join("L%s,%s" % tuple(f(v) for v in _quad(*fg, t0 + (t1 - t0) * i / n)) for i in range(1, n + 1))
+
+    def scallop(a, b, depth):
+        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+        px, py = (wr[0] - mx) * depth, (wr[1] - my) * depth
+        return "C%s,%s %s,%s %s,%s" % (f(a[0] + (b[0] - a[0]) * 0.2 + px), f(a[1] + (b[1] - a[1]) * 0.2 + py),
+                                       f(b[0] + (a[0] - b[0]) * 0.2 + px), f(b[1] + (a[1] - b[1]) * 0.2 + py), f(b[0]), f(b[1]))
+    panels = []
+    edge = "M%s,%s" % (f(att[0][0]), f(att[0][1]))
+    for k in range(len(fingers) - 1):
+        p = "M%s,%s " % (f(wr[0]), f(wr[1])) + along(fingers[k], 0, 0.9) + " " + scallop(att[k], att[k + 1], 0.42 + 0.04 * k)
+        p += " " + along(fingers[k + 1], 0.9, 0, 8) + " Z"
+        edge += " " + scallop(att[k], att[k + 1], 0.42 + 0.04 * k)
+        panels.append((p, fingers[k], fingers[k + 1]))
+    # the last panel, from the last finger to the back, along the arm
+    last = "M%s,%s " % (f(wr[0]), f(wr[1])) + along(fingers[-1], 0, 0.9) + " " + scallop(att[-1], root, 0.3)
+    last += " L%s,%s L%s,%s Q%s,%s %s,%s Z" % (f(sh[0]), f(sh[1]), f(el[0]), f(el[1]), f((el[0] + wr[0]) / 2), f((el[1] + wr[1]) / 2), f(wr[0]), f(wr[1]))
+    edge += " " + scallop(att[-1], root, 0.3)
+    s = '<defs>'
+    for k, (p, fa, fb) in enumerate(panels + [(last, fingers[-1], None)]):
+        # the light falls across each panel from the bone it hangs from to the fold along the next
+        a = _quad(*fa, 0.55)
+        b = _quad(*fb, 0.55) if fb else ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
+        s += ('<linearGradient id="%sp%d" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
+              '<stop offset="0.45" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (
+            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_hi, m_mid, m_lo)
+    s += '<clipPath id="%sc">%s</clipPath></defs>' % (wid, "".join('<path d="%s"/>' % p for p, _, _ in panels + [(last, 0, 0)]))
+    for k, (p, _, _) in enumerate(panels + [(last, 0, 0)]):
+        s += '<path d="%s" fill="url(#%sp%d)" stroke="%s" stroke-width="0.8" stroke-linejoin="round"/>' % (p, wid, k, m_edge)
+    # the skin's round: it darkens towards the trailing edge, most in the middle of each scallop,
+    # and catches a little light just behind each bone it hangs from
+    s += '<g clip-path="url(#%sc)"><g filter="url(#fold)">' % wid
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="34" stroke-linejoin="round" opacity="0.6"/>' % (edge, m_lo)
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="9" stroke-linejoin="round" opacity="0.35"/>' % (edge, shade(membrane, 0.7))
+    for fg in fingers[1:]:
+        # the fold where the skin is drawn up to the next bone
+        s += '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.5"/>' % (
+            tuple(f(v) for q in fg for v in q) + (shade(membrane, 0.62),))
+    s += '</g></g>'
+    # the trailing edge, in the wing's dark shade
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>' % (edge, m_edge)
+    # the finger bones, each tapering to its point
+    for k, fg in enumerate(fingers):
+        s += '<path d="%s" fill="%s" stroke="%s" stroke-width="0.9" stroke-linejoin="round"%s/>' % (
+            tapered(fg[0], fg[1], fg[2], 5.2 - 0.4 * k, 1.3), mid, shade(mid, 0.55), finef)
+        # the sun along its upper side: the curve itself from near the wrist to past its middle
+        a, c, b = fg
+        t0, t1 = 0.08, 0.7
+        p, q = _quad(a, c, b, t0), _quad(a, c, b, t1)
+        cc = (p[0] + (t1 - t0) * ((1 - t0) * (c[0] - a[0]) + t0 * (b[0] - c[0])), p[1] + (t1 - t0) * ((1 - t0) * (c[1] - a[1]) + t0 * (b[1] - c[1])))
+        ox, oy = -0.7 * lit_side, -0.7
+        s += '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.7"/>' % (
+            f(p[0] + ox), f(p[1] + oy), f(cc[0] + ox), f(cc[1] + oy), f(q[0] + ox), f(q[1] + oy), hi)
+    # the arm: the upper arm swelling out of the shoulder, the elbow's knob, the forearm tapering
+    # to the wrist
+    b0 = (sh[0] - 8, sh[1] + 6)
+    up = tapered(b0, _bowed(b0, el, 0.08, wr), el, 26, 12, swell=5)
+    fore = tapered(el, _bowed(el, wr, 0.06, sh), wr, 12, 7, swell=2)
+    # the elbow's bony point, jutting back from the bend
+    ex, ey = el[0] - (sh[0] + wr[0]) / 2, el[1] - (sh[1] + wr[1]) / 2
+    n = math.hypot(ex, ey)
+    ex, ey = ex / n, ey / n
+    spur = tapered((el[0] - ex * 2, el[1] - ey * 2), (el[0] + ex * 5, el[1] + ey * 5), (el[0] + ex * 9 + ey * 3, el[1] + ey * 9 - ex * 3), 13, 4)
+    # (a step darker than the back it rises from, so that it parts from it; the forearm over
+    # the upper arm's round end and the elbow's point)
+    for d in (up, spur, fore):
+        s += '<path d="%s" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"%s/>' % (d, mix(mid, lo, 0.3), shade(mid, 0.55), limbf)
+    # the sun along the arm's upper edge
+    s += '<path d="M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round" opacity="0.7" filter="url(#softline)"/>' % (
+        f(b0[0] + (el[0] - b0[0]) * 0.3 - 4 * lit_side), f(b0[1] + (el[1] - b0[1]) * 0.3), f(el[0] - 4 * lit_side), f(el[1] + 14), f(el[0] - 3 * lit_side), f(el[1] - 2),
+        f(el[0] + (wr[0] - el[0]) * 0.4 - 2 * lit_side), f(el[1] + (wr[1] - el[1]) * 0.4), f(wr[0] - 2 * lit_side), f(wr[1] + 6), hi)
+    s += '<circle cx="%s" cy="%s" r="4.2" fill="%s" stroke="%s" stroke-width="1"%s/>' % (f(wr[0]), f(wr[1]), mid, shade(mid, 0.55), finef)
+    # the wrist's small hooked claw, pointing forward and up
+    ux, uy = wr[0] - el[0], wr[1] - el[1]
+    n = math.hypot(ux, uy)
+    ux, uy = ux / n, uy / n
+    cx0, cy0 = wr[0] + ux * 3, wr[1] + uy * 3
+    tipx, tipy = cx0 + ux * 11 + uy * 3, cy0 + uy * 11 - ux * 3
+    s += '<path d="M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" fill="#f3ecd6" stroke="%s" stroke-width="0.9" stroke-linejoin="round"/>' % (
+        f(cx0 - uy * 2.4), f(cy0 + ux * 2.4), f(cx0 + ux * 8 - uy * 3), f(cy0 + uy * 8 + ux * 3), f(tipx), f(tipy),
+        f(cx0 + ux * 4 + uy * 1), f(cy0 + uy * 4 - ux * 1), f(cx0 + uy * 2.4), f(cy0 - ux * 2.4), shade("#f3ecd6"))
+    return s
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -443,12 +679,15 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     legs = '<g transform="scale(1,%s)">' % f((90 + lift) / 90)
     g += up
     # far wing: its upper panels rise behind the near wing, from the far shoulder, in shade
-    g += '<path d="M-10,-118 L-30,-250 L-110,-290 Q-92,-262 -100,-246 L-140,-250 Q-112,-222 -105,-200 Z" fill=\"%s\" %s%s/>' % (far, stf(far), FORM)
-    g += '<path d="M-30,-250 L-110,-290 M-30,-250 L-140,-250" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % bone
+    fwr, ftips, fbows = pose["far_wing"]
+    fflesh = {"gold": ("#dba53c", "#b98430", "#7a4e12"), "green": ("#5c9a3e", "#447a30", "#223f16")}[name]
+    g += wing((-16, -120), (-52, -188), fwr, ftips, (-60, -128), fbows, fflesh, far, ink, HORN.replace("horn", "limb"), HORN, -1 if mirror else 1)
     # far legs, in shade
     g += '</g>' + legs
-    g += '<path d="M-70,-45 C-85,-25 -80,-10 -70,0 L-45,0 C-55,-12 -52,-28 -40,-42 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
-    g += '<path d="M30,-60 C30,-35 38,-15 45,0 L66,0 C56,-12 52,-35 52,-62 Z" fill="%s" opacity="0.85" %s%s/>' % (bone, stf(bone), LIMB)
+    farleg = mix(bone, far, 0.35)
+    fhp, _ = hind_leg((-50, -52), (-36, -32), (-60, -16), (-52, -5), (-58, -4), [(-38, 0), (-30, 0)], w=0.72)
+    ffp, _ = fore_leg((40, -62), (32, -36), (48, -12), (54, -5), [(62, 0), (70, 0)], w=0.74)
+    g += limb(fhp + ffp, farleg, shade(farleg, 0.6), LIMB)
     g += '</g>' + up
     # tail: thick at the hip, thinning as it sweeps back over the grass to a spade
     if pose["tail"] == "sweeping":
@@ -550,89 +789,12 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
     g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
     g += '</g>'
-    # near wing: upper arm from the shoulder, forearm to the wrist, fingers fanning backwards,
-    # and the membrane between them, scalloped along its trailing edge
+    # near wing: a bat's hand grown from the shoulder (see wing)
     sh, el = (-10, -118), (-44, -178)
     wr, tips = pose["wing"]
     root = (-85, -112)
-    mem = "M%d,%d L%d,%d L%d,%d" % (sh + el + wr)
-    prev = wr
-    for t in tips:
-        mem += " L%d,%d" % t
-        prev = t
-    mem = "M%d,%d L%d,%d L%d,%d L%d,%d" % (sh + el + wr + tips[0])
-    for a, b in zip(tips, tips[1:] + [root]):
-        # each panel's edge bows in towards the wrist
-        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        cx, cy = mx + (wr[0] - mx) * 0.36, my + (wr[1] - my) * 0.36
-        mem += " Q%s,%s %d,%d" % (f(cx), f(cy), b[0], b[1])
-    # the membrane thins and darkens towards its trailing edge between the fingers
-    trail = "M%d,%d" % tips[0] + mem.split("L%d,%d" % tips[0], 1)[1]
-    mem += " Z"
-    g += '<path d="%s" fill="%s" %s%s/>' % (mem, membrane, stf(membrane), FORM)
-    # each panel of the membrane sags from the finger above it: a soft shade along the bone's
-    # lower side (down and right on the page, so mirrored for the mirrored dragon), kept inside
-    # the membrane
-    g += '<clipPath id="%swing"><path d="%s"/></clipPath><g clip-path="url(#%swing)"><g filter="url(#fold)">' % (name, mem, name)
-
-    def knuckle(k, t):
-        """Where a finger bone bends: a touch below its middle; the golden wing's inner fingers
-        arch up a little more, as a long bone holding the skin taut, its leading one kept straight
-        along the membrane's edge."""
-        mx, my = (wr[0] + t[0]) / 2 + 4, (wr[1] + t[1]) / 2 + 6
-        if name == "gold" and k > 0:
-            dx, dy = t[0] - wr[0], t[1] - wr[1]
-            nx, ny = dy, -dx
-            if ny > 0:
-                nx, ny = -nx, -ny
-            mx, my = mx + nx * 0.1, my + ny * 0.1
-        return f(mx), f(my)
-    for k, t in enumerate(tips):
-        g += '<path d="M%d,%d Q%s,%s %d,%d" transform="translate(%d,5)" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.22"/>' % (
-            wr + knuckle(k, t) + t + (-4 if mirror else 4, ink))
-    # (a broad soft shade laid along that scalloped edge, inside the wing)
-    g += '<path d="%s" fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round" opacity="0.42"/>' % (trail, ink)
-    g += '<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round" opacity="0.2"/>' % (trail, ink)
-    g += '</g></g>'
-    for k, t in enumerate(tips):
-        g += '<path d="M%d,%d Q%s,%s %d,%d" fill="none" stroke="%s" stroke-width="3.2" stroke-linecap="round"/>' % (
-            wr + knuckle(k, t) + t + (bone,))
-    # the wing arm: a limb of the body's own flesh, thick at the shoulder where it grows from the
-    # back, an upper arm to the elbow's knob, a slimmer forearm to the wrist with its thumb claw;
-    # the finger bones above spring from that wrist
-    hi, mid, lo = {"gold": ("#f7d77a", "#dba53c", "#a8701c"), "green": ("#9fcf6a", "#5c9a3e", "#35642a")}[name]
-    def bone_(a, b, w0, w1):
-        nx, ny = b[1] - a[1], a[0] - b[0]
-        n = math.hypot(nx, ny)
-        nx, ny = nx / n, ny / n
-        if nx > 0:
-            nx, ny = -nx, -ny
-        pts = [(a[0] + nx * w0 / 2, a[1] + ny * w0 / 2), (b[0] + nx * w1 / 2, b[1] + ny * w1 / 2),
-               (b[0] - nx * w1 / 2, b[1] - ny * w1 / 2), (a[0] - nx * w0 / 2, a[1] - ny * w0 / 2)]
-        d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
-        lit = "M%s,%s L%s,%s" % (f(a[0] + nx * w0 * 0.25 + (b[0] - a[0]) * 0.15), f(a[1] + ny * w0 * 0.25 + (b[1] - a[1]) * 0.15),
-                                 f(b[0] + nx * w1 * 0.2 - (b[0] - a[0]) * 0.1), f(b[1] + ny * w1 * 0.2 - (b[1] - a[1]) * 0.1))
-        return ('<path d="%s" fill="%s" %s%s/>' % (d, mid, st, HORN) +
-                '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (lit, hi, f(w1 * 0.45)))
-    # the wing's root: the arm springs thick from the back, just behind the shoulder, which is
-    # drawn over it, so that the wing is seen to grow from the body
-    g += bone_((sh[0] - 8, sh[1] + 6), el, 24, 8) + bone_(el, wr, 7, 4.5)
-    # and the root's own muscle, a thick swelling of the arm rising out of the back, lit along
-    # its top
-    # (its foot kept inside the shoulder drawn over it, so that no corner of its outline shows)
-    b0 = (sh[0] - 8, sh[1] + 6)
-    ux, uy = el[0] - b0[0], el[1] - b0[1]
-    n_ = math.hypot(ux, uy)
-    ux, uy = ux / n_, uy / n_
-    nx, ny = -uy, ux
-    L, R, P = (b0[0] - nx * 13, b0[1] - ny * 13), (b0[0] + nx * 13, b0[1] + ny * 13), (b0[0] + ux * 44, b0[1] + uy * 44)
-    rootp = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(L[0]), f(L[1]), f(L[0] + ux * 24), f(L[1] + uy * 24), f(P[0] - nx * 6), f(P[1] - ny * 6), f(P[0]), f(P[1]),
-        f(P[0] + nx * 6), f(P[1] + ny * 6), f(R[0] + ux * 24), f(R[1] + uy * 24), f(R[0]), f(R[1]))
-    g += '<path d="%s" fill="%s" %s%s/>' % (rootp, mid, st, HORN)
-    g += '<circle cx="%d" cy="%d" r="5" fill="%s" %s%s/>' % (el + (mid, st, HORN))
-    g += '<circle cx="%d" cy="%d" r="3.4" fill="%s" %s%s/>' % (wr + (mid, st, HORN))
-    g += '<path d="M%d,%d l7,-11 l2,10 Z" fill="#f3ecd6" %s/>' % (wr + (stf("#f3ecd6"),))
+    flesh = {"gold": ("#f7d77a", "#dba53c", "#a8701c"), "green": ("#9fcf6a", "#5c9a3e", "#35642a")}[name]
+    g += wing(sh, el, wr, tips, root, pose["bows"], flesh, membrane, ink, HORN.replace("horn", "limb"), HORN, -1 if mirror else 1)
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
@@ -642,47 +804,44 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
     g += '</g>' + legs
-    # near legs: a heavy thigh with its knee forward and its hock back, a foreleg bent at elbow and
-    # wrist; each foot stands on toes that end in pale claws
-    # the haunch rounds up over the hip; the thigh narrows to a knee held forward, the shin runs
-    # back to the hock's point and tapers to a slim ankle over a broad, heavy foot
-    g += ('<path d="M-30,-92 C-60,-106 -102,-92 -100,-62 C-99,-48 -92,-40 -82,-36 C-77,-33 -75,-28 -76,-24 '
-          'C-77,-20 -80,-17 -79,-12 C-78,-7 -76,-3 -72,0 L-24,0 C-21,-4 -26,-9 -34,-10 C-42,-11 -50,-12 -56,-15 '
-          'C-58,-22 -52,-32 -44,-40 C-36,-46 -31,-52 -31,-60 C-31,-72 -25,-84 -30,-92 Z" fill="%s" %s%s/>') % (body, stf(body), LIMB)
-    # the thigh's fold above the knee, and the hock's
-    g += '<path d="M-84,-56 C-72,-46 -56,-42 -42,-46 M-75,-22 C-70,-20 -64,-18 -58,-17" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round" opacity="0.6"/>' % ink
+    # near legs (hind_leg, fore_leg): each one living shape, its light laid over the whole of it
+    # from the top left of the picture (so mirrored with a mirrored dragon), its creases at the
+    # joints in the dragon's dark shade and pale claws on its toes
+    lhi, lmid, llo = flesh
+
+    def leg_fill(gid, x0, y0, x1, y1, stops):
+        if mirror:
+            x0, x1 = x1, x0
+        return ('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
+            gid, f(x0), f(y0), f(x1), f(y1), "".join('<stop offset="%s" stop-color="%s"/>' % (f(o_), c) for o_, c in stops)), "url(#%s)" % gid)
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
+    crease = '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>'
+    hind_toes = [(-44, 0), (-34, 0), (-24, 0)]
+    hp, hc = hind_leg((-64, -76), (-40, -50), (-78, -28), (-68, -8), (-74, -5), hind_toes)
+    gd, gf = leg_fill("%shind%d" % (name, 1 if mirror else 0), -104, -104, -20, 0, ((0, lhi), (0.45, lmid), (1, llo)))
+    g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink))
+    for tx, ty in hind_toes:
+        g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     if pose["legs"] == "standing":
         # standing: the upper arm from the shoulder down and back to a pointed elbow, the
         # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
         # the chest and belly behind it, and is a step darker than they are
-        fore = ("M20,-96 C28,-108 58,-104 61,-78 C61,-64 54,-54 52,-46 C54,-36 60,-24 62,-17 "
-                "C63,-15 63,-13 64,-12 C72,-14 84,-12 92,-6 C97,-3 97,0 92,0 L48,0 C42,0 40,-4 42,-8 "
-                "C43,-12 45,-15 48,-18 C42,-28 34,-38 24,-44 C18,-46 12,-48 12,-55 C13,-70 11,-86 20,-96 Z")
-        g += '<path d="%s" transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (fore, shade(belly, 0.62))
-        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
-        # the elbow's fold, the wrist's, and the toes parted
-        g += '<path d="M22,-48 C32,-46 40,-48 47,-54 M49,-17 C54,-19 58,-18 62,-15 M77,-11 C79,-7 79,-3 78,0 M86,-8.5 C88,-5 88,-2 87,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
-        for fx in (71, 80, 90):
-            g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
+        fore_toes = [(68, 0), (78, 0), (88, 0)]
+        fp, fc = fore_leg((40, -82), (25, -50), (46, -16), (54, -6), fore_toes)
+        gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 10, -104, 100, 0, ((0, mix(lhi, lmid, 0.5)), (0.45, lmid), (1, llo)))
+        g += '<g transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)">%s</g>' % (shade(belly, 0.62), "".join('<path d="%s"/>' % d for d in fp))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        for tx, ty in fore_toes:
+            g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     else:
         # pawing: the foreleg lifted, bent at the elbow, its forearm reaching forward and narrowing
-        # to a slim wrist, its claws curled down over the grass
-        fore = ("M28,-91 C42,-96 55,-89 55,-77 C55,-73 57,-71 61,-73 C69,-77 79,-79 87,-79 "
-                "C96,-80 102,-77 105,-71 C108,-67 110,-61 109,-56 C105,-57 101,-58 97,-57 "
-                "C93,-61 89,-66 85,-67 C77,-62 67,-53 57,-45 C51,-41 44,-39 35,-40 L39,-47 "
-                "C31,-58 22,-76 28,-91 Z")
-        g += '<path d="%s" fill="url(#%sleg%d)" %s%s/>' % (fore, name, 1 if mirror else 0, st, LIMB)
-        # the sun along the upper arm and forearm, the elbow's knob and the crease inside it, the
-        # wrist's fold, and the knuckles of the toes curled down over the grass
-        g += '<path d="M33,-89 C43,-92 51,-87 52,-79 M64,-75 C72,-79 80,-80 87,-79" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" opacity="0.6" filter="url(#softline)"/>' % belly
-        g += '<path d="M42,-50 C47,-48 52,-49 56,-52 M57,-72 C58,-66 56,-61 52,-58 M86,-78 C85,-74 85,-70 86,-67 M97,-77 C96,-71 97,-64 99,-59 M103,-73 C104,-68 105,-63 106,-58" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
-        for fx, fy in ((91, -61), (98, -58.5), (105, -57)):
-            g += '<path d="M%d,%d q5,1 5,9 l-6.5,-6.5 Z" fill="#f3ecd6" %s/>' % (fx, fy, claw)
-    # the hind foot's toes parted
-    g += '<path d="M-44,-11 C-42,-7 -42,-3 -43,0 M-35,-9.5 C-34,-6 -34,-2 -35,0" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.65"/>' % ink
-    for fx in (-44, -36, -28):
-        g += '<path d="M%d,-4 q5,0 7,4 l-7,0 Z" fill="#f3ecd6" %s/>' % (fx, claw)
+        # to a slim wrist, its toes curled down over the grass, ending in claws
+        fore_toes = [(95, -58), (102, -56), (109, -57)]
+        fp, fc = fore_leg((38, -78), (40, -46), (84, -70), (96, -70), fore_toes, curl=True)
+        gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 14, -100, 112, -40, ((0, mix(lhi, lmid, 0.4)), (0.45, lmid), (1, llo)))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        for tx, ty in fore_toes:
+            g += '<path d="M%s,%s q3,1 2.5,7 l-5,-5 Z" fill="#f3ecd6" %s/>' % (f(tx - 1.5), f(ty - 2), claw)
     g += '<defs>%s</defs>' % shoulder_fills[-1]
     return g + '</g></g>'
 
@@ -707,25 +866,37 @@ def knight(x, y):
     a couter at the elbow, knee cops, greaves and pointed sabatons), a red surcoat with a gold belt
     and hem, and on his left arm the order's heater shield with the gold lion (LION_MARK_AT,
     filled in for each scale). Lit from the top left like everything in the picture."""
-    ink = 'stroke="#2b2118" stroke-width="0.8" stroke-linejoin="round"'
+    # every shape outlined thinly in its own dark shade: the steel in a deep blue-grey, the red
+    # cloth in its dark red, the gold in its brown gold; only the visor's slit is near black
+    ink = 'stroke="#4a5359" stroke-width="0.8" stroke-linejoin="round"'
+    red_ink = 'stroke="#5a100a" stroke-width="0.8" stroke-linejoin="round"'
+    gold_ink = 'stroke="#8a6414" stroke-width="0.8" stroke-linejoin="round"'
     steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
-    # the legs: greaves, knee cops, and pointed sabatons turned to the right
+    # the legs, long enough for a grown man under the helm: cuisses over the thighs narrowing to
+    # the knee cops, greaves swelling over the calves and slimming to the ankles, and pointed
+    # sabatons turned to the right
     for lx, lean in ((-8, -1.5), (3, 1.5)):
-        s += '<path d="M%s,-30 L%s,-4 L%s,-4 L%s,-30 Z" %s filter="url(#formk)"/>' % (f(lx), f(lx + lean), f(lx + 6 + lean), f(lx + 6), steel)
-        s += '<path d="M%s,-28 L%s,-6" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (f(lx + 1.5), f(lx + 1.5 + lean))
-        s += '<ellipse cx="%s" cy="-18" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.5), steel)
+        leg = ("M%s,-38 C%s,-31 %s,-26 %s,-22 C%s,-17 %s,-11 %s,-5 L%s,-5 C%s,-11 %s,-17 %s,-22 C%s,-27 %s,-32 %s,-38 Z" % tuple(f(v) for v in (
+            lx - 0.6, lx - 0.6, lx + 0.2 + 0.3 * lean, lx + 0.6 + 0.4 * lean, lx - 0.4 + 0.6 * lean, lx + 0.6 + 0.85 * lean, lx + 1 + lean,
+            lx + 5.4 + lean, lx + 5.6 + 0.85 * lean, lx + 6.4 + 0.6 * lean, lx + 5.6 + 0.4 * lean, lx + 6.2 + 0.3 * lean, lx + 6.6, lx + 6.6)))
+        s += '<path d="%s" %s filter="url(#formk)"/>' % (leg, steel)
+        s += '<path d="M%s,-35 C%s,-28 %s,-14 %s,-7" fill="none" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (
+            f(lx + 1.4), f(lx + 1.2 + 0.3 * lean), f(lx + 1.2 + 0.6 * lean), f(lx + 1.8 + lean))
+        s += '<ellipse cx="%s" cy="-22" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.4), steel)
         s += '<path d="M%s,-5 L%s,-5 L%s,-1 L%s,0 L%s,0 Z" %s/>' % (f(lx - 0.5 + lean), f(lx + 6 + lean), f(lx + 11 + lean), f(lx + 11 + lean), f(lx - 0.5 + lean), steel)
+    # the body above the legs, raised by their new length
+    s += '<g transform="translate(0,-8)">'
     # the surcoat's skirt, red, split at the front, with its gold hem
-    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-14,-27.5 C-8,-25 8,-25 14,-27.5" fill="none" stroke="#d9a63a" stroke-width="1.6"/>'
     s += '<path d="M1,-40 L1,-25" stroke="#6e1410" stroke-width="1.2"/><path d="M-10,-44 L-12,-29" stroke="#d9442f" stroke-width="1.4" stroke-linecap="round"/>'
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
-    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
-    s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + ink + '/>'
+    s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + gold_ink + '/>'
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
@@ -734,19 +905,19 @@ def knight(x, y):
     s += '<g transform="scale(-1,1)">'
     steel = 'fill="url(#steelm)" ' + ink
     # upper arm, couter at the elbow, gauntlet round the grip, pauldron
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#2b2118" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
+    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#4a5359" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
     s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M6,-68.5 C9,-70 11.5,-69 12.5,-66.5" fill="none" stroke="#eef2f3" stroke-width="1"/>'
     # the sword: a long blade with its fuller, lit along its upper edge, a gold cross-guard
-    s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#2b2118" stroke-width="0.9" stroke-linejoin="round"/>'
+    s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#5e686e" stroke-width="0.9" stroke-linejoin="round"/>'
     s += '<path d="M21.4,-70 L31.6,-102" stroke="#8a949a" stroke-width="0.8"/>'
-    s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#2b2118" stroke-width="3.6" stroke-linecap="round"/>'
+    s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#8a6414" stroke-width="3.6" stroke-linecap="round"/>'
     s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#d9a63a" stroke-width="1.8" stroke-linecap="round"/>'
     s += '<path d="M19.6,-64 L18.4,-60.5" stroke="#6b4a2b" stroke-width="2.4" stroke-linecap="round"/>'
-    s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
+    s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<rect x="16.6" y="-66.6" width="5.2" height="4.4" rx="1.4" ' + steel + '/>'
     s += '</g>'
     steel = 'fill="url(#steel)" ' + ink
@@ -758,9 +929,9 @@ def knight(x, y):
     s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
     # the plume: red feathers streaming back from the crest
-    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + ink + ' filter="url(#formk)"/>'
+    s += '<path d="M0,-89 C-4,-99 -14,-101 -21,-95 C-16,-95 -12,-93 -10,-90 C-14,-92 -18,-90 -20,-86 C-13,-89 -6,-88 -1,-87 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-2,-91 C-6,-96 -12,-97 -17,-95" fill="none" stroke="#e06a52" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#2b2118" stroke-width="0.8"/>'
+    s += '<circle cx="0" cy="-89" r="1.8" fill="#d9a63a" stroke="#8a6414" stroke-width="0.8"/>'
     # the shield arm, his left, held forward to the dragons: its pauldron, then the heater shield
     # in front of the body (mirrored like the sword arm)
     s += '<g transform="scale(-1,1)">'
@@ -771,7 +942,7 @@ def knight(x, y):
     s += '</g>'
     # the same gold lion rampant as on the home marker's shield, on whole pixels
     s += LION_MARK_AT % (7, -58)
-    s += '</g>'
+    s += '</g></g>'
     return s
 
 
@@ -781,8 +952,10 @@ def archer(x, y):
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
     s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
+    # (all above his legs raised by their length, a grown man's under the hood)
+    s += '<g transform="translate(0,-10)">'
     # quiver on the back with feathered arrows
-    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#2b2118" stroke-width="1.2" filter="url(#formf)"/>'
+    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#4a2e12" stroke-width="1.2" filter="url(#formf)"/>'
     for k in range(3):
         s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
     # his russet cloak, hanging from the shoulders behind him to the knees, its hem flaring back
@@ -790,16 +963,21 @@ def archer(x, y):
     s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
     s += '<path d="M-21,-110 C-27,-90 -28,-62 -28,-34" fill="none" stroke="#d9a866" stroke-width="1.6" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     s += '<path d="M22,-104 C26,-80 28,-56 31,-31" fill="none" stroke="#6b3418" stroke-width="2.2" stroke-linecap="round" filter="url(#softline)"/>'
-    # legs and boots, the near one a step forward
-    s += '<path d="M-14,-40 L-17,-6 L-6,-6 L-3,-30 L3,-30 L5,-6 L15,-6 L14,-40 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1.5" filter="url(#forma)"/>'
-    s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#2b2118" stroke-width="1.2"/>'
+    s += '</g>'
+    # legs and boots, the near one a step forward: each thigh narrowing to the knee, the calf
+    # swelling behind and slimming to the ankle, in his brown hose outlined in its own shade
+    s += ('<path d="M-15,-52 C-15,-42 -15,-34 -14,-28 C-16,-22 -17,-14 -16,-6 L-6,-6 C-6,-13 -5,-20 -5,-28 '
+          'C-4,-36 -2,-44 -1,-52 Z M1,-52 C3,-44 5,-36 5,-28 C4,-20 5,-13 5,-6 L15,-6 C15,-14 16,-22 14,-28 '
+          'C15,-34 15,-42 15,-52 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.4" stroke-linejoin="round" filter="url(#forma)"/>')
+    s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#24180c" stroke-width="1.2"/>'
+    s += '<g transform="translate(0,-10)">'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
     s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s filter="url(#forma)"/>' % st
     s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#2b2118" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
+    s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
     s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
     # the sun on the hood's crown and its left side
@@ -847,7 +1025,7 @@ def archer(x, y):
     s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#7a4a2e" stroke-width="2.4" stroke-linecap="round"/>'
     s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
     s += '</g>'
-    return s + '</g>'
+    return s + '</g></g>'
 
 
 # grass: many tufts, each its own, thicker and taller towards the front
@@ -865,7 +1043,7 @@ for k in range(40):
 
 # the figures are drawn once each, then used for their shadows and for themselves
 o('<defs>')
-o('<g id="golddragon">%s</g>' % dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#e3a94c", "#8a5a14", "#c8913a", GOLD_POSE))
+o('<g id="golddragon">%s</g>' % dragon(212, 352, 1.0, False, "gold", "#7a4e12", "#f6e3a4", "#d8923c", "#8a5a14", "#c08236", GOLD_POSE))
 o('<g id="greendragon">%s</g>' % dragon(592, 346, 0.98, True, "green", "#223f16", "#cfe39a", "#7fb458", "#2f5a20", "#4f8a34", GREEN_POSE))
 o('<g id="knight">%s</g>' % knight(72, 392))
 o('<g id="archer">%s</g>' % archer(744, 384))
