@@ -2,7 +2,7 @@
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
 chronicle and a war arrow. On save the arrow has struck the disk's left edge and stuck there, its
 shaft a few degrees off level, falling to the disk as an arrow does that came down on its
-target, its head sunk in the disk at a torn entry: a dark star whose jagged points run out as
+target, its lines stepping as one straight stick's (never all at one column, which reads as joints), its head sunk in the disk at a torn entry: a dark star whose jagged points run out as
 splits in the plastic, its torn lips in the disk's shade blue on their upper left and lit along
 their lower right, where the light falls into the hole. On load the arrow flies level out of a ragged hole torn in the disk's right
 edge, the torn jaws bent outwards as sharp wedges of the shade blue, short hard lines of moving
@@ -274,12 +274,43 @@ SAVE_NOCK, SAVE_DISK, SAVE_SLOPE = 6, 101, 20
 LOAD_DISK, LOAD_NOCK = 4, 52
 
 
+# The save arrow's shaft from the band to the disk, drawn as a straight line is drawn in pixels.
+# Its lines (from the top at 2x: the outline, the lit wood, the wood, the dark wood, the lower
+# outline) each step down a row every SAVE_SLOPE pixels, but if they all stepped at one column
+# each step would cut across the whole shaft like a joint. So at 2x the outline and the lit wood
+# above step half a run after the wood, the dark wood and the outline below: (colour, its first
+# row from the shaft's top, where its steps fall against the run's). At 1x the shaft is too thin
+# to part its lines (it would swell by a quarter), so they step together, and at each step the
+# top outline's last pixel before it and the lower outline's first pixel after it are the dark
+# wood, softening the step's corners.
+SHAFT_LINES = {1: ((INK, 0, 0), (WOOD_LIT, 1, 0), (WOOD, 2, 0), (INK, 3, 0)),
+               2: ((INK, 0, 5), (WOOD_LIT, 1, 5), (WOOD, 4, -5), (WOOD_DARK, 6, -5),
+                   (INK, 7, -5))}
+
+
 def save_arrow(z):
     length = SAVE_DISK - SAVE_NOCK + 2
     p = arrow_map(length, z, head=False)
     fall = (SAVE_DISK - SAVE_NOCK) // SAVE_SLOPE  # rows fallen by the disk's edge
     y0 = z * (int(AXIS + 0.5) - fall)
-    return placed(p, z * SAVE_NOCK, y0, SAVE_SLOPE, z)
+    q = placed(p, z * SAVE_NOCK, y0, SAVE_SLOPE, z)
+    lines = SHAFT_LINES[z]
+
+    def row(k, x):  # the first row of line k at column x of the arrow's map
+        return y0 - 2 * z + lines[k][1] + (x - lines[k][2]) // SAVE_SLOPE
+
+    x0 = z * (VANE_FRONT[-1] + 6)  # just before the band's end
+    for x in range(x0, z * (length + 1)):
+        top = y0 - 2 * z + x // SAVE_SLOPE
+        for y in range(top, top + 4 * z):
+            q.pop((z * SAVE_NOCK + x, y), None)
+        for k, line_ in enumerate(lines):
+            for y in range(row(k, x), row(k + 1, x) if k + 1 < len(lines) else row(k, x) + 1):
+                q[(z * SAVE_NOCK + x, y)] = line_[0]
+        if z == 1 and x > x0 and row(0, x) != row(0, x - 1):
+            q[(SAVE_NOCK + x - 1, row(0, x - 1))] = WOOD_DARK
+            q[(SAVE_NOCK + x, row(3, x))] = WOOD_DARK
+    return q
 
 
 def from_map(text, colours, x0, y0):
