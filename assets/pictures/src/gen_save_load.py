@@ -1,26 +1,29 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
 chronicle and a war arrow. On save the arrow has struck the disk's left edge and stuck there, its
-shaft a few degrees off level, falling to the disk as an arrow does that came down on its
-target, its head sunk in the disk at a torn entry: a dark star whose jagged points run out as
-splits in the plastic, its torn lips in the disk's shade blue on their upper left and lit along
-their lower right, where the light falls into the hole. On load the arrow flies level out of a ragged hole torn in the disk's right
-edge, the torn jaws bent outwards as sharp wedges of the shade blue, short hard lines of moving
-air between the hole and the nock and three streaks trailing from the vanes and the nock.
+shaft a few degrees off level, falling to the disk as an arrow does that came down on its target,
+its lines stepping as one straight stick's (never all at one column, which reads as joints), its
+head sunk in the disk at a torn entry: a dark star whose jagged points run out as splits in the
+plastic, its torn lips in the disk's shade blue on their upper left and lit along their lower
+right, where the light falls into the hole. On load the arrow flies level out of a ragged hole torn
+in the disk's right edge, the torn jaws bent outwards as sharp wedges of the shade blue, short hard
+lines of moving air between the hole and the nock and three streaks trailing from the vanes and the
+nock.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
 two pixels of ash wood, lit on top, in an ink outline; a broad steel head with swept barbs, its
-upper face lit and its lower face in shade; two big swept vanes of white feather, red over their
-rear third, parted from the white by a line of the red's shade; the order's red band wound round
-the shaft before them and a dark notched nock. The disk is drawn in the world's ink and light: lit
-along its top and left, in shade along its bottom and right, a steel shutter and a parchment label
-with ruled lines. 1x pixel grid: whole pixels, a 1 px ink outline.
+upper face lit and its lower face in shade; two big swept vanes of white feather (at 1x a cool pale
+grey, to stand out from the button), red over their rear third, parted from the white by a line of
+the red's shade; the order's red band wound round the shaft before them and a dark notched nock.
+The disk is drawn in the world's ink and light: lit along its top and left, in shade along its
+bottom and right, a steel shutter and a parchment label with ruled lines. 1x pixel grid: whole
+pixels, a 1 px ink outline.
 
 It writes ../save@2x.svg and ../load@2x.svg (278 x 90) too: the same arrow and disk in the same
-places, the shapes described once and drawn again on the 2x grid rather than zoomed, with 1 px
-ink outlines and the detail that twice the pixels hold: the vanes' barbs, the head's midrib and
-the sinew binding it to the shaft, the nock's notch, the shutter's slide and groove, the label's
-ruled head and ruled lines, the cracks one pixel thin. See ../../STYLE.md."""
+places, the shapes described once and drawn again on the 2x grid rather than zoomed, with 1 px ink
+outlines and the detail that twice the pixels hold: the vanes' barbs, the head's midrib and the
+sinew binding it to the shaft, the nock's notch, the shutter's slide and groove, the label's ruled
+head and ruled lines, the cracks one pixel thin. See ../../STYLE.md."""
 
 import os
 
@@ -31,6 +34,8 @@ BLUE, BLUE_LIT, BLUE_SHADE = "#3577bd", "#6fb6d6", "#24528a"
 WOOD_LIT, WOOD, WOOD_DARK = "#c8955a", "#8a5a2b", "#5e3d1e"
 STEEL_EDGE, STEEL, STEEL_SHADE, STEEL_DARK = "#eef2f3", "#c3cacf", "#8a949a", "#56605a"
 WHITE, WHITE_SHADE, BARB, BARB_SHADE = "#eef2f3", "#c3cacf", "#b4b6b4", "#8a949a"
+WHITE_1X = "#dde4e9"  # the upper vane at 1x: a cool pale grey, which stands out from the
+# button's white where the feather's white would melt into it round its thin outline
 RED, RED_SHADE, RED_DARK, RED_LIT = "#d9442f", "#b3261e", "#6e1410", "#e06a52"
 N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
@@ -149,7 +154,7 @@ def vane_colour(part, x, row, back, lower):
     """The colour of a vane's pixel: ink, the red rear with its shade line, the white feather with
     a barb line here and there slanting back from the shaft."""
     body, barb, red, red_line = ((WHITE_SHADE, BARB_SHADE, RED_SHADE, RED_DARK) if lower
-                                 else (WHITE, BARB, RED, RED_SHADE))
+                                 else (WHITE_1X, BARB, RED, RED_SHADE))
     if part == "ink":
         return INK
     if x < back + VANE_RED:
@@ -274,12 +279,43 @@ SAVE_NOCK, SAVE_DISK, SAVE_SLOPE = 6, 101, 20
 LOAD_DISK, LOAD_NOCK = 4, 52
 
 
+# The save arrow's shaft from the band to the disk, drawn as a straight line is drawn in pixels.
+# Its lines (from the top at 2x: the outline, the lit wood, the wood, the dark wood, the lower
+# outline) each step down a row every SAVE_SLOPE pixels, but if they all stepped at one column
+# each step would cut across the whole shaft like a joint. So at 2x the outline and the lit wood
+# above step half a run after the wood, the dark wood and the outline below: (colour, its first
+# row from the shaft's top, where its steps fall against the run's). At 1x the shaft is too thin
+# to part its lines (it would swell by a quarter), so they step together, and at each step the
+# top outline's last pixel before it and the lower outline's first pixel after it are the dark
+# wood, softening the step's corners.
+SHAFT_LINES = {1: ((INK, 0, 0), (WOOD_LIT, 1, 0), (WOOD, 2, 0), (INK, 3, 0)),
+               2: ((INK, 0, 5), (WOOD_LIT, 1, 5), (WOOD, 4, -5), (WOOD_DARK, 6, -5),
+                   (INK, 7, -5))}
+
+
 def save_arrow(z):
     length = SAVE_DISK - SAVE_NOCK + 2
     p = arrow_map(length, z, head=False)
     fall = (SAVE_DISK - SAVE_NOCK) // SAVE_SLOPE  # rows fallen by the disk's edge
     y0 = z * (int(AXIS + 0.5) - fall)
-    return placed(p, z * SAVE_NOCK, y0, SAVE_SLOPE, z)
+    q = placed(p, z * SAVE_NOCK, y0, SAVE_SLOPE, z)
+    lines = SHAFT_LINES[z]
+
+    def row(k, x):  # the first row of line k at column x of the arrow's map
+        return y0 - 2 * z + lines[k][1] + (x - lines[k][2]) // SAVE_SLOPE
+
+    x0 = z * (VANE_FRONT[-1] + 6)  # just before the band's end
+    for x in range(x0, z * (length + 1)):
+        top = y0 - 2 * z + x // SAVE_SLOPE
+        for y in range(top, top + 4 * z):
+            q.pop((z * SAVE_NOCK + x, y), None)
+        for k, line_ in enumerate(lines):
+            for y in range(row(k, x), row(k + 1, x) if k + 1 < len(lines) else row(k, x) + 1):
+                q[(z * SAVE_NOCK + x, y)] = line_[0]
+        if z == 1 and x > x0 and row(0, x) != row(0, x - 1):
+            q[(SAVE_NOCK + x - 1, row(0, x - 1))] = WOOD_DARK
+            q[(SAVE_NOCK + x, row(3, x))] = WOOD_DARK
+    return q
 
 
 def from_map(text, colours, x0, y0):
