@@ -797,7 +797,8 @@ def hand(P, pose, idx):
 # thumb lying in towards the index; the right one reaching, its fingers spread wider, its little
 # finger curled further and its thumb held out further. Per finger: root x, y, direction,
 # length, width, then each bone's (sideways, downward) bend, two joints bending a little more
-# each, so no finger is a straight tube. The fingers are short beside the back of the hand: the
+# each, so no finger is a straight tube. The directions fan out unevenly, each hand its own way,
+# so the fingers never lie parallel. The fingers are short beside the back of the hand: the
 # middle longest, the ring a little shorter, the index shorter again, the little finger clearly
 # shortest and set lower on the hand. The thumb leaves the side of the hand at mid-palm, halfway
 # from the knuckles to the wrist, out of the fleshy mound of its ball on the hand's side, angled
@@ -806,10 +807,10 @@ LEFT_HAND = {
     "back": [(-22, 80), (-25, 56), (-28, 32), (-28, 16), (-23, 8), (-15, 1), (-4, -3), (8, -3), (18, 0), (25, 7),
              (28, 10), (31, 18), (32, 28), (29, 38), (24, 52), (21, 80)],
     "fingers": [
-        (-20, 10, -17, 24, 9.4, ((3, 12), (7, 30), (6, 38))),
-        (-8, 2, -7, 32, 10.4, ((2, 10), (4, 28), (3, 36))),
+        (-20, 10, -21, 24, 9.4, ((3, 12), (7, 30), (6, 38))),
+        (-8, 2, -9, 32, 10.4, ((2, 10), (4, 28), (3, 36))),
         (4, -1, 1, 36, 10.8, ((1, 8), (-2, 26), (-3, 34))),
-        (16, 1, 11, 29.5, 10.4, ((-1, 10), (-5, 28), (-4, 34))),
+        (16, 1, 8, 29.5, 10.4, ((-1, 10), (-5, 28), (-4, 34))),
     ],
     "thumb": (27, 17, 46, 23, 12.0, ((0, 4), (-3, 10), (-5, 20))),
     "thumbnail": 0.3,
@@ -821,11 +822,11 @@ RIGHT_HAND = {
              (29, 9), (32, 17), (33, 28), (30, 38), (25, 52), (21, 80)],
     "fingers": [
         (-20, 10, -24, 22, 9.2, ((5, 20), (10, 44), (8, 50))),
-        (-8, 2, -11, 32.5, 10.2, ((3, 8), (6, 24), (4, 30))),
+        (-8, 2, -8, 32.5, 10.2, ((3, 8), (6, 24), (4, 30))),
         (4, -1, 0, 37, 10.6, ((1, 6), (-2, 20), (-3, 26))),
-        (16, 1, 13, 29.5, 10.2, ((-2, 6), (-5, 20), (-5, 28))),
+        (16, 1, 17, 29.5, 10.2, ((-2, 6), (-5, 20), (-5, 28))),
     ],
-    "thumb": (28, 16, 45, 23.5, 11.8, ((0, 4), (-3, 8), (-4, 14))),
+    "thumb": (28, 16, 40, 23.5, 11.8, ((0, 4), (-3, 8), (-4, 14))),
     "thumbnail": 0.3,
     "dome": (2, 27),
     "tendons": [((-9, 74), (-8, 10)), ((2, 74), (4, 6)), ((11, 72), (15, 8))],
