@@ -593,7 +593,12 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
         b = _quad(*fb, 0.55) if fb else ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
         s += ('<linearGradient id="%sp%d" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
               '<stop offset="0.45" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (
-            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_hi, m_mid, m_lo)
+            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_hi, m_mid, m_lo) if fb else (
+            # the innermost and largest panel turns away from the sun: only a rim of light along
+            # the last bone, most of it in the deeper shade, darkest where it meets the arm
+            '<linearGradient id="%sp%d" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="0.25" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (
+            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_mid, mix(m_mid, m_lo, 0.7), shade(m_lo, 0.75))
     s += '<clipPath id="%sc">%s</clipPath></defs>' % (wid, "".join('<path d="%s"/>' % p for p, _, _ in panels + [(last, 0, 0)]))
     for k, (p, _, _) in enumerate(panels + [(last, 0, 0)]):
         s += '<path d="%s" fill="url(#%sp%d)" stroke="%s" stroke-width="0.8" stroke-linejoin="round"/>' % (p, wid, k, m_edge)
@@ -606,6 +611,9 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
         # the fold where the skin is drawn up to the next bone
         s += '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.5"/>' % (
             tuple(f(v) for q in fg for v in q) + (shade(membrane, 0.62),))
+    # the arm's own shadow on the innermost panel, along the forearm and upper arm
+    s += '<path d="M%s,%s L%s,%s L%s,%s" fill="none" stroke="%s" stroke-width="24" stroke-linejoin="round" stroke-linecap="round" opacity="0.55"/>' % (
+        f(wr[0]), f(wr[1]), f(el[0]), f(el[1]), f(sh[0]), f(sh[1]), shade(membrane, 0.6))
     s += '</g></g>'
     # the trailing edge, in the wing's dark shade
     s += '<path d="%s" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>' % (edge, m_edge)
