@@ -521,7 +521,7 @@ def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
     return p, creases
 
 
-def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False):
+def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False, spur=1.0):
     """A dragon's foreleg: the shoulder's mass, the upper arm back to a pointed elbow, the forearm
     forward to a slim wrist, a foot (standing) or a hand whose toes curl down (curl), each toe
     ending at its tip in toes. Gives the pieces and the creases (inside the elbow, the wrist)."""
@@ -529,7 +529,9 @@ def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False):
          tapered(shoulder, _bowed(shoulder, elbow, 0.06, (shoulder[0] + 40, shoulder[1])), elbow, 38 * w, 20 * w, swell=5 * w)]
     # the elbow's point, jutting back
     ex, ey = _unit(((shoulder[0] + wrist[0]) / 2, (shoulder[1] + wrist[1]) / 2), elbow)
-    p.append(tapered(elbow, (elbow[0] + ex * 6 * w, elbow[1] + ey * 6 * w), (elbow[0] + ex * 10 * w, elbow[1] + ey * 10 * w + 3 * w), 16 * w, 6 * w))
+    # (spur: how far it juts, more for a standing leg, where the bend must show)
+    j = w * spur
+    p.append(tapered(elbow, (elbow[0] + ex * 6 * j, elbow[1] + ey * 6 * j), (elbow[0] + ex * 10 * j, elbow[1] + ey * 10 * j + 3 * w), 16 * w, 6 * w))
     p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 20 * w, 11 * w, swell=4 * w))
     p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 12 * w, 13 * w))
     for tx, ty in toes:
@@ -835,7 +837,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
         # the chest and belly behind it, and is a step darker than they are
         fore_toes = [(68, 0), (78, 0), (88, 0)]
-        fp, fc = fore_leg((40, -82), (25, -50), (46, -16), (54, -6), fore_toes)
+        fp, fc = fore_leg((40, -82), (21, -48), (46, -16), (54, -6), fore_toes, spur=1.5)
         gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 10, -104, 100, 0, ((0, mix(lhi, lmid, 0.5)), (0.45, lmid), (1, llo)))
         g += '<g transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)">%s</g>' % (shade(belly, 0.62), "".join('<path d="%s"/>' % d for d in fp))
         g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
