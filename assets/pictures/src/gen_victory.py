@@ -358,7 +358,7 @@ GOLD_POSE = {
     # how far each finger bone bows towards the wing's leading edge, as a part of its length
     "bows": (0.07, 0.11, 0.12, 0.1),
     # the far wing, spread a little higher and further back, only its upper panels showing
-    "far_wing": ((-26, -268), [(-112, -304), (-170, -268), (-180, -220)], (0.08, 0.1, 0.1)),
+    "far_wing": ((-22, -258), [(-92, -286), (-150, -256), (-166, -214)], (0.08, 0.1, 0.1)),
 }
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
