@@ -358,7 +358,7 @@ GOLD_POSE = {
     # how far each finger bone bows towards the wing's leading edge, as a part of its length
     "bows": (0.07, 0.11, 0.12, 0.1),
     # the far wing, spread a little higher and further back, only its upper panels showing
-    "far_wing": ((-26, -268), [(-112, -304), (-170, -268), (-180, -220)], (0.08, 0.1, 0.1)),
+    "far_wing": ((-22, -258), [(-92, -286), (-150, -256), (-166, -214)], (0.08, 0.1, 0.1)),
 }
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
@@ -521,7 +521,7 @@ def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
     return p, creases
 
 
-def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False):
+def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False, spur=1.0):
     """A dragon's foreleg: the shoulder's mass, the upper arm back to a pointed elbow, the forearm
     forward to a slim wrist, a foot (standing) or a hand whose toes curl down (curl), each toe
     ending at its tip in toes. Gives the pieces and the creases (inside the elbow, the wrist)."""
@@ -529,7 +529,9 @@ def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False):
          tapered(shoulder, _bowed(shoulder, elbow, 0.06, (shoulder[0] + 40, shoulder[1])), elbow, 38 * w, 20 * w, swell=5 * w)]
     # the elbow's point, jutting back
     ex, ey = _unit(((shoulder[0] + wrist[0]) / 2, (shoulder[1] + wrist[1]) / 2), elbow)
-    p.append(tapered(elbow, (elbow[0] + ex * 6 * w, elbow[1] + ey * 6 * w), (elbow[0] + ex * 10 * w, elbow[1] + ey * 10 * w + 3 * w), 16 * w, 6 * w))
+    # (spur: how far it juts, more for a standing leg, where the bend must show)
+    j = w * spur
+    p.append(tapered(elbow, (elbow[0] + ex * 6 * j, elbow[1] + ey * 6 * j), (elbow[0] + ex * 10 * j, elbow[1] + ey * 10 * j + 3 * w), 16 * w, 6 * w))
     p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 20 * w, 11 * w, swell=4 * w))
     p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 12 * w, 13 * w))
     for tx, ty in toes:
@@ -593,7 +595,12 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
         b = _quad(*fb, 0.55) if fb else ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
         s += ('<linearGradient id="%sp%d" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
               '<stop offset="0.45" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (
-            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_hi, m_mid, m_lo)
+            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_hi, m_mid, m_lo) if fb else (
+            # the innermost and largest panel turns away from the sun: only a rim of light along
+            # the last bone, most of it in the deeper shade, darkest where it meets the arm
+            '<linearGradient id="%sp%d" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="0.25" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (
+            wid, k, f(a[0]), f(a[1]), f(b[0]), f(b[1]), m_mid, mix(m_mid, m_lo, 0.7), shade(m_lo, 0.75))
     s += '<clipPath id="%sc">%s</clipPath></defs>' % (wid, "".join('<path d="%s"/>' % p for p, _, _ in panels + [(last, 0, 0)]))
     for k, (p, _, _) in enumerate(panels + [(last, 0, 0)]):
         s += '<path d="%s" fill="url(#%sp%d)" stroke="%s" stroke-width="0.8" stroke-linejoin="round"/>' % (p, wid, k, m_edge)
@@ -606,6 +613,9 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
         # the fold where the skin is drawn up to the next bone
         s += '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.5"/>' % (
             tuple(f(v) for q in fg for v in q) + (shade(membrane, 0.62),))
+    # the arm's own shadow on the innermost panel, along the forearm and upper arm
+    s += '<path d="M%s,%s L%s,%s L%s,%s" fill="none" stroke="%s" stroke-width="24" stroke-linejoin="round" stroke-linecap="round" opacity="0.55"/>' % (
+        f(wr[0]), f(wr[1]), f(el[0]), f(el[1]), f(sh[0]), f(sh[1]), shade(membrane, 0.6))
     s += '</g></g>'
     # the trailing edge, in the wing's dark shade
     s += '<path d="%s" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>' % (edge, m_edge)
@@ -827,7 +837,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # forearm down and forward to the wrist, a foot of three toes; it casts a soft shadow on
         # the chest and belly behind it, and is a step darker than they are
         fore_toes = [(68, 0), (78, 0), (88, 0)]
-        fp, fc = fore_leg((40, -82), (25, -50), (46, -16), (54, -6), fore_toes)
+        fp, fc = fore_leg((40, -82), (21, -48), (46, -16), (54, -6), fore_toes, spur=1.5)
         gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 10, -104, 100, 0, ((0, mix(lhi, lmid, 0.5)), (0.45, lmid), (1, llo)))
         g += '<g transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)">%s</g>' % (shade(belly, 0.62), "".join('<path d="%s"/>' % d for d in fp))
         g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
