@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
-bush on fire on its mound: one big tongue of flame leaning to the right as in a breeze, its body
-bellied out to the left below a tip that licks off to the right, round a gold heart (gold, lit
-gold and a pale middle, two pixels wide at least), and two smaller licks at its feet, the left
-one higher than the right and rounded off at its top, each leaning its own way and parted from the big one by a notch of
-the transparent page, so the flames never stand as a row of equal spikes; the fire's foot is
-lumpy, in the red's shade, and under it the bush's dark bare twigs (#3d2914) rise from the
-mound, spreading apart as they go up, with the page showing between them; the mound is a dome,
-narrowest at its top, lit at its top left. In an ink outline, transparent around it, so that it
-sits on any title bar. One letter a pixel; see ../../STYLE.md for the colours."""
+bush on fire on its mound: one big tongue of flame, a candle flame in a breeze, by far the tallest
+thing in the picture, full and round at its foot, leaning to the right and curling off to the right
+at its tip, red round a gold heart (gold, lit gold and a pale middle, two pixels wide at least);
+two low licks at its feet, red all through, round on top with no point and well under half its
+height, each parted from it by the ink, so the flames never stand as a row of spikes (a crown);
+the fire's foot lumpy, and under it the bush's dark bare twigs (#3d2914) rising from the mound
+with the page showing between them; the mound a dome, narrower at its top than at its foot, lit
+at its top left and in shade low on the right. In an ink outline, transparent around it, so that
+it sits on any title bar. One letter a pixel; see ../../STYLE.md for the colours."""
 
 import os
 
@@ -22,37 +22,37 @@ PALETTE = {
 
 PIXELS = {
     14: """
-........k.....
-.......kLk....
-......kLRk....
-.kk..kLRRRk...
-.kLRkLRGYRk.k.
-kLRRLRGYHYRkLk
-kRRRRGYHHGRRLk
-.kdRRGYYGRRddk
-..kkdkkddkdkk.
+..........k...
+.........kLk..
+........kLRk..
+.......kLRk...
+.....kkLGRRk..
+.kk.kLRGYYRkk.
+kLRkRRGYHYRkRk
+kRdkdRGYYGdkdk
+.kk.kkkkkkk.k.
 ...s..s..s.s..
 ....kkkkkk....
-..kktWWWWwkk..
-.ktWWWWWWWWwk.
+..kkttWWWwkk..
+.ktWWWWWWWwwk.
 kkkkkkkkkkkkkk
 """,
     16: """
-.........k......
-........kLk.....
-.......kLRk.....
-.kk...kLRRk.....
-.kLRkkLRGRRk..k.
-kLRRkLRGYGRkkkLk
-kLRRLRGYHYRRkLRk
-kRRRRGYHHYGRRRdk
-.kdRRRGYYGRRddk.
-..kkdkkddkkdkk..
-...s..s...s.s...
-....s..s.s.s....
-....kkkkkkkk....
-..kktWWWWWWwkk..
-.ktWWWWWWWWWWwk.
+...........k....
+..........kLk...
+.........kLRk...
+........kLRk....
+.......kLRRk....
+.....kkLRGRk....
+.kk.kLRGYGRRk...
+kLRkLRGYHYRRkkk.
+kRRkRRGYYGRdkLRk
+kRRRkdRGGRdkRRdk
+.kkk.kkkkkk.kkk.
+....s.s..s.s....
+.....kkkkkk.....
+...kkttWWWwkk...
+.kktWWWWWWWwwkk.
 kkkkkkkkkkkkkkkk
 """,
 }

@@ -2,10 +2,11 @@
 """Writes the game's icon from 22 px up (../icon22.svg, ../icon24.svg, ../icon32.svg and the 2x
 pages of every size) and the 44 x 41 picture on white (../icon.svg): the same design as the 14 and
 16 px pixel maps (gen_icon16.py), drawn smooth on their 16-unit grid so that every size shows one
-icon. A bush on fire on its mound: one big tongue of flame leaning to the right round a gold core
-and a pale heart, and two smaller licks at its feet, the left one higher than the right, red all
-through with a lit red inside towards the sun; all lit along their top left, as in the 14 and 16
-px maps, so the flames never stand as a row of equal spikes; the fire's foot in shade over a row of leaf clumps,
+icon. A bush on fire on its mound: one big tongue of flame, a candle flame in a breeze, by far
+the tallest thing in the picture, leaning to the right and curling off to the right at its tip,
+round a gold core and a pale heart; two low licks at its feet, round on top with no point, red all
+through with a lit red inside towards the sun, each parted from the big one by its ink, so the
+flames never stand as a row of spikes; all lit along their top left and in shade at their foot,
 and under it the bush's dark bare twigs spreading apart up out of a domed brown mound. Every
 square page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and
 ImageMagick's convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41
@@ -17,58 +18,62 @@ import re
 INK = "#2b2118"
 
 
-# The fire, on the 16-unit grid of the 14 and 16 px maps: three tongues rising from the burning
-# bush, each given by the middle of its foot, its foot's half width and its tip: the big one
-# leaning to the right, a lick on the left rising higher than the one on the right.
-TONGUES = [(7.4, 3.9, (9.8, 0.2)), (2.9, 2.1, (2.0, 2.4)), (12.8, 2.3, (14.6, 4.0))]
-FOOT = 9.6  # where the tongues' feet meet in the bush
-# The bush the fire burns on: clumps of leaves along the tongues' feet (x, y, radius), so its
-# lower edge is a row of bumps rather than a bowl.
-CLUMPS = [(2.7, 8.9, 1.4), (5.4, 9.3, 1.5), (8.2, 9.4, 1.5), (10.9, 9.2, 1.5), (13.2, 8.7, 1.3)]
+# The fire, on the 16-unit grid of the 14 and 16 px maps. One big tongue, a candle flame in a
+# breeze: round and full at its foot, bellied out to the left, drawn up and over to the right into
+# a tip that curls off to the right, the tallest thing in the picture by far.
+BIG = ("M8,10.2 C4.6,10.2 3.7,8.0 4.5,6.6 C5.5,4.7 9.0,3.7 10.2,1.9 C10.6,1.0 11.4,0.5 12.5,0.5 "
+       "C12.1,1.3 11.6,2.4 11.7,3.6 C11.9,4.9 12.8,6.2 12.6,7.8 C12.4,9.4 10.6,10.2 8,10.2 Z")
+CORE = (8.3, 8.0)  # the gold core and its heart: the big tongue scaled down about this point
+# Two low licks at its feet, each a lobe round on top with no point, leaning out a little: the
+# left and right ends of its foot, its foot's height, its top's height and the lean of its top;
+# each well under half the big tongue's height and parted from it by the ink.
+LICKS = [(0.8, 5.4, 9.7, 7.0, -0.5), (10.6, 15.2, 9.9, 7.7, 0.5)]
 
 
-def tongue(cx, w, tip, scale=1.0, foot=FOOT):
-    """A flame tongue: its foot from cx - w to cx + w at y `foot`, swelling out and drawn up to
-    the pointed tip; scaled by `scale` about the middle of its foot's swell, for its gold core and
-    its heart."""
-    tx, ty = tip
-    h = foot - ty
-    d = (f"M{cx - w:.2f},{foot:.2f} C{cx - w * 1.1:.2f},{foot - h * 0.5:.2f} {tx - w * 0.7:.2f},{ty + h * 0.5:.2f} {tx:.2f},{ty:.2f} "
-         f"C{tx + w * 0.1:.2f},{ty + h * 0.3:.2f} {cx + w * 1.05:.2f},{foot - h * 0.55:.2f} {cx + w:.2f},{foot:.2f} Z")
+def lick(xa, xb, foot, top, lean, scale=1.0):
+    """A lick's lobe, scaled by `scale` about the middle of its body, for its lit inside."""
+    h, w, m = foot - top, (xb - xa) / 2, (xa + xb) / 2 + lean
+    d = (f"M{xa},{foot} C{xa},{top + h * 0.25:.2f} {m - w * 0.6:.2f},{top} {m:.2f},{top} "
+         f"C{m + w * 0.6:.2f},{top} {xb},{top + h * 0.35:.2f} {xb},{foot} "
+         f"C{xb - w * 0.4:.2f},{foot + 0.5:.2f} {xa + w * 0.4:.2f},{foot + 0.5:.2f} {xa},{foot} Z")
     if scale == 1.0:
         return f'<path d="{d}"/>'
-    ox, oy = cx, foot - h * 0.18
+    ox, oy = m, top + h * 0.6
     return f'<path transform="translate({ox:.2f},{oy:.2f}) scale({scale}) translate({-ox:.2f},{-oy:.2f})" d="{d}"/>'
+
+
+def flame(shape, name, line):
+    """One flame in its ink outline, lit at its top left: its red laid over its lit tone a little
+    down and right, so a rim of light stays on the sunny side; its foot in shade."""
+    return f'''  <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}" stroke-linejoin="round">{shape}</g>
+  <g fill="#d9442f">{shape}</g>
+  <clipPath id="{name}">{shape}</clipPath>
+  <g clip-path="url(#{name})">
+  <g fill="#b3261e" transform="translate(0.7,0.5)">{shape}</g>
+  <ellipse cx="9.4" cy="10.4" rx="6.4" ry="1.1" fill="#8e1c14"/>
+  </g>
+'''
 
 
 def drawing(px):
     """The icon on its 16-unit grid, for a page where one unit is `px` device pixels."""
     line = 1.0 / px  # one device pixel
-    fire = "".join(tongue(cx, w, tip) for cx, w, tip in TONGUES) + "".join(
-        f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in CLUMPS)
-    stems = "M4.6,12.6 L3.5,10.0 M4.2,11.6 L5.0,10.2 M7.6,12.4 L6.8,10.0 M11.4,12.6 L12.5,10.0 M11.9,11.6 L10.6,10.2"
-    return f'''  <!-- the mound, a dome, lit along its top left -->
-  <path d="M0.3,15.8 C0.7,13.0 4.0,11.6 8,11.6 C12.0,11.6 15.3,13.0 15.7,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
-  <path d="M2.6,13.9 C3.8,12.8 5.4,12.5 6.8,12.5" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
-  <path d="M10.8,14.8 h2.6" stroke="#6b4a2b" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
+    stems = "M6.7,12.5 L4.9,9.7 M7.5,12.2 L7.1,10.0 M8.7,12.2 L9.3,10.0 M9.5,12.5 L11.4,9.7"
+    ox, oy = CORE
+    core = "".join(
+        f'<path fill="{c}" transform="translate({ox},{oy}) scale({k}) translate({-ox},{-oy})" d="{BIG}"/>'
+        for c, k in (("#d9a63a", 0.6), ("#f2d27a", 0.42), ("#fbeab8", 0.22)))
+    licks = "".join(lick(*l) for l in LICKS)
+    return f'''  <!-- the mound, a dome, narrower at its top, lit at its top left and in shade low on the right -->
+  <path d="M0.2,15.8 C0.6,12.4 4.6,11.3 8,11.3 C11.4,11.3 15.4,12.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
+  <path d="M2.4,14.2 C3.4,12.9 5.0,12.2 6.8,12.1" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
+  <path d="M10.6,15.0 C12.0,14.8 13.2,14.3 13.9,13.7" fill="none" stroke="#6b4a2b" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
   <!-- the bush's dark bare twigs, spreading apart up out of the mound under the fire -->
   <path d="{stems}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.6, 0.8):.3f}" stroke-linecap="round"/>
-  <!-- the burning bush: red tongues of fire, an ink outline round their union only -->
-  <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}" stroke-linejoin="round">{fire}</g>
-  <g fill="#d9442f">{fire}</g>
-  <!-- lit at the top left: the red laid over its lit tone a little down and right, so a rim of
-       light stays on the sunny side; the foot in shade -->
-  <clipPath id="bush">{fire}</clipPath>
-  <g clip-path="url(#bush)">
-  <g fill="#b3261e" transform="translate(0.7,0.5)">{fire}</g>
-  <ellipse cx="10.6" cy="10.2" rx="4.6" ry="1.2" fill="#8e1c14"/>
-  </g>
-  <!-- the side tongues red, a lit red inside them towards the sun; only the middle one has a
-       small gold core round a pale heart, as in the 14 and 16 px maps -->
-  <g fill="#e06a52" transform="translate(-0.35,0)">{"".join(tongue(cx, w, tip, 0.5) for cx, w, tip in TONGUES[1:])}</g>
-  <g fill="#d9a63a">{"".join(tongue(cx, w, tip, 0.6) for cx, w, tip in TONGUES[:1])}</g>
-  <g fill="#f2d27a">{"".join(tongue(cx, w, tip, 0.42) for cx, w, tip in TONGUES[:1])}</g>
-  <g fill="#fbeab8">{"".join(tongue(cx, w, tip, 0.22) for cx, w, tip in TONGUES[:1])}</g>
+  <!-- the two low licks, red all through with a lit red inside towards the sun -->
+{flame(licks, "licks", line)}  <g fill="#e06a52" transform="translate(-0.35,-0.3)">{"".join(lick(*l, scale=0.5) for l in LICKS)}</g>
+  <!-- the big tongue over them, its own ink parting it from them, round its gold core and pale heart -->
+{flame(f'<path d="{BIG}"/>', "tongue", line)}  {core}
 '''
 
 
