@@ -29,8 +29,8 @@ PIXELS = {
 .....kkLGRRk..
 .kk.kLRGYYRkk.
 kLRkRRGYHYRkRk
-kRdkdRGYYGdkdk
-.kk.kkkkkkk.k.
+.kdkdRGYYGdkdk
+..k.kkkkkkk.k.
 ...s..s..s.s..
 ....kkkkkk....
 ..kkttWWWwkk..
@@ -47,8 +47,8 @@ kkkkkkkkkkkkkk
 .kk.kLRGYGRRk...
 kLRkLRGYHYRRkkk.
 kRRkRRGYYGRdkLRk
-kRRRkdRGGRdkRRdk
-.kkk.kkkkkk.kkk.
+.kRRkdRGGRdkRRk.
+..kk.kkkkkk.kk..
 ....s.s..s.s....
 .....kkkkkk.....
 ...kkttWWWwkk...
