@@ -358,19 +358,19 @@ def split(p, pts, z, x0, y0, free, dark=3):
 # The entry on save, where the head went in through the disk's face: a dark jagged star round the
 # shaft's end, in 1x units from the point where the axis meets column STAR_AT of the disk, and six
 # splits of uneven length running out from its points over the bare blue: up and to the left to
-# the disk's corner, along the band's top, along the band to the right edge, a short one down to
-# the label, a long one down the disk's left side beside the label and one branching off the long
-# one to the right, down to the label.
+# the disk's corner with a short fork, along the band's top, along the band's middle to the right
+# edge with a fork down to the label, and a long one along the band's foot and down the disk's
+# left side beside the label. Each is ink for its first four pixels out of the star.
 STAR = [(-7.0, -5.0), (-3.0, -2.6), (-0.4, -4.0), (0.5, -7.0), (1.6, -3.4), (3.4, -2.6),
         (7.0, -6.0), (5.2, -2.0), (12.4, -1.6), (6.4, 0.6), (5.4, 1.4), (8.8, 6.0), (3.6, 3.0),
         (1.2, 3.6), (0.5, 7.0), (-0.6, 3.4), (-2.4, 2.8), (-7.4, 5.0), (-3.6, 1.8), (-4.0, -1.0)]
 SPLITS = (((-5.6, -3.9), (-7.4, -5.6), (-8.0, -8.0), (-9.6, -10.0), (-10.8, -13.0)),
           ((-8.0, -8.0), (-6.6, -9.4), (-5.6, -10.6)),
           ((8.2, -1.8), (10.5, -3.2), (13.0, -3.4), (16.0, -4.0)),
-          ((7.6, 2.9), (11.0, 2.2), (14.0, 2.6), (17.0, 1.6), (20.0, 2.2), (23.0, 1.6)),
-          ((-6.2, 3.2), (-8.5, 3.4), (-10.0, 4.6), (-10.4, 7.0), (-9.8, 10.0), (-10.4, 13.0),
-           (-10.0, 16.0)),
-          ((17.0, 1.6), (18.6, 3.0), (19.6, 4.4)))
+          ((7.6, 2.9), (11.0, 1.0), (14.0, 0.6), (17.0, -0.2), (20.0, 0.4), (22.6, -0.2)),
+          ((-6.2, 3.2), (-9.5, 3.4), (-10.6, 4.5), (-10.6, 8.0), (-10.2, 11.0), (-10.6, 14.0),
+           (-10.4, 17.0)),
+          ((17.0, -0.2), (18.6, 1.6), (20.0, 3.6)))
 
 
 # At 1x the star is set pixel by pixel, in the same place and with the same points as STAR, from
@@ -419,7 +419,7 @@ def struck(z, shaft):
             if free(*n):
                 p[n] = BLUE_SHADE if (ex, ey) in ((-1, 0), (0, -1)) else BLUE_LIT
     for pts in SPLITS:
-        split(p, pts, z, x0, y0, free)
+        split(p, pts, z, x0, y0, free, dark=4)
     return p
 
 
