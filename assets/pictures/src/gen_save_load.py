@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
-chronicle and a war arrow. On save the arrow has struck the disk's left edge and stuck there, its
-shaft a few degrees off level, falling to the disk as an arrow does that came down on its target,
-its lines stepping as one straight stick's (never all at one column, which reads as joints), its
-head sunk in the disk at a torn entry: a dark star whose jagged points run out as splits in the
-plastic, its torn lips in the disk's shade blue on their upper left and lit along their lower
-right, where the light falls into the hole. On load the arrow flies level out of a ragged hole torn
-in the disk's right edge, the torn jaws bent outwards as sharp wedges of the shade blue, short hard
-lines of moving air between the hole and the nock and three streaks trailing from the vanes and the
-nock.
+chronicle and a war arrow. On save the arrow has struck the disk's face and stuck there, its shaft
+dead level (a stepped slope reads as a jointed rod), across the bare blue band between the shutter
+and the label into a large dark jagged star torn where its head went in, the star's points cutting
+into the shutter's steel and the label's paper, six splits of uneven length running out from them
+over the blue face in the disk's shade blue, lit along one side; the struck disk is the subject,
+the shaft short enough to leave it room. On load the arrow flies level out of a small dark hole
+torn in the disk's right edge, its two jaws unlike: the upper one wrenched far out and up as a
+sharp wedge of the shade blue, the lower one barely bent; a long forked crack runs back from the
+hole into the face, short hard lines of moving air lie between the hole and the nock and three
+streaks trail from the vanes and the nock.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
 two pixels of ash wood, lit on top, in an ink outline; a broad steel head with swept barbs, its
@@ -16,7 +17,8 @@ upper face lit and its lower face in shade; two big swept vanes of white feather
 grey, to stand out from the button), red over their rear third, parted from the white by a line of
 the red's shade; the order's red band wound round the shaft before them and a dark notched nock.
 The disk is drawn in the world's ink and light: lit along its top and left, in shade along its
-bottom and right, a steel shutter and a parchment label with ruled lines. 1x pixel grid: whole
+bottom and right, a steel shutter and a parchment label with ruled lines, the same size and
+drawing on both pages (38 x 37, as tall as the button holds inside its frame). 1x pixel grid: whole
 pixels, a 1 px ink outline.
 
 It writes ../save@2x.svg and ../load@2x.svg (278 x 90) too: the same arrow and disk in the same
@@ -39,11 +41,15 @@ WHITE_1X = "#dde4e9"  # the upper vane at 1x: a cool pale grey, which stands out
 RED, RED_SHADE, RED_DARK, RED_LIT = "#d9442f", "#b3261e", "#6e1410", "#e06a52"
 N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
-# The disk at 1x, in pixels from its top-left corner: 34 x 33, the corner cut by six pixels.
-DISK_W, DISK_H, NOTCH = 34, 33, 6
-DISK_Y = 8  # the disk's top row on both pages, at 1x
-AXIS = DISK_Y + 11.5  # where the arrow meets the disk's edge: the middle of the bare blue band
-# between the shutter (rows 0-8 of the disk) and the label (from row 15)
+# The disk at 1x, in pixels from its top-left corner: 38 x 37, as tall as the button holds inside
+# its frame with a row clear above and below, the corner cut by six pixels. The steel shutter
+# covers columns 8-28 of rows 0-8, the label columns 4-33 of rows 17-36; between them lies a band
+# of bare blue.
+DISK_W, DISK_H, NOTCH = 38, 37, 6
+DISK_Y = 4  # the disk's top row on both pages, at 1x
+SHUTTER = (8, 0, 28, 8)  # its first and last column and row, 1x, from the disk's corner
+LABEL = (4, 17, 33, 36)
+AXIS = DISK_Y + 13  # the arrow's axis: the middle of the bare blue band (rows 9-16 of the disk)
 
 
 def disk(x0):
@@ -53,39 +59,52 @@ def disk(x0):
     <path d="M0.5,0.5 H{W - n - 0.5} L{W - 0.5},{n + 0.5} V{H - 0.5} H0.5 Z" fill="{BLUE}" stroke="{INK}"/>
     <path d="M1.5,{H - 2} V1.5 H{W - n - 1}" fill="none" stroke="{BLUE_LIT}"/>
     <path d="M2,{H - 1.5} H{W - 1.5} V{n + 1}" fill="none" stroke="{BLUE_SHADE}"/>
-    <rect x="7.5" y="0.5" width="18" height="8" fill="{STEEL}" stroke="{INK}"/>
-    <path d="M8.5,8 V1.5 H25" fill="none" stroke="{STEEL_EDGE}"/>
-    <rect x="18.5" y="2.5" width="3" height="4" fill="{BLUE}" stroke="{INK}"/>
-    <rect x="4.5" y="15.5" width="25" height="17" fill="#efe6c8" stroke="{INK}"/>
-    <path d="M5.5,32 V16.5 H29" fill="none" stroke="#fbf6e4"/>
-    <path d="M8,20.5 H27 M8,24.5 H24" stroke="#6b4a2b"/>
-    <path d="M8,28.5 H15" stroke="{RED_SHADE}"/>
+    <rect x="8.5" y="0.5" width="20" height="8" fill="{STEEL}" stroke="{INK}"/>
+    <path d="M9.5,8 V1.5 H28" fill="none" stroke="{STEEL_EDGE}"/>
+    <rect x="21.5" y="2.5" width="3" height="4" fill="{BLUE}" stroke="{INK}"/>
+    <rect x="4.5" y="17.5" width="29" height="19" fill="#efe6c8" stroke="{INK}"/>
+    <path d="M5.5,36 V18.5 H33" fill="none" stroke="#fbf6e4"/>
+    <path d="M8,21.5 H30 M8,25.5 H27 M8,29.5 H29" stroke="#6b4a2b"/>
+    <path d="M8,33.5 H16" stroke="{RED_SHADE}"/>
   </g>"""
 
 
 def disk_2x(x0):
-    """The disk at 2x, 68 x 66, its top-left corner at (2 * x0, 2 * DISK_Y)."""
+    """The disk at 2x, 76 x 74, its top-left corner at (2 * x0, 2 * DISK_Y)."""
     W, H, n = 2 * DISK_W, 2 * DISK_H, 2 * NOTCH
     return f"""<g transform="translate({2 * x0},{2 * DISK_Y})">
     <path d="M0.5,0.5 H{W - n - 0.5} L{W - 0.5},{n + 0.5} V{H - 0.5} H0.5 Z" fill="{BLUE}" stroke="{INK}"/>
     <path d="M1.5,{H - 1} V1.5 H{W - n - 0.8} L{W - 1.5},{n + 0.8}" fill="none" stroke="{BLUE_LIT}"/>
     <path d="M2,{H - 1.5} H{W - 1.5} V{n + 1}" fill="none" stroke="{BLUE_SHADE}"/>
     <!-- the shutter, steel, slid shut over its window; its groove and slide lines -->
-    <rect x="14.5" y="0.5" width="37" height="17" fill="{STEEL}" stroke="{INK}"/>
-    <path d="M15.5,17 V1.5 H51" fill="none" stroke="{STEEL_EDGE}"/>
-    <path d="M16,16.5 H51 V2" fill="none" stroke="{STEEL_SHADE}"/>
-    <path d="M28.5,2 V16" stroke="{STEEL_SHADE}"/>
-    <path d="M29.5,2 V16" stroke="{STEEL_EDGE}"/>
-    <rect x="36.5" y="4.5" width="7" height="9" fill="{BLUE}" stroke="{INK}"/>
-    <path d="M37.5,13 V5.5 H43" fill="none" stroke="{BLUE_SHADE}"/>
+    <rect x="16.5" y="0.5" width="41" height="17" fill="{STEEL}" stroke="{INK}"/>
+    <path d="M17.5,17 V1.5 H57" fill="none" stroke="{STEEL_EDGE}"/>
+    <path d="M18,16.5 H57 V2" fill="none" stroke="{STEEL_SHADE}"/>
+    <path d="M31.5,2 V16" stroke="{STEEL_SHADE}"/>
+    <path d="M32.5,2 V16" stroke="{STEEL_EDGE}"/>
+    <rect x="42.5" y="4.5" width="7" height="9" fill="{BLUE}" stroke="{INK}"/>
+    <path d="M43.5,13 V5.5 H49" fill="none" stroke="{BLUE_SHADE}"/>
     <!-- the label, parchment, lit along its top and left, a ruled head and ruled lines of writing,
          brown and a short red one, as at 1x -->
-    <rect x="8.5" y="30.5" width="51" height="35" fill="#efe6c8" stroke="{INK}"/>
-    <path d="M9.5,65 V31.5 H59" fill="none" stroke="#fbf6e4"/>
-    <path d="M10,34.5 H59" stroke="{RED_SHADE}"/>
-    <path d="M14,40.5 H55 M14,44.5 H55 M14,48.5 H48 M14,52.5 H53" stroke="#6b4a2b"/>
-    <path d="M14,57.5 H30" stroke="{RED_SHADE}"/>
+    <rect x="8.5" y="34.5" width="59" height="39" fill="#efe6c8" stroke="{INK}"/>
+    <path d="M9.5,73 V35.5 H67" fill="none" stroke="#fbf6e4"/>
+    <path d="M10,38.5 H67" stroke="{RED_SHADE}"/>
+    <path d="M14,44.5 H61 M14,48.5 H61 M14,52.5 H54 M14,56.5 H59 M14,60.5 H61" stroke="#6b4a2b"/>
+    <path d="M14,66.5 H32" stroke="{RED_SHADE}"/>
   </g>"""
+
+
+def bare(z, x0, x, y):
+    """Whether the page pixel (x, y) at scale z lies on the disk's bare blue face (not its outline,
+    its shutter or its label), the disk's corner at column x0 (1x)."""
+    u, v = x / z - x0, y / z - DISK_Y
+    m = 1 / z
+    if not (m <= u < DISK_W - m and m <= v < DISK_H - m) or u - (DISK_W - NOTCH) > v - 1.5 * m:
+        return False
+    for c0, r0, c1, r1 in (SHUTTER, LABEL):
+        if c0 <= u < c1 + 1 and r0 <= v < r1 + 1:
+            return False
+    return True
 
 
 def cells(poly, z):
@@ -262,60 +281,22 @@ def arrow_map(length, z, head=True):
     return p
 
 
-def placed(p, x0, y0, slope=None, z=1):
-    """The arrow's map moved to (x0, y0); with a slope (1x pixels along per pixel of fall) its
-    columns stepped down toward the head, so a straight shaft falls a pixel every `slope` pixels."""
-    q = {}
-    for (x, y), c in p.items():
-        dy = 0 if slope is None else x // slope  # at 2x too: half the angle's steps, twice as many
-        q[(x0 + x, y0 + y + dy)] = c
-    return q
+def placed(p, x0, y0):
+    """The arrow's map moved to (x0, y0)."""
+    return {(x0 + x, y0 + y): c for (x, y), c in p.items()}
 
 
-# Save: the arrow's nock at x SAVE_NOCK, its shaft falling a pixel every SAVE_SLOPE pixels to the
-# disk's left edge at SAVE_DISK, where it meets the bare band between the shutter and the label.
-SAVE_NOCK, SAVE_DISK, SAVE_SLOPE = 6, 101, 20
+# Save: the arrow's nock at x SAVE_NOCK, its shaft dead level across to the disk at SAVE_DISK and
+# on over the disk's face into the star torn where its head went in, STAR_AT columns in.
 # Load: the disk at LOAD_DISK, the arrow level, its nock at LOAD_NOCK and its point near the clip.
-LOAD_DISK, LOAD_NOCK = 4, 52
-
-
-# The save arrow's shaft from the band to the disk, drawn as a straight line is drawn in pixels.
-# Its lines (from the top at 2x: the outline, the lit wood, the wood, the dark wood, the lower
-# outline) each step down a row every SAVE_SLOPE pixels, but if they all stepped at one column
-# each step would cut across the whole shaft like a joint. So at 2x the outline and the lit wood
-# above step half a run after the wood, the dark wood and the outline below: (colour, its first
-# row from the shaft's top, where its steps fall against the run's). At 1x the shaft is too thin
-# to part its lines (it would swell by a quarter), so they step together, and at each step the
-# top outline's last pixel before it and the lower outline's first pixel after it are the dark
-# wood, softening the step's corners.
-SHAFT_LINES = {1: ((INK, 0, 0), (WOOD_LIT, 1, 0), (WOOD, 2, 0), (INK, 3, 0)),
-               2: ((INK, 0, 5), (WOOD_LIT, 1, 5), (WOOD, 4, -5), (WOOD_DARK, 6, -5),
-                   (INK, 7, -5))}
+SAVE_NOCK, SAVE_DISK, STAR_AT = 19, 82, 13
+LOAD_DISK, LOAD_NOCK = 4, 56
 
 
 def save_arrow(z):
-    length = SAVE_DISK - SAVE_NOCK + 2
+    length = SAVE_DISK + STAR_AT - SAVE_NOCK
     p = arrow_map(length, z, head=False)
-    fall = (SAVE_DISK - SAVE_NOCK) // SAVE_SLOPE  # rows fallen by the disk's edge
-    y0 = z * (int(AXIS + 0.5) - fall)
-    q = placed(p, z * SAVE_NOCK, y0, SAVE_SLOPE, z)
-    lines = SHAFT_LINES[z]
-
-    def row(k, x):  # the first row of line k at column x of the arrow's map
-        return y0 - 2 * z + lines[k][1] + (x - lines[k][2]) // SAVE_SLOPE
-
-    x0 = z * (VANE_FRONT[-1] + 6)  # just before the band's end
-    for x in range(x0, z * (length + 1)):
-        top = y0 - 2 * z + x // SAVE_SLOPE
-        for y in range(top, top + 4 * z):
-            q.pop((z * SAVE_NOCK + x, y), None)
-        for k, line_ in enumerate(lines):
-            for y in range(row(k, x), row(k + 1, x) if k + 1 < len(lines) else row(k, x) + 1):
-                q[(z * SAVE_NOCK + x, y)] = line_[0]
-        if z == 1 and x > x0 and row(0, x) != row(0, x - 1):
-            q[(SAVE_NOCK + x - 1, row(0, x - 1))] = WOOD_DARK
-            q[(SAVE_NOCK + x, row(3, x))] = WOOD_DARK
-    return q
+    return placed(p, z * SAVE_NOCK, z * AXIS)
 
 
 def from_map(text, colours, x0, y0):
@@ -326,12 +307,6 @@ def from_map(text, colours, x0, y0):
             if ch != ".":
                 p[(x0 + i, y0 + k)] = colours(ch, k)
     return p
-
-
-def shaft_at(z, x):
-    """The rows of the save arrow's shaft (its outline included) at column x, scale z."""
-    ys = sorted(y for (px, y) in save_arrow(z) if px == x)
-    return ys[0], ys[-1]
 
 
 def torn_2x(p, poly, x0, y0, fill, lit, rim_colour=None):
@@ -350,122 +325,144 @@ def torn_2x(p, poly, x0, y0, fill, lit, rim_colour=None):
     return cs
 
 
-def crack_2x(p, pts, x0, y0):
-    """A one-pixel crack at 2x through points given in the 1x map's pixels from (x0, y0)."""
-    q = [(round(2 * (x0 + x)), round(2 * (y0 + y))) for x, y in pts]
-    for a, b in zip(q, q[1:]):
-        line(p, a, b, INK)
-
-
-def line(p, a, b, colour):
-    """A one-pixel line from a to b (whole pixels) into the pixel map p."""
+def line_cells(a, b):
+    """The whole pixels of a one-pixel line from a to b."""
     (x1, y1), (x2, y2) = a, b
     n = max(abs(x2 - x1), abs(y2 - y1), 1)
-    for k in range(n + 1):
-        p[(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n))] = colour
+    return [(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n)) for k in range(n + 1)]
 
 
-# The entry on save at 1x, from the disk's left outline (column 0) and five rows above the shaft's
-# top outline: K the dark of the torn star the head went in by, its jagged points running out as
-# splits in the plastic, S the torn plastic's lip in shade along the points' upper left sides, L
-# its lit lip along their lower right, where the light falls into the hole; = the shaft running on
-# over the disk's edge into the dark.
-ENTRY_1X = """
-...S.........
-..SKL........
-..SKL...S....
-.SKKKL.SKL...
-.KKKKKKKL....
-==KKKKKKL....
-==KKKKKKKKKL.
-==KKKKKKKLL..
-==KKKKKK.....
-.SKKKKKL.....
-.SK..K.......
-.SKL.........
-.SKL.........
-..L..........
+def split(p, pts, z, x0, y0, free, dark=3):
+    """A split in the plastic, a pixel thin at either scale, through points in 1x units from
+    (x0, y0): ink for its first `dark` pixels (1x) out of the tear, then the disk's shade blue, lit
+    on its lower side (on its right where it runs steeply down); drawn only where free(x, y), from
+    the first free pixel on to the first that is not."""
+    q = [(round(z * (x0 + x)), round(z * (y0 + y))) for x, y in pts]
+    n = 0
+    for a, b in zip(q, q[1:]):
+        lit = (0, 1) if abs(b[0] - a[0]) >= abs(b[1] - a[1]) else (1, 0)
+        for c in line_cells(a, b):
+            if c in p and p[c] in (INK, BLUE_SHADE) and n:
+                continue
+            if not free(*c):
+                if n:
+                    return
+                continue
+            p[c] = INK if n < z * dark else BLUE_SHADE
+            n += 1
+            l_ = (c[0] + lit[0], c[1] + lit[1])
+            if free(*l_) and p.get(l_) not in (INK, BLUE_SHADE):
+                p[l_] = BLUE_LIT
+
+
+# The entry on save, where the head went in through the disk's face: a dark jagged star round the
+# shaft's end, in 1x units from the point where the axis meets column STAR_AT of the disk, and six
+# splits of uneven length running out from its points over the bare blue: up and to the left to
+# the disk's corner with a short fork, along the band's top, along the band's middle to the right
+# edge with a fork down to the label, and a long one along the band's foot and down the disk's
+# left side beside the label. Each is ink for its first four pixels out of the star.
+STAR = [(-7.0, -5.0), (-3.0, -2.6), (-0.4, -4.0), (0.5, -7.0), (1.6, -3.4), (3.4, -2.6),
+        (7.0, -6.0), (5.2, -2.0), (12.4, -1.6), (6.4, 0.6), (5.4, 1.4), (8.8, 6.0), (3.6, 3.0),
+        (1.2, 3.6), (0.5, 7.0), (-0.6, 3.4), (-2.4, 2.8), (-7.4, 5.0), (-3.6, 1.8), (-4.0, -1.0)]
+SPLITS = (((-5.6, -3.9), (-7.4, -5.6), (-8.0, -8.0), (-9.6, -10.0), (-10.8, -13.0)),
+          ((-8.0, -8.0), (-6.6, -9.4), (-5.6, -10.6)),
+          ((8.2, -1.8), (10.5, -3.2), (13.0, -3.4), (16.0, -4.0)),
+          ((7.6, 2.9), (11.0, 1.0), (14.0, 0.6), (17.0, -0.2), (20.0, 0.4), (22.6, -0.2)),
+          ((-6.2, 3.2), (-9.5, 3.4), (-10.6, 4.5), (-10.6, 8.0), (-10.2, 11.0), (-10.6, 14.0),
+           (-10.4, 17.0)),
+          ((17.0, -0.2), (18.6, 1.6), (20.0, 3.6)))
+
+
+# At 1x the star is set pixel by pixel, in the same place and with the same points as STAR, from
+# eight columns before the star's middle and five rows above the axis: K its dark, S the torn lip
+# in shade on a point's upper left, L the lit lip on its lower right.
+STAR_1X = """
+........K............
+........KK....K......
+.K......KK...KK......
+..KS...KKK..KKS......
+...KKS.KKKKKKKS......
+....KKKKKKKKKKKKKKKKK
+.....KKKKKKKKKKKKLLL.
+.....KKKKKKKKKKL.....
+....KKKKKKKKKKKKL....
+...KKKKKKKKKKKKKKL...
+..KKL.KKKKL..KKKKL...
+.KL....KKK.....KK....
+........KK......K....
+........K............
 """
-# the same star at 2x, in the map's pixels: its points up, up and to the right, along the bare
-# band to the right, down and to the right and down the disk's left side
-ENTRY_STAR = [(1.0, 4.2), (2.6, 4.0), (3.6, 0.4), (4.4, 4.0), (5.6, 4.4), (9.4, 2.0), (7.4, 5.6),
-              (8.0, 5.8), (12.2, 6.6), (8.2, 7.6), (7.0, 8.6), (6.8, 10.6), (5.0, 9.2), (3.6, 9.4),
-              (2.4, 13.8), (2.0, 9.4), (1.0, 9.0)]
-# at 2x the splits run on a little, a pixel thin, from the star's right and lower points
-ENTRY_CRACKS = (((12.0, 6.6), (13.0, 6.0), (14.0, 6.0), (15.0, 5.5)),
-                ((2.4, 13.0), (2.0, 14.6), (2.6, 15.6)))
 
 
-def struck(z):
-    """The arrow's entry into the disk on save, as a pixel map at scale z."""
-    top, bottom = shaft_at(z, z * SAVE_DISK - 1)
+def struck(z, shaft):
+    """The arrow's entry into the disk on save, as a pixel map at scale z, over the shaft's
+    pixels `shaft`."""
+    x0, y0 = SAVE_DISK + STAR_AT, AXIS
+    star = set()
+
+    def free(x, y):
+        return bare(z, SAVE_DISK, x, y) and (x, y) not in shaft and (x, y) not in star
+
     if z == 1:
-        shaft = {5: INK, 6: WOOD_LIT, 7: WOOD, 8: INK}
         colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE_LIT}
-        return from_map(ENTRY_1X, lambda ch, k: shaft[k] if ch == "=" else colours[ch],
-                        SAVE_DISK, top - 5)
-    p = {}
-    x0, y0 = SAVE_DISK, top / 2 - 5
-    star = {c for c in cells([(x0 + x, y0 + y) for x, y in ENTRY_STAR], 2)}
+        p = from_map(STAR_1X, lambda ch, k: colours[ch], x0 - 8, y0 - 7)
+        p = {c: v for c, v in p.items() if v == INK or free(*c)}
+        star = {c for c, colour in p.items() if colour == INK}
+    else:
+        p = {}
+        star = cells([(x0 + x, y0 + y) for x, y in STAR], z)
     for c in star:
         p[c] = INK
-    for x, y in star:
+    for x, y in star if z == 2 else ():
         for ex, ey in N4:
             n = (x + ex, y + ey)
-            if n not in star and n[0] > 2 * x0:
+            if free(*n):
                 p[n] = BLUE_SHADE if (ex, ey) in ((-1, 0), (0, -1)) else BLUE_LIT
-    for crack in ENTRY_CRACKS:
-        crack_2x(p, crack, x0, y0)
-    # the shaft runs on over the disk's edge into the dark
-    colours = [INK] + [WOOD_LIT] * 3 + [WOOD] * 2 + [WOOD_DARK] + [INK]
-    for x in range(2 * x0, 2 * x0 + 3):
-        for y in range(top, bottom + 1):
-            p[(x, y)] = colours[min(y - top, 7)] if y < bottom else INK
+    for pts in SPLITS:
+        split(p, pts, z, x0, y0, free, dark=4)
     return p
 
 
-# Load: the hole torn in the disk's right edge at 1x, from seven pixels inside the disk's right
-# outline and five rows above the shaft's top outline: K the dark of the hole and the ink of the
-# jaws, S the jaws' torn plastic in the shade blue, L their lit rim, c two short cracks running
-# back into the face from the hole's corners.
+# Load: the hole torn in the disk's right edge at 1x, from twelve pixels inside the disk's right
+# outline (column 12 of the map) and five rows above the shaft's top outline: K the dark of the
+# hole and the ink of the jaws, S the jaws' torn plastic in the shade blue, L their lit rim, c a
+# long crack running back into the face along the band from the hole, forking, l its lit side.
+# The jaws differ: the upper one wrenched far out and up by the head as it tore free, the lower
+# one barely bent; the hole between them small.
 TORN_1X = """
-.......K.......
-.......KKKK....
-.......KLLSK...
-..c....KKSSKK..
-...c..KSKKKK...
-....KKKKK......
-....KKKKK......
-....KKKKK......
-....KKKKK......
-...c.KKKKK.....
-..c...KSSSKK...
-.......KSSSKK..
-.......KKKSSK..
-.......K..KKK..
+................KKK
+..............KKLSK
+............KKLSSK.
+............KLSKK..
+.ccc......KKKKK....
+.lllccc...KKK......
+....lllcccKKKK.....
+.....c.ll.KKK......
+...cc.l...KKK......
+..cll.....KKSSK....
+..l.........KSKK...
+............KK.....
 """
-TORN_ROW0, TORN_COL0 = -5, -7
-# the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the cracks
-TORN_JAWS = ([(7.0, 0.2), (8.0, 1.0), (11.0, 1.0), (13.2, 3.4), (11.8, 4.4), (8.4, 4.4),
-              (6.2, 5.0), (7.0, 3.0)],
-             [(6.0, 10.0), (10.0, 10.0), (12.0, 11.2), (13.0, 12.5), (13.0, 14.0), (10.5, 13.4),
-              (8.0, 12.6), (7.6, 14.0), (7.0, 11.0)])
-TORN_HOLE = [(4.0, 5.0), (5.2, 4.6), (5.8, 5.2), (7.0, 4.3), (8.2, 4.2), (10.6, 4.4), (10.0, 6.2),
-             (10.6, 7.4), (10.0, 8.6), (11.0, 10.4), (8.4, 10.3), (7.2, 10.4), (6.0, 9.6), (5.0, 10.2),
-             (4.6, 9.0), (4.0, 8.2), (4.4, 7.0), (3.8, 6.0)]
-TORN_CRACKS = (((4.5, 5.5), (3.5, 4.5), (3.0, 3.2), (2.2, 2.6)),
-               ((4.5, 9.5), (3.5, 10.0), (2.8, 11.0), (2.0, 11.6)))
+TORN_ROW0, TORN_COL0 = -5, -12
+# the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack
+TORN_JAWS = ([(12.0, 2.0), (14.0, 1.0), (16.0, 0.0), (19.0, 0.0), (17.6, 2.0), (16.0, 3.0),
+              (15.0, 4.6), (12.4, 4.6)],
+             [(11.4, 9.0), (14.2, 8.8), (15.4, 10.0), (13.8, 11.0), (13.2, 12.0), (12.2, 11.2)])
+TORN_HOLE = [(10.0, 4.4), (11.6, 4.3), (13.0, 4.6), (12.8, 6.0), (13.2, 7.2), (12.8, 8.4),
+             (13.4, 9.0), (11.0, 9.0), (10.2, 8.4), (9.6, 7.0), (9.2, 6.2), (10.2, 5.6)]
+TORN_CRACKS = (((9.5, 6.5), (8.0, 6.5), (6.5, 5.5), (4.5, 5.0), (3.0, 4.2), (1.0, 4.4)),
+               ((6.5, 6.0), (5.4, 7.6), (4.0, 8.6), (2.6, 9.8)))
 # the lines of moving air between the hole and the nock: (row from the shaft's top, first and
 # last x from the disk's right outline)
-AIR_LINES = ((-4, 6, 12), (7, 6, 12))
+AIR_LINES = ((-4, 8, 12), (7, 6, 12))
 
 
 def torn_load(z):
     edge = LOAD_DISK + DISK_W - 1
-    top = int(AXIS + 0.5) - 2
+    top = AXIS - 2
     x0, y0 = edge + TORN_COL0, top + TORN_ROW0
     if z == 1:
-        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE, "c": INK}
+        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE, "c": INK, "l": BLUE_LIT}
         p = from_map(TORN_1X, lambda ch, k: colours[ch], x0, y0)
     else:
         p = {}
@@ -475,7 +472,8 @@ def torn_load(z):
         for c in hole:
             p[c] = INK
         for crack in TORN_CRACKS:
-            crack_2x(p, crack, x0, y0)
+            split(p, crack, 2, x0, y0,
+                  lambda x, y: bare(2, LOAD_DISK, x, y) and (x, y) not in hole, dark=99)
     for row, xa, xb in AIR_LINES:
         for x in range(z * (edge + xa), z * (edge + xb + 1)):
             p[(x, z * (top + row) + z // 2)] = STEEL_DARK if x < z * (edge + xa + 3) else STEEL_SHADE
@@ -492,8 +490,7 @@ def torn_load(z):
 def load_arrow(z):
     length = 133 - HEAD_LEN - LOAD_NOCK
     p = arrow_map(length, z)
-    y0 = int(AXIS + 0.5) if z == 1 else int(2 * AXIS + 0.5)
-    return placed(p, z * LOAD_NOCK, y0, None, z)
+    return placed(p, z * LOAD_NOCK, z * AXIS)
 
 
 def picture(what, body, z=1):
@@ -509,9 +506,10 @@ here = os.path.dirname(os.path.abspath(__file__))
 for z in (1, 2):
     sfx = "" if z == 1 else "@2x"
     dsk = disk if z == 1 else disk_2x
+    shaft = save_arrow(z)
     with open(os.path.join(here, "..", f"save{sfx}.svg"), "w") as out:
         out.write(picture("save, a war arrow struck into a blue floppy disk, its head sunk in",
-                          runs(save_arrow(z)) + dsk(SAVE_DISK) + runs(struck(z)), z))
+                          dsk(SAVE_DISK) + runs(shaft) + runs(struck(z, shaft)), z))
     with open(os.path.join(here, "..", f"load{sfx}.svg"), "w") as out:
         out.write(picture("load, a war arrow flying out of a blue floppy disk",
                           dsk(LOAD_DISK) + runs(torn_load(z)) + runs(load_arrow(z)), z))
