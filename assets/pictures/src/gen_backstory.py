@@ -4,9 +4,9 @@ round each, only the wood's ends and the gold knobs showing beyond the roll. Dra
 the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, the roll lit on its top
 and shaded underneath, a band of shade where the sheet curls off each roll, no shadow. For 2x it is drawn
 again (218 x 170) rather than zoomed: the same sheet, rollers, initial and seal in the same
-places, with 1 px ink outlines and the detail twice the pixels hold: the writing in strokes of
-script (tone only, no letter shapes: a dark base stroke two pixels deep under a lighter band)
-with ascenders and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
+places, with 1 px ink outlines and the detail twice the pixels hold: the writing in calm strokes
+of script (tone only, no letter shapes: an even base stroke two pixels deep, drifting in a slow
+wave) with a few rounded risers and tails and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
 pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
@@ -27,6 +27,7 @@ COLOURS = {
     "l": "#fbf3d9",  # its lit edge, up and left
     "w": "#6b4a2b",  # the writing, in the leather's brown
     "v": "#b0986f",  # the writing's lighter tone at 2x, halfway to the parchment
+    "u": "#8e714d",  # the writing's middle tone at 2x, between the brown and the lighter tone
     "c": "#c9ab6a",  # the parchment's deep shade, where it curls round a roller
     "r": "#b3261e",  # the order's red: the initial and the seal
     "R": "#e06a52",  # the seal's light
@@ -221,22 +222,43 @@ put2(38, 40, COLOURS["R"])
 put2(39, 40, COLOURS["R"])
 
 # the writing: each 1x word becomes a stroke of script, tone only, never letter shapes (a
-# Russian reader would try to read letters and find nonsense): a base stroke two pixels deep in
-# the 1x dashes' brown, where the 1x word lies, ending two pixels short of its end so the words
-# stand apart, over it a band of
-# the writing's lighter tone, the body of the letters blurred into one texture (no single
-# humps, which would read as letters), darker in a pixel here and there, and a rising stroke
-# where the 1x word had a tall letter.
-for x, y, n, tall in WORDS:
-    x0, x1, base = 2 * x, 2 * (x + n) - 3, 2 * y
-    for cx in range(x0, x1 + 1):
-        put2(cx, base + 1, COLOURS["w"])
-        put2(cx, base, COLOURS["w"])
-        put2(cx, base - 1, COLOURS["w"] if rnd2.random() < 0.3 else COLOURS["v"])
-    for k in tall:
-        tx = min(x0 + 2 * k + 1, x1)
-        for ty in (base - 2, base - 3):
-            put2(tx, ty, COLOURS["w"])
+# Russian reader would try to read letters and find nonsense), calm enough not to be the busiest
+# thing on the panel: an even base stroke two pixels deep where the 1x word lies, one pixel in the
+# 1x dashes' brown and one in the writing's middle tone, the dark one drifting a pixel up or down
+# in a long slow wave so the stroke reads as handwriting, not a ruled line; each word's ends
+# taper to the lighter tone and stop short of the 1x word's end, so the words stand clearly
+# apart. Only a few of the 1x word's tall letters rise (at most one a word, two a line), each a
+# rounded stroke curling over at its top, and a line may have one letter hanging below in a
+# rounded tail.
+rndw = random.Random(11)  # the writing's own dice, so the rollers' grain stays where it was
+for line_y in sorted({y for _, y, _, _ in WORDS}):
+    risers, tail_done = 0, False
+    for x, y, n, tall in (w for w in WORDS if w[1] == line_y):
+        for _ in range(2 * n - 2):
+            rnd2.random()  # the dice the earlier writing drew, so the grain below keeps its place
+        if n < 2:
+            continue  # a single 1x dot would be a lone pixel here, read as a full stop
+        x0, x1, base = 2 * x, 2 * (x + n) - (4 if n >= 4 else 3), 2 * y
+        period, phase = rndw.uniform(18, 26), rndw.uniform(0, 2 * math.pi)
+        for cx in range(x0, x1 + 1):
+            low = math.sin(2 * math.pi * cx / period + phase) > 0.2
+            if cx == x1 or (cx == x0 and n >= 4):
+                put2(cx, base + (1 if low else 0), COLOURS["v"])
+                continue
+            put2(cx, base + (1 if low else 0), COLOURS["w"])
+            put2(cx, base + (0 if low else 1), COLOURS["u"])
+        if tall and risers < 2 and n >= 5 and rndw.random() < 0.6:
+            tx = min(max(x0 + 2 * tall[0] + 1, x0 + 3), x1 - 3)
+            put2(tx, base - 1, COLOURS["w"])
+            put2(tx, base - 2, COLOURS["w"])
+            put2(tx + 1, base - 3, COLOURS["v"])
+            put2(tx + 2, base - 2, COLOURS["v"])
+            risers += 1
+        elif not tail_done and n >= 6 and rndw.random() < 0.3:
+            tx = x0 + 2 * rndw.randint(2, n - 3)
+            put2(tx, base + 2, COLOURS["w"])
+            put2(tx - 1, base + 3, COLOURS["v"])
+            tail_done = True
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
 # ribbons hang behind it, each ending in a swallowtail
