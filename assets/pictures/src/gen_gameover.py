@@ -191,11 +191,12 @@ def cushion(x, y, r, rr, squash=0.62, lift=0.0):
 
 
 def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
-    """A stone of its own shape, worn round by the weather: a pebble, a flat slab or a boulder,
-    each with its own outline of soft bulges and one or two flatter sides, seen from above. Its
-    body a mid grey, the round of it turned to the sun at the top left in a lighter tone, a
-    darker crescent on the side away from it, each a flat tone (no gloss); the side towards the
-    pool takes a little of its colour. wet, from 0 to 1, sinks the stone's lower
+    """A stone of its own shape, worn by the weather: a pebble, a flat slab, a blunt-cornered
+    block or a boulder, each with its own outline of soft bulges and one or two flatter sides,
+    seen from above. Its body a mid grey, the round of it turned to the sun at the top left in a
+    lighter tone, a darker side away from it, the tones melting softly into each other (no
+    gloss), the outline thin and in the stone's own dark grey-brown, like the field's rocks; the
+    side towards the pool takes a little of its colour. wet, from 0 to 1, sinks the stone's lower
     part in the pool: there it is darker, wet and a little blue, with the pool's glow in it, the
     waterline a wavering broken ripple hugging the stone, the turquoise lapping over its foot.
     Some carry moss."""
@@ -208,14 +209,17 @@ def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
     turn = rnd.uniform(0, 2 * math.pi)
     # one or two flatter sides: the radius drawn in over an arc
     flats = [rnd.uniform(0, 2 * math.pi) for _ in range(rnd.randint(1, 2))]
-    tension = 1.0
+    # a few are flat slabs, a few blunt-cornered blocks broken from the bedrock
+    if xr.random() < 0.3:
+        squash *= 0.82
+    tension = 0.35 if xr.random() < 0.35 else 1.0
     pts = []
     for k in range(n):
         a = turn + 2 * math.pi * (k + rnd.uniform(-0.2, 0.2)) / n
-        rr = r * rnd.uniform(0.86, 1.06)
+        rr = r * rnd.uniform(0.86, 1.06) * xr.uniform(0.93, 1.05)
         for fa in flats:
             if math.cos(a - fa) > 0.8:
-                rr *= 0.88
+                rr *= 0.84
         pts.append((cx + rr * math.cos(a), cy + squash * rr * math.sin(a)))
     d = smooth_closed(pts, tension)
     # the lit round: the outline drawn in towards a point up and left of the middle
@@ -231,16 +235,17 @@ def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
     s += '<g clip-path="url(#%s)">' % cid
     s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (
         d, stone(-0.75), pt(r * 0.35, r * squash * 0.45))
-    s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (d, body, pt(r * 0.1, r * squash * 0.12))
+    s += '<path d="%s" fill="%s" transform="translate(%s)" filter="url(#rsoft2)"/>' % (d, body, pt(r * 0.1, r * squash * 0.12))
     if lit_towards_pool:
         # the pool's light on the side that faces it
         s += '<path d="%s" fill="#5fe3d6" opacity="0.3" transform="translate(%s)"/>' % (
             d, pt(-r * 0.55 * math.cos(ang), -r * 0.55 * squash * math.sin(ang)))
-        s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (
+        s += '<path d="%s" fill="%s" transform="translate(%s)" filter="url(#rsoft2)"/>' % (
             d, body, pt(-r * 0.4 * math.cos(ang), -r * 0.4 * squash * math.sin(ang)))
-    s += '<path d="%s" fill="%s"/>' % (smooth_closed(top, tension), stone(0.6 + rnd.uniform(-0.1, 0.1)))
+    # the top, a rounded plane a little lighter, its edge melted into the shading
+    s += '<path d="%s" fill="%s" filter="url(#rsoft)"/>' % (smooth_closed(top, tension), stone(0.6 + rnd.uniform(-0.1, 0.1)))
     # a crack across the larger stones
-    line = "#3e4640"
+    line = mix(mix(body, STONE[0], 0.65), "#3b2c1e", 0.35)
     if r > 13 and rnd.random() < 0.5:
         k = rnd.randrange(n)
         p = pts[k]
@@ -310,8 +315,8 @@ def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
                         " L".join(pt(*p) for p in run), op)
                 run = []
     s += '</g>'
-    # the outline, a dark shade of the stone
-    s += '<path d="%s" fill="none" stroke="#2f3732" stroke-width="1.5" stroke-linejoin="round"/>' % d
+    # the outline, thin, in the stone's own dark grey-brown, and softer on the lit side
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="0.9" stroke-linejoin="round" opacity="0.75"/>' % (d, line)
     return s + ripple
 
 
