@@ -626,7 +626,7 @@ class Pose:
         return (x * self.c - y * self.s, x * self.s + y * self.c)
 
 
-def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62):
+def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62, knee=None):
     """A finger (or the thumb) from its root, seen from above: bones of the given shares of its
     length, each bent a little further sideways and down than the one before, so the finger curls
     and its outer bones look shorter. Returns the centre line, the two edges and the joints in
@@ -638,11 +638,24 @@ def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62):
         seg = length * share * math.cos(math.radians(down))
         x, y = pts[-1]
         pts.append((x + math.sin(math.radians(a)) * seg, y - math.cos(math.radians(a)) * seg))
-    # a smooth line through the joints: quadratic pieces between the bones' midpoints
-    ctrl = [pts[0]] + [((pts[k][0] + pts[k + 1][0]) / 2, (pts[k][1] + pts[k + 1][1]) / 2) for k in range(1, len(pts) - 2)] + [pts[-1]]
     centre = []
-    for k in range(len(ctrl) - 1):
-        p0, c, p1 = ctrl[k], pts[k + 1], ctrl[k + 1]
+    if knee is None:
+        # a smooth line through the joints: quadratic pieces between the bones' midpoints
+        ctrl = [pts[0]] + [((pts[k][0] + pts[k + 1][0]) / 2, (pts[k][1] + pts[k + 1][1]) / 2) for k in range(1, len(pts) - 2)] + [pts[-1]]
+        pieces = [(ctrl[k], pts[k + 1], ctrl[k + 1]) for k in range(len(ctrl) - 1)]
+    else:
+        # each bone runs nearly straight and the line turns at the joint itself, over a short
+        # round bend of `knee` of each bone's length, so the finger is seen to bend there
+        pieces = []
+        start = pts[0]
+        for k in range(1, len(pts) - 1):
+            a_ = (pts[k][0] + (pts[k - 1][0] - pts[k][0]) * knee, pts[k][1] + (pts[k - 1][1] - pts[k][1]) * knee)
+            b_ = (pts[k][0] + (pts[k + 1][0] - pts[k][0]) * knee, pts[k][1] + (pts[k + 1][1] - pts[k][1]) * knee)
+            pieces.append((start, ((start[0] + a_[0]) / 2, (start[1] + a_[1]) / 2), a_))
+            pieces.append((a_, pts[k], b_))
+            start = b_
+        pieces.append((start, ((start[0] + pts[-1][0]) / 2, (start[1] + pts[-1][1]) / 2), pts[-1]))
+    for p0, c, p1 in pieces:
         for j in range(10):
             t = j / 10
             u = 1 - t
@@ -758,7 +771,10 @@ def hand(P, pose, idx):
     parts = []
     fingers = []
     for x, y, a, ln, w, bends in pose["fingers"]:
-        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.08, tip=0.6)
+        # the turn at each of the two joints a little stronger than the pose's, so the finger
+        # is seen to bend there and not to curve evenly like a tube
+        bends = (bends[0],) + tuple((side * 1.5, down) for side, down in bends[1:])
+        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.12, tip=0.5, knee=0.3)
         fingers.append(fg)
         parts.append(fg)
     x, y, a, ln, w, bends = pose["thumb"]
