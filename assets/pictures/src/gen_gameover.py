@@ -36,6 +36,8 @@ o('''<defs>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <filter id="blur6" x="-0.6" y="-0.6" width="2.2" height="2.2"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="blur2" x="-0.4" y="-0.4" width="1.8" height="1.8"><feGaussianBlur stdDeviation="2"/></filter>
+<filter id="rsoft" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="0.8"/></filter>
+<filter id="rsoft2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
 <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#0e5a57" stop-opacity="0.38"/><stop offset="0.55" stop-color="#0e5a57" stop-opacity="0.22"/><stop offset="1" stop-color="#0e5a57" stop-opacity="0"/></radialGradient>
 <radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" stop-opacity="0.7"/><stop offset="0.35" stop-color="#ffffff" stop-opacity="0.4"/><stop offset="0.7" stop-color="#ffffff" stop-opacity="0.12"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
@@ -52,16 +54,37 @@ def shore_r(a):
             + 0.015 * math.sin(11 * a + 1.1))
 
 
-def smooth_closed(pts):
-    """A closed smooth path through pts (Catmull-Rom)."""
+def closed_segments(pts, tension=1.0):
+    """The cubic pieces of a closed smooth curve through pts (Catmull-Rom); a lower tension
+    draws the curve tighter to its points, so it turns at them as at blunt corners."""
     n = len(pts)
-    d = "M" + pt(*pts[0])
+    segs = []
     for k in range(n):
         p0, p1, p2, p3 = pts[k - 1], pts[k], pts[(k + 1) % n], pts[(k + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
+        segs.append((p1, c1, c2, p2))
+    return segs
+
+
+def smooth_closed(pts, tension=1.0):
+    """A closed smooth path through pts (Catmull-Rom)."""
+    d = "M" + pt(*pts[0])
+    for p1, c1, c2, p2 in closed_segments(pts, tension):
         d += " C%s %s %s" % (pt(*c1), pt(*c2), pt(*p2))
     return d + " Z"
+
+
+def sample_closed(pts, tension=1.0, per=8):
+    """Points along the same closed curve as smooth_closed draws, per of them to each piece."""
+    out_ = []
+    for p1, c1, c2, p2 in closed_segments(pts, tension):
+        for j in range(per):
+            t = j / per
+            u = 1 - t
+            out_.append(tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * e
+                              for a, b, c, e in zip(p1, c1, c2, p2)))
+    return out_
 
 
 def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
@@ -168,31 +191,41 @@ def cushion(x, y, r, rr, squash=0.62, lift=0.0):
 
 
 def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
-    """A stone of its own shape, worn round by the weather: a pebble, a flat slab or a boulder,
-    each with its own outline of soft bulges and one or two flatter sides, seen from above. Its
-    body a mid grey, the round of it turned to the sun at the top left in a lighter tone, a
-    darker crescent on the side away from it, each a flat tone (no gloss); the side towards the
-    pool takes a little of its colour. wet, from 0 to 1, sinks the stone's lower part in the
-    pool's water, with a pale line where the water meets it. Some carry moss."""
+    """A stone of its own shape, worn by the weather: a pebble, a flat slab, a blunt-cornered
+    block or a boulder, each with its own outline of soft bulges and one or two flatter sides,
+    seen from above. Its body a mid grey, the round of it turned to the sun at the top left in a
+    lighter tone, a darker side away from it, the tones melting softly into each other (no
+    gloss), the outline thin and in the stone's own dark grey-brown, like the field's rocks; the
+    side towards the pool takes a little of its colour. wet, from 0 to 1, sinks the stone's lower
+    part in the pool: there it is darker, wet and a little blue, with the pool's glow in it, the
+    waterline a wavering broken ripple hugging the stone, the turquoise lapping over its foot.
+    Some carry moss."""
     ROCK_N[0] += 1
+    # the stone's own make, drawn on a seed of its own, so the draws the stones and ferns after
+    # it take are the same and everything keeps its place
+    xr = random.Random(977 + 31 * ROCK_N[0])
     n = rnd.randint(7, 10)
     squash = rnd.uniform(0.45, 0.8)
     turn = rnd.uniform(0, 2 * math.pi)
     # one or two flatter sides: the radius drawn in over an arc
     flats = [rnd.uniform(0, 2 * math.pi) for _ in range(rnd.randint(1, 2))]
+    # a few are flat slabs, a few blunt-cornered blocks broken from the bedrock
+    if xr.random() < 0.3:
+        squash *= 0.82
+    tension = 0.35 if xr.random() < 0.35 else 1.0
     pts = []
     for k in range(n):
         a = turn + 2 * math.pi * (k + rnd.uniform(-0.2, 0.2)) / n
-        rr = r * rnd.uniform(0.86, 1.06)
+        rr = r * rnd.uniform(0.86, 1.06) * xr.uniform(0.93, 1.05)
         for fa in flats:
             if math.cos(a - fa) > 0.8:
-                rr *= 0.88
+                rr *= 0.84
         pts.append((cx + rr * math.cos(a), cy + squash * rr * math.sin(a)))
-    d = smooth_closed(pts)
+    d = smooth_closed(pts, tension)
     # the lit round: the outline drawn in towards a point up and left of the middle
     ax, ay = cx - r * 0.28, cy - r * squash * 0.32
     top = [(ax + (x - ax) * 0.62, ay + (y - ay) * 0.62) for x, y in pts]
-    # the shaded crescent: the outline pushed down and right, cut back by the stone's own shape
+    # the shaded side: the outline pushed down and right, cut back by the stone's own shape
     cid = "rk%d" % ROCK_N[0]
     s = '<path d="%s" fill="#0d120b" opacity="0.45" transform="translate(2,%s)" filter="url(#contact)"/>' % (d, f(2 + r * 0.12))
     s += '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d)
@@ -202,21 +235,23 @@ def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
     s += '<g clip-path="url(#%s)">' % cid
     s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (
         d, stone(-0.75), pt(r * 0.35, r * squash * 0.45))
-    s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (d, body, pt(r * 0.1, r * squash * 0.12))
+    s += '<path d="%s" fill="%s" transform="translate(%s)" filter="url(#rsoft2)"/>' % (d, body, pt(r * 0.1, r * squash * 0.12))
     if lit_towards_pool:
         # the pool's light on the side that faces it
         s += '<path d="%s" fill="#5fe3d6" opacity="0.3" transform="translate(%s)"/>' % (
             d, pt(-r * 0.55 * math.cos(ang), -r * 0.55 * squash * math.sin(ang)))
-        s += '<path d="%s" fill="%s" transform="translate(%s)"/>' % (
+        s += '<path d="%s" fill="%s" transform="translate(%s)" filter="url(#rsoft2)"/>' % (
             d, body, pt(-r * 0.4 * math.cos(ang), -r * 0.4 * squash * math.sin(ang)))
-    s += '<path d="%s" fill="%s"/>' % (smooth_closed(top), stone(0.6 + rnd.uniform(-0.1, 0.1)))
+    # the top, a rounded plane a little lighter, its edge melted into the shading
+    s += '<path d="%s" fill="%s" filter="url(#rsoft)"/>' % (smooth_closed(top, tension), stone(0.6 + rnd.uniform(-0.1, 0.1)))
     # a crack across the larger stones
+    line = mix(mix(body, STONE[0], 0.65), "#3b2c1e", 0.35)
     if r > 13 and rnd.random() < 0.5:
         k = rnd.randrange(n)
         p = pts[k]
-        s += '<path d="M%s Q%s %s" fill="none" stroke="#3e4640" stroke-width="1" stroke-linecap="round" opacity="0.7"/>' % (
+        s += '<path d="M%s Q%s %s" fill="none" stroke="%s" stroke-width="0.9" stroke-linecap="round" opacity="0.6"/>' % (
             pt(p[0] * 0.9 + cx * 0.1, p[1] * 0.9 + cy * 0.1), pt(p[0] * 0.6 + cx * 0.4 + 2, p[1] * 0.6 + cy * 0.4),
-            pt(p[0] * 0.4 + cx * 0.6, p[1] * 0.4 + cy * 0.6 + 1))
+            pt(p[0] * 0.4 + cx * 0.6, p[1] * 0.4 + cy * 0.6 + 1), line)
     # moss on the top and spilling down its shaded side
     if rnd.random() < 0.4:
         mxc, myc = cx + r * rnd.uniform(-0.2, 0.3), cy + r * squash * rnd.uniform(-0.2, 0.3)
@@ -228,17 +263,61 @@ def rock(cx, cy, r, lit_towards_pool=True, wet=0.0):
             rnd.random()
         sh, bd = cushion(mxc, myc, mr, random.Random(int(mxc * 7919 + myc * 104729)), squash, 0.14)
         s += sh.replace('opacity="0.55"', 'opacity="0.4"') + '<g filter="url(#mossgrain)">%s</g>' % bd
+    ripple = ''
     if wet > 0:
-        # the water over the stone's lower part, and the pale line where it meets the stone
-        wy = cy + r * squash * (1 - 2 * wet)
-        s += '<rect x="%s" y="%s" width="%s" height="%s" fill="#2fb8ad" opacity="0.72"/>' % (
-            f(cx - 2 * r), f(wy), f(4 * r), f(2 * r))
-        s += '<path d="M%s Q%s %s" fill="none" stroke="#d8fff8" stroke-width="1.2" opacity="0.8"/>' % (
-            pt(cx - 1.2 * r, wy), pt(cx, wy + 1.5), pt(cx + 1.2 * r, wy))
+        # above the water the stone is dry: its outline drawn in from the bottom towards its top,
+        # a little wider than the stone so the waterline runs out to the stone's sides; the edge
+        # wavers where the surface stirs
+        edge = sample_closed(pts, tension, 8)
+        topy = min(y for _, y in edge)
+        ky = 1 - 0.85 * wet
+        ph, ph2 = xr.uniform(0, 6.3), xr.uniform(0, 6.3)
+        dry = []
+        for x, y in edge:
+            wy = topy + (y - topy) * ky
+            wy += 0.6 * math.sin((x - cx) * 0.45 + ph) + 0.3 * math.sin((x - cx) * 1.1 + ph2)
+            dry.append((cx + (x - cx) * 1.12, wy))
+        dry_d = "M" + " L".join(pt(*q) for q in dry) + " Z"
+        wetpart = '%s %s' % (d, dry_d)
+        # the wet stone: its own tone darker and a little blue, the pool's glow in it
+        s += '<path d="%s" fill-rule="evenodd" fill="%s" opacity="0.92" filter="url(#rsoft)"/>' % (
+            wetpart, mix(mix(body, stone(-1), 0.7), "#0e5a57", 0.3))
+        s += '<path d="%s" fill-rule="evenodd" fill="#3fd0c3" opacity="0.16" filter="url(#rsoft)"/>' % wetpart
+        # the turquoise lapping over the stone's foot, soft
+        g = max(1.6, r * squash * 0.3)
+        foot = [(x, y - g) for x, y in pts]
+        s += '<path d="%s %s" fill-rule="evenodd" fill="#2fb8ad" opacity="0.5" filter="url(#rsoft2)"/>' % (
+            d, smooth_closed(foot, tension))
+        # the waterline: a thin lighter ripple along the dry edge's lower side, broken in places
+        low = [q for q in dry if q[1] > topy + (max(y for _, y in edge) - topy) * ky * 0.55]
+        run = []
+        for q in low + [None]:
+            if q is not None and xr.random() > 0.12:
+                run.append(q)
+                continue
+            if len(run) > 2:
+                s += '<path d="M%s" fill="none" stroke="#d8fff8" stroke-width="%s" stroke-linecap="round" opacity="%.2f"/>' % (
+                    " L".join(pt(*p) for p in run), f(xr.uniform(0.7, 1.0)), xr.uniform(0.5, 0.75))
+            run = []
+        # and outside, in the water, a faint ring or two hugging the stone's lower side
+        for grow, op in ((2.2, 0.45), (4.6, 0.22)):
+            run = []
+            for q in edge + [None]:
+                keep = q is not None and q[1] > cy - r * squash * 0.15 and xr.random() > 0.1
+                if keep:
+                    x, y = q
+                    dx, dy = x - cx, (y - cy) / squash
+                    dl = math.hypot(dx, dy) or 1
+                    run.append((x + dx / dl * grow, y + dy / dl * grow * 0.6 + 0.4 * math.sin(x * 0.5 + ph)))
+                    continue
+                if len(run) > 2:
+                    ripple += '<path d="M%s" fill="none" stroke="#e8fffb" stroke-width="0.8" stroke-linecap="round" opacity="%.2f"/>' % (
+                        " L".join(pt(*p) for p in run), op)
+                run = []
     s += '</g>'
-    # the outline, a dark shade of the stone
-    s += '<path d="%s" fill="none" stroke="#2f3732" stroke-width="1.5" stroke-linejoin="round"/>' % d
-    return s
+    # the outline, thin, in the stone's own dark grey-brown, and softer on the lit side
+    s += '<path d="%s" fill="none" stroke="%s" stroke-width="0.9" stroke-linejoin="round" opacity="0.75"/>' % (d, line)
+    return s + ripple
 
 
 # moss on the ground, in soft patches
@@ -547,7 +626,7 @@ class Pose:
         return (x * self.c - y * self.s, x * self.s + y * self.c)
 
 
-def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62):
+def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62, knee=None):
     """A finger (or the thumb) from its root, seen from above: bones of the given shares of its
     length, each bent a little further sideways and down than the one before, so the finger curls
     and its outer bones look shorter. Returns the centre line, the two edges and the joints in
@@ -559,11 +638,24 @@ def limb(P, bx, by, ang, length, shares, bends, width, root=1.0, tip=0.62):
         seg = length * share * math.cos(math.radians(down))
         x, y = pts[-1]
         pts.append((x + math.sin(math.radians(a)) * seg, y - math.cos(math.radians(a)) * seg))
-    # a smooth line through the joints: quadratic pieces between the bones' midpoints
-    ctrl = [pts[0]] + [((pts[k][0] + pts[k + 1][0]) / 2, (pts[k][1] + pts[k + 1][1]) / 2) for k in range(1, len(pts) - 2)] + [pts[-1]]
     centre = []
-    for k in range(len(ctrl) - 1):
-        p0, c, p1 = ctrl[k], pts[k + 1], ctrl[k + 1]
+    if knee is None:
+        # a smooth line through the joints: quadratic pieces between the bones' midpoints
+        ctrl = [pts[0]] + [((pts[k][0] + pts[k + 1][0]) / 2, (pts[k][1] + pts[k + 1][1]) / 2) for k in range(1, len(pts) - 2)] + [pts[-1]]
+        pieces = [(ctrl[k], pts[k + 1], ctrl[k + 1]) for k in range(len(ctrl) - 1)]
+    else:
+        # each bone runs nearly straight and the line turns at the joint itself, over a short
+        # round bend of `knee` of each bone's length, so the finger is seen to bend there
+        pieces = []
+        start = pts[0]
+        for k in range(1, len(pts) - 1):
+            a_ = (pts[k][0] + (pts[k - 1][0] - pts[k][0]) * knee, pts[k][1] + (pts[k - 1][1] - pts[k][1]) * knee)
+            b_ = (pts[k][0] + (pts[k + 1][0] - pts[k][0]) * knee, pts[k][1] + (pts[k + 1][1] - pts[k][1]) * knee)
+            pieces.append((start, ((start[0] + a_[0]) / 2, (start[1] + a_[1]) / 2), a_))
+            pieces.append((a_, pts[k], b_))
+            start = b_
+        pieces.append((start, ((start[0] + pts[-1][0]) / 2, (start[1] + pts[-1][1]) / 2), pts[-1]))
+    for p0, c, p1 in pieces:
         for j in range(10):
             t = j / 10
             u = 1 - t
@@ -679,7 +771,10 @@ def hand(P, pose, idx):
     parts = []
     fingers = []
     for x, y, a, ln, w, bends in pose["fingers"]:
-        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.08, tip=0.6)
+        # the turn at each of the two joints a little stronger than the pose's, so the finger
+        # is seen to bend there and not to curve evenly like a tube
+        bends = (bends[0],) + tuple((side * 1.5, down) for side, down in bends[1:])
+        fg = limb(P, x, y, a, ln, (0.44, 0.31, 0.25), bends, w * 1.14, root=1.12, tip=0.5, knee=0.3)
         fingers.append(fg)
         parts.append(fg)
     x, y, a, ln, w, bends = pose["thumb"]
