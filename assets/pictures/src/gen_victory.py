@@ -891,29 +891,67 @@ def knight(x, y):
     steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
-    # the legs, long enough for a grown man under the helm: cuisses over the thighs narrowing to
-    # the knee cops, greaves swelling over the calves and slimming to the ankles, and pointed
-    # sabatons turned to the right
-    for lx, lean in ((-8, -1.5), (3, 1.5)):
-        leg = ("M%s,-38 C%s,-31 %s,-26 %s,-22 C%s,-17 %s,-11 %s,-5 L%s,-5 C%s,-11 %s,-17 %s,-22 C%s,-27 %s,-32 %s,-38 Z" % tuple(f(v) for v in (
-            lx - 0.6, lx - 0.6, lx + 0.2 + 0.3 * lean, lx + 0.6 + 0.4 * lean, lx - 0.4 + 0.6 * lean, lx + 0.6 + 0.85 * lean, lx + 1 + lean,
-            lx + 5.4 + lean, lx + 5.6 + 0.85 * lean, lx + 6.4 + 0.6 * lean, lx + 5.6 + 0.4 * lean, lx + 6.2 + 0.3 * lean, lx + 6.6, lx + 6.6)))
-        s += '<path d="%s" %s filter="url(#formk)"/>' % (leg, steel)
-        s += '<path d="M%s,-35 C%s,-28 %s,-14 %s,-7" fill="none" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (
-            f(lx + 1.4), f(lx + 1.2 + 0.3 * lean), f(lx + 1.2 + 0.6 * lean), f(lx + 1.8 + lean))
-        s += '<ellipse cx="%s" cy="-22" rx="3.6" ry="3" %s/>' % (f(lx + 3 + lean * 0.4), steel)
-        s += '<path d="M%s,-5 L%s,-5 L%s,-1 L%s,0 L%s,0 Z" %s/>' % (f(lx - 0.5 + lean), f(lx + 6 + lean), f(lx + 11 + lean), f(lx + 11 + lean), f(lx - 0.5 + lean), steel)
+    # the legs, long enough for a grown man under the helm, his weight on his left (the far one,
+    # set in under his middle) and the near one eased, its knee a little bent and its foot turned
+    # out: cuisses tapering from the hip to the knee cops, each cop winged on its outer side,
+    # greaves swelling over the calves and slimming to the ankles, pointed sabatons in lames
+    for hip, knee, ankle, calf in (((-4.6, -38), (-4.2, -21.5), (-2.4, -5.2), -1.0), ((5.8, -37.5), (8.6, -21), (8.8, -6.2), -1.3)):
+        kc = ((hip[0] + knee[0]) / 2 - 0.5, (hip[1] + knee[1]) / 2)
+        ac = ((knee[0] + ankle[0]) / 2 + calf, (knee[1] + ankle[1]) / 2)
+        s += '<path d="%s" %s filter="url(#formk)"/>' % (tapered(knee, ac, ankle, 4.4, 2.6, swell=1.5), steel)
+        s += '<path d="%s" %s filter="url(#formk)"/>' % (tapered(hip, kc, knee, 7.4, 4.4, swell=0.4), steel)
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="1.1" stroke-linecap="round" filter="url(#softline)"/>' % (
+            f(hip[0] - 1.8), f(hip[1] + 2), f(kc[0] - 1.8), f(kc[1]), f(knee[0] - 1.4), f(knee[1] - 3), f(knee[0] - 1.2), f(knee[1] - 1.5))
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>' % (
+            f(knee[0] - 1.2), f(knee[1] + 3), f(ac[0] - 2.2), f(ac[1] - 2), f(ac[0] - 1.6), f(ac[1] + 3), f(ankle[0] - 0.6), f(ankle[1] - 1.5))
+        kx, ky = knee
+        # the knee cop: a rounded cap with its fan-shaped wing on the outer side
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s/>' % tuple([f(v) for v in (
+            kx + 1.5, ky - 2.2, kx + 5, ky - 3.6, kx + 5.4, ky + 1.6, kx + 1.6, ky + 1.8, kx + 2.6, ky + 0.4, kx + 2.6, ky - 1, kx + 1.5, ky - 2.2)] + [steel])
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s filter="url(#formk)"/>' % tuple([f(v) for v in (
+            kx - 2.6, ky - 1.4, kx - 2.4, ky - 4, kx + 2.4, ky - 4, kx + 2.6, ky - 1.2, kx + 2.4, ky + 2.2, kx - 2.2, ky + 2.4, kx - 2.6, ky - 1.4)] + [steel])
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.8" stroke-linecap="round"/>' % tuple(f(v) for v in (
+            kx - 1.6, ky - 1.6, kx - 1.2, ky - 3, kx + 0.2, ky - 3.2, kx + 1.2, ky - 3))
+        # the sabaton: an instep plate over three lames tapering to the point
+        ax, ay = ankle
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" %s filter="url(#formk)"/>' % tuple([f(v) for v in (
+            ax - 2.6, ay, ax - 0.5, ay - 1.8, ax + 2.4, ay - 1.2, ax + 4.6, ay + 1.6, ax + 10.5, ay + 5.2,
+            ax + 6, ay + 5.4, ax - 1, ay + 5.4, ax - 3, ay + 5.2)] + [steel])
+        for k in range(3):
+            t = 0.55 + 0.14 * k
+            s += '<path d="M%s,%s L%s,%s" stroke="#5e686e" stroke-width="0.6" stroke-linecap="round"/>' % (
+                f(ax - 2.6 + 13 * t * 0.55), f(ay + 0.6 + 2.6 * t), f(ax - 2.6 + 13 * t * 0.55 - 0.4), f(ay + 5.2))
     # the body above the legs, raised by their new length
     s += '<g transform="translate(0,-8)">'
     # the surcoat's skirt, red, split at the front, with its gold hem
-    s += '<path d="M-12,-46 L12,-46 L15,-27 C8,-24 -8,-24 -15,-27 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
-    s += '<path d="M-14,-27.5 C-8,-25 8,-25 14,-27.5" fill="none" stroke="#d9a63a" stroke-width="1.6"/>'
-    s += '<path d="M1,-40 L1,-25" stroke="#6e1410" stroke-width="1.2"/><path d="M-10,-44 L-12,-29" stroke="#d9442f" stroke-width="1.4" stroke-linecap="round"/>'
+    # flaring from the belt and hanging in folds, its hem tilted with his hips, lower on the
+    # eased side; each fold a ridge lit on its left, its trough in the red's shade
+    hem = []
+    for k in range(9):
+        t = k / 8
+        hx = -16.5 + 34.5 * t
+        hy = -28.2 + 2.4 * t + (1.3 if k % 2 else 0)
+        hem.append((hx, hy))
+    skirt = "M-10.5,-46 L10.5,-46 C13,-40 16,-33 %s,%s " % (f(hem[-1][0]), f(hem[-1][1]))
+    for a, b in zip(reversed(hem[1:]), reversed(hem[:-1])):
+        skirt += "Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + 0.6), f(b[0]), f(b[1]))
+    skirt += "C-15,-33 -12.5,-40 -10.5,-46 Z"
+    s += '<path d="%s" fill="#b3261e" %s filter="url(#formk)"/>' % (skirt, red_ink)
+    for k in (1, 3, 5, 7):
+        hx, hy = hem[k]
+        s += '<path d="M%s,-44 C%s,-38 %s,-32 %s,%s" fill="none" stroke="#6e1410" stroke-width="1.3" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (
+            f(hx * 0.55), f(hx * 0.75), f(hx * 0.92), f(hx), f(hy - 0.4))
+    for k in (2, 4):
+        hx, hy = hem[k]
+        s += '<path d="M%s,-43 C%s,-37 %s,-32 %s,%s" fill="none" stroke="#d9442f" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (
+            f(hx * 0.55), f(hx * 0.75), f(hx * 0.92), f(hx), f(hy - 1.6))
+    hemline = "M%s,%s " % (f(hem[0][0] + 0.6), f(hem[0][1] - 0.9)) + " ".join("L%s,%s" % (f(x), f(y - 0.9)) for x, y in hem[1:-1]) + " L%s,%s" % (f(hem[-1][0] - 0.6), f(hem[-1][1] - 0.9))
+    s += '<path d="%s" fill="none" stroke="#d9a63a" stroke-width="1.5" stroke-linejoin="round"/>' % hemline
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
-    s += '<path d="M-12,-66 C-6,-69 6,-69 12,-66 L12,-46 L-12,-46 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
+    s += '<path d="M-13.5,-66 C-6,-70 6,-70 13.5,-66 C13,-59 11.4,-52 10.8,-46 L-10.8,-46 C-11.4,-52 -13,-59 -13.5,-66 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
-    s += '<rect x="-12.5" y="-48" width="25" height="3.6" rx="1" fill="#d9a63a" ' + gold_ink + '/>'
+    s += '<rect x="-11.8" y="-48" width="23.6" height="3.6" rx="1" fill="#d9a63a" ' + gold_ink + '/>'
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
@@ -926,8 +964,10 @@ def knight(x, y):
     s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
     s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
-    s += '<path d="M4,-69 C9,-72 14,-69 14,-63 C11,-64 7,-64 4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
-    s += '<path d="M6,-68.5 C9,-70 11.5,-69 12.5,-66.5" fill="none" stroke="#eef2f3" stroke-width="1"/>'
+    # a broad pauldron over the shoulder, a lame under it
+    s += '<path d="M10,-63.5 C13.5,-64 16.5,-62.5 17.5,-59.5 C15,-59 12.5,-59.4 10,-60.4 Z" ' + steel + '/>'
+    s += '<path d="M3,-70 C10,-75 18,-71.5 17.8,-62.5 C13.5,-64 7.5,-64 3,-61.5 Z" ' + steel + ' filter="url(#formk)"/>'
+    s += '<path d="M5.5,-69.6 C9.5,-72.4 13.5,-71 15.6,-67.5" fill="none" stroke="#eef2f3" stroke-width="1.1" stroke-linecap="round"/>'
     # the sword: a long blade with its fuller, lit along its upper edge, a gold cross-guard
     s += '<path d="M19.5,-68 L31.2,-105 L33.6,-104 L22.5,-67 Z" fill="#dfe5e8" stroke="#5e686e" stroke-width="0.9" stroke-linejoin="round"/>'
     s += '<path d="M21.4,-70 L31.6,-102" stroke="#8a949a" stroke-width="0.8"/>'
@@ -952,7 +992,7 @@ def knight(x, y):
     # the shield arm, his left, held forward to the dragons: its pauldron, then the heater shield
     # in front of the body (mirrored like the sword arm)
     s += '<g transform="scale(-1,1)">'
-    s += '<path d="M-4,-69 C-10,-72 -15,-69 -15,-63 C-12,-64 -8,-64 -4,-62 Z" ' + steel + ' filter="url(#formk)"/>'
+    s += '<path d="M-3,-70 C-10,-75 -18,-71.5 -17.8,-62.5 C-13.5,-64 -7.5,-64 -3,-61.5 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M-25,-61.5 L-3,-61.5 L-3,-45 C-3,-35 -9,-30 -14,-27 C-19,-30 -25,-35 -25,-45 Z" fill="#b3261e" stroke="#5a100a" stroke-width="0.9" filter="url(#formk)"/>'
     s += '<path d="M-23.3,-59.8 L-4.7,-59.8 L-4.7,-45 C-4.7,-36.5 -9.5,-32 -14,-29.2 C-18.5,-32 -23.3,-36.5 -23.3,-45 Z" fill="none" stroke="#d9a63a" stroke-width="1.3"/>'
     s += '<path d="M-24,-60.4 L-4,-60.4" stroke="#e06a52" stroke-width="0.8"/>'
