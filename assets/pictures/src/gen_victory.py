@@ -1005,7 +1005,7 @@ def knight(x, y):
 
 def archer(x, y):
     """An archer in a russet hood and cloak over a green tunic, in the right foreground, watching the dragons: face turned to
-    the left, the bow lowered in the front hand, the other hand at the quiver's strap."""
+    the left, the bow held up before him on a bent arm, the other hand at the quiver's strap."""
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
     s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
@@ -1023,17 +1023,34 @@ def archer(x, y):
     s += '</g>'
     # legs and boots, the near one a step forward: each thigh narrowing to the knee, the calf
     # swelling behind and slimming to the ankle, in his brown hose outlined in its own shade
-    s += ('<path d="M-15,-52 C-15,-42 -15,-34 -14,-28 C-16,-22 -17,-14 -16,-6 L-6,-6 C-6,-13 -5,-20 -5,-28 '
-          'C-4,-36 -2,-44 -1,-52 Z M1,-52 C3,-44 5,-36 5,-28 C4,-20 5,-13 5,-6 L15,-6 C15,-14 16,-22 14,-28 '
-          'C15,-34 15,-42 15,-52 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1.4" stroke-linejoin="round" filter="url(#forma)"/>')
-    s += '<path d="M-19,-8 L-5,-8 L-5,0 L-23,0 C-23,-4 -21,-7 -19,-8 Z M4,-8 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#24180c" stroke-width="1.2"/>'
+    # his weight on the near leg, straight under him, the far one eased with its knee forward
+    for hip, knee, ankle, calf in (((-7.5, -52), (-12, -29), (-14.5, -8), 1.6), ((7.5, -52), (8, -29), (9, -8), 1.8)):
+        kc = ((hip[0] + knee[0]) / 2 - 0.6, (hip[1] + knee[1]) / 2)
+        ac = ((knee[0] + ankle[0]) / 2 + calf, (knee[1] + ankle[1]) / 2)
+        legs = tapered(hip, kc, knee, 12, 7.4, swell=0.6) + " " + tapered(knee, ac, ankle, 7.4, 5, swell=2.2)
+        s += '<g filter="url(#forma)"><path d="%s" fill="none" stroke="#3d2914" stroke-width="2.8" stroke-linejoin="round"/><path d="%s" fill="#6b4a2b"/></g>' % (legs, legs)
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#9a7048" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>' % tuple(f(v) for v in (
+            hip[0] - 3.4, hip[1] + 6, kc[0] - 3.4, kc[1], knee[0] - 2.6, knee[1] + 3, ankle[0] - 1.6, ankle[1] - 4))
+    s += '<path d="M-20,-10 L-9,-10 L-8.5,0 L-26,0 C-26,-4 -24,-7 -20,-10 Z M4,-10 L14,-10 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#24180c" stroke-width="1.2"/>'
     s += '<g transform="translate(0,-10)">'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
-    s += '<path d="M-18,-116 C-24,-100 -20,-76 -15,-50 L-24,-30 C-10,-25 10,-25 24,-30 L15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z" fill="#3d6a2a" %s filter="url(#forma)"/>' % st
+    hem = [(-25 + 50 * k / 8, -31.5 + 3 * k / 8 + (1.6 if k % 2 else 0)) for k in range(9)]
+    tunic = "M-18,-116 C-24,-100 -20,-76 -15,-50 C-19,-44 -23,-37 %s,%s " % (f(hem[0][0]), f(hem[0][1]))
+    for a, b in zip(hem[:-1], hem[1:]):
+        tunic += "Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + 0.8), f(b[0]), f(b[1]))
+    tunic += "C23,-37 19,-44 15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z"
+    s += '<path d="%s" fill="#3d6a2a" %s filter="url(#forma)"/>' % (tunic, st)
+    for k in (1, 3, 5, 7):
+        hx, hy = hem[k]
+        s += '<path d="M%s,-44 C%s,-39 %s,-35 %s,%s" fill="none" stroke="#24461a" stroke-width="1.6" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>' % (
+            f(hx * 0.5), f(hx * 0.7), f(hx * 0.9), f(hx), f(hy - 0.6))
+    for k in (2, 4):
+        hx, hy = hem[k]
+        s += '<path d="M%s,-43 C%s,-39 %s,-35 %s,%s" fill="none" stroke="#5f9a3c" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>' % (
+            f(hx * 0.5), f(hx * 0.7), f(hx * 0.9), f(hx), f(hy - 2))
     s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
-    s += '<path d="M-4,-42 L-7,-28 M8,-42 L10,-28" stroke="#2f5a20" stroke-width="1.2" stroke-linecap="round"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
     s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
@@ -1056,21 +1073,23 @@ def archer(x, y):
     # his hand closed on the strap: the back of the hand, the fingers curled over the strap
     s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
     s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
-    # the bow, lowered before him, its string taut, and the leather wrap of its grip at the
-    # middle, where the fist holds it
-    s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>'
-    s += '<path d="M-40,-104 C-56,-78 -56,-38 -40,-12" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>'
-    s += '<path d="M-51.6,-69 L-52,-47" stroke="#6b4a2b" stroke-width="3.2"/>'
-    s += '<path d="M-40,-104 L-40,-12" stroke="#e8e2cc" stroke-width="0.9"/>'
-    # the front arm: the upper arm hangs from the shoulder to a bent elbow, the forearm reaches
-    # forward and down to the bow's grip
-    arm = "M-14,-108 C-19,-99 -23,-91 -24,-83 C-29,-74 -37,-66 -45,-59"
+    # the bow, held up before him on a bent arm, its limbs bent back against the taut string and
+    # their tips curling forward, the leather wrap of its grip at the middle, where the fist holds it
+    bow = "M-38,-122 C-41,-120 -42,-118 -42,-115 C-58,-94 -60,-54 -42,-33 C-42,-30 -41,-28 -38,-26"
+    s += '<path d="%s" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>' % bow
+    s += '<path d="%s" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>' % bow
+    s += '<path d="M-54,-87 C-56.5,-79 -56.5,-68 -54.8,-62" fill="none" stroke="#d4a068" stroke-width="0.9" stroke-linecap="round"/>'
+    s += '<path d="M-55.4,-86 L-55.8,-64" stroke="#6b4a2b" stroke-width="3.4"/>'
+    s += '<path d="M-38.6,-121.6 L-38.6,-26.4" stroke="#e8e2cc" stroke-width="0.9"/>'
+    # the front arm: the upper arm down and out from the shoulder to a bent elbow, the forearm
+    # raised forward to the bow's grip
+    arm = "M-14,-108 C-19,-101 -23,-95 -26,-90 C-32,-86 -38,-82 -47,-78"
     s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
     s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" filter="url(#formf)"/>' % arm
-    s += '<path d="M-16,-104 C-20,-97 -22,-91 -23,-86" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
+    s += '<path d="M-16,-104 C-19,-99 -22,-95 -24,-92" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     # the sleeve's fold inside the elbow
-    s += '<path d="M-21,-80 C-23,-81 -25,-81 -27,-79" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
-    s += '<g transform="translate(0,3)">'
+    s += '<path d="M-24,-86 C-26,-87.5 -28,-87.5 -30,-86" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
+    s += '<g transform="translate(-3.6,-16)">'
     # the hand round the grip: the back of the hand at the wrist, then four fingers, each its own
     # rounded roll wrapped over the bow's belly with its knuckle to the front, and the thumb laid
     # across the first two from the heel of the hand
