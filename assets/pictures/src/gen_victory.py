@@ -504,18 +504,21 @@ def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
     ux, uy = _unit(hip, knee)
     p = [_mass(hip, 36 * w, 30 * w, math.degrees(math.atan2(uy, ux)) + 10),
          tapered(hip, _bowed(hip, knee, 0.1, (hip[0] + 40, hip[1])), knee, 46 * w, 18 * w, swell=6 * w),
-         _mass((knee[0] + 3 * w, knee[1] - 1 * w), 9 * w, 8.5 * w, 0),
-         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 20 * w, 13 * w, swell=3 * w),
-         tapered(hock, (hock[0] - 7 * w, hock[1] - 2 * w), (hock[0] - 8 * w, hock[1] - 5 * w), 12 * w, 5 * w),
-         tapered(hock, _bowed(hock, ankle, 0.05, (hock[0] - 30, hock[1])), ankle, 13 * w, 11 * w)]
+         _mass((knee[0] + 5 * w, knee[1] - 1 * w), 7.5 * w, 7.5 * w, 0),
+         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 19 * w, 10 * w, swell=3 * w),
+         tapered(hock, (hock[0] - 8 * w, hock[1] - 1.5 * w), (hock[0] - 12 * w, hock[1] - 4 * w), 10 * w, 3.5 * w),
+         tapered(hock, _bowed(hock, ankle, 0.05, (hock[0] - 30, hock[1])), ankle, 10 * w, 7.5 * w)]
     # the foot: the heel under the ankle, a broad sole forward to the toes
     foot_c = ((ankle[0] + toes[1][0]) / 2, ankle[1] + 2)
-    p.append(tapered(heel, (foot_c[0], foot_c[1] - 3 * w), (toes[1][0] - 8 * w, toes[1][1] - 4 * w), 12 * w, 11 * w))
+    p.append(tapered(heel, (foot_c[0], foot_c[1] - 3 * w), (toes[1][0] - 8 * w, toes[1][1] - 4 * w), 11 * w, 13 * w))
     for tx, ty in toes:
         base = (tx - 16 * w, ty - 6 * w)
         p.append(tapered(base, (tx - 7 * w, ty - 6 * w), (tx - 2 * w, ty - 2.5 * w), 9 * w, 5.5 * w))
     creases = ("M%s,%s Q%s,%s %s,%s " % (f(knee[0] - 22 * w), f(knee[1] - 12 * w), f(knee[0] - 10 * w), f(knee[1] - 2 * w), f(knee[0] + 2 * w), f(knee[1] - 6 * w)) +
-               "M%s,%s Q%s,%s %s,%s" % (f(hock[0] + 4 * w), f(hock[1] - 4 * w), f(hock[0] + 8 * w), f(hock[1] + 1 * w), f(hock[0] + 7 * w), f(hock[1] + 6 * w)))
+               "M%s,%s Q%s,%s %s,%s " % (f(hock[0] + 4 * w), f(hock[1] - 4 * w), f(hock[0] + 8 * w), f(hock[1] + 1 * w), f(hock[0] + 7 * w), f(hock[1] + 6 * w)) +
+               # the rim of the knee cap below it, and the hock's bone running up into its point
+               "M%s,%s Q%s,%s %s,%s " % (f(knee[0] + 1 * w), f(knee[1] + 5 * w), f(knee[0] + 6 * w), f(knee[1] + 7.5 * w), f(knee[0] + 11 * w), f(knee[1] + 3 * w)) +
+               "M%s,%s Q%s,%s %s,%s" % (f(hock[0] - 2 * w), f(hock[1] - 9 * w), f(hock[0] - 6 * w), f(hock[1] - 6 * w), f(hock[0] - 10 * w), f(hock[1] - 4 * w)))
     for tx, ty in toes[:-1]:
         creases += " M%s,%s Q%s,%s %s,%s" % (f(tx - 10 * w), f(ty - 9 * w), f(tx - 6 * w), f(ty - 5 * w), f(tx - 4 * w), f(ty))
     return p, creases
