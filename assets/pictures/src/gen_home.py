@@ -18,7 +18,8 @@ down beside the shield, each tapering to a point with a notch of the field betwe
 The shield lies over the wing's root, so wing and shield are one shape. Each feather lies over the
 next one in and is parted from it by a line of the red's shade; every feather's edge towards the
 sun (its top and its left, on both wings alike) is lit, and at 2x a quill runs down its middle.
-At 1x the wrist and the two outer feathers are set by hand (WRIST_1X). The shield and its lion
+At 1x the whole wing is drawn by hand (WING_1X): one lit leading edge up to the wrist, its
+highest point, and four feathers graded in length, the outermost the longest. The shield and its lion
 lie DROP rows lower than the emblem first had them, so the wings rise clear above the shield's
 corners. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
@@ -161,7 +162,7 @@ def wing_pixels(mirror, z=1):
     beneath parts them; the covert band lies over the feathers' roots, parted from them by the
     red's darkest shade (at 1x the outline's own red), a clear step from coverts to primaries;
     every feather's edge towards the sun (its top and its left, on both wings alike) is lit. At
-    1x the top rows, the wrist and the two outer feathers, are then set by hand from WRIST_1X."""
+    1x the wing is the hand-drawn WING_1X instead (wing_1x)."""
     lit, base, shade, deep = "#e06a52", "#b3261e", "#8e1c14", "#6e1410"
     quill_red = "#d9442f"
     # the wings' outline: at 1x the shield's darkest red, a step softer than the ink, so the
@@ -169,6 +170,9 @@ def wing_pixels(mirror, z=1):
     # line is half as heavy, the world's ink
     ink = "#6e1410" if z == 1 else "#2b2118"
     band_red = "#d9442f"  # the coverts, a step lighter than the flight feathers under them
+    if z == 1:
+        return wing_1x(mirror, {"O": ink, "l": lit, "e": base if mirror else lit, "r": base,
+                                "s": shade, "c": band_red})
     shapes = []  # (polygon, quill) in z's pixels, each over the ones before it
     for (rx, ry), deg, length in reversed(FEATHERS):
         ang = math.radians(deg)
@@ -260,42 +264,62 @@ def wing_pixels(mirror, z=1):
     for (x, y) in colour:
         if any(((49 * z - 1 - x if mirror else x) + ex, y) in shield for ex in (1, -1)):
             colour[(x, y)] = base
-    if z == 1:
-        # at 1x the wrist and the outermost feather are set by hand, where a few pixels carry the
-        # whole turn from arm to feather: a clean wrist, a pointed tip, the coverts' edge one line;
-        # they are lit by the same rule as the rest
-        paint = {"O": ink, "r": base, "s": shade, "c": band_red}
-        for y, row in enumerate(WRIST_1X):
-            for x in range(len(row)):
-                colour.pop((x, y), None)
-            for x, ch in enumerate(row):
-                if ch != ".":
-                    colour[(x, y)] = paint[ch]
-        for y, row in enumerate(WRIST_1X):
-            for x, ch in enumerate(row):
-                if ch in "rc" and (colour.get((x, y - 1)) in (ink, None) or colour.get((x + sun, y)) in (ink, None)):
-                    colour[(x, y)] = lit
     rects = []
     for (x, y), c in sorted(colour.items()):
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (49 * z - 1 - x if mirror else x, y, c))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
-# The left wing's top rows at 1x, by hand: O the outline (and the coverts' edge), r red, s the
-# red's shade, c the coverts.
-WRIST_1X = ["....................",
-            "............OO......",
-            "..OOOOOOOOOOrrO.....",
-            ".OrrrrrrrrrOcccO....",
-            "..OOOrrrrrrOcccO....",
-            "....OOOrrrrOccccO...",
-            "...OOrrssssOccccO...",
-            "..OrrrrrrrrOcccccO..",
-            ".OrrrrrrrrrrOccccO..",
-            ".OrrrrrrrrrrOccccO..",
-            ".OrrrrrrrrrrOcccccO.",
-            "..OOrrrrrrrsOcccccO.",
-            "....OOOOsssrrOcccccO"]
+# The left wing at 1x, drawn by hand, where every pixel of the turn from arm to feather counts;
+# the right wing is its mirror. O the outline (and the coverts' lower edge), l the lit leading
+# edge, e a feather's lit outer edge (lit on the left wing only, where it faces the sun), r red,
+# s the red's shade parting a feather from the one over it, c the coverts. The leading edge is one
+# lit line from the shield's corner up to the wrist, the wing's highest point, and on down the
+# outermost feather's top to its tip; four flight feathers fan out and down from under the
+# coverts, the outermost the longest, each next one shorter, their tips stepping in towards the
+# shield with a notch of the field under each. Pixels the shield covers are left out.
+WING_1X = [
+    ".........................",
+    "..............OO.........",
+    "............OOllO........",
+    "..........OOllcclO.......",
+    "........OOllrrOcclO......",
+    "......OOllrrrrOcclO......",
+    "....OOllrrrrssrOcclO.....",
+    "..OOllrrrrssrrrOcclO.....",
+    ".OllrrrrssrrrrssOcclO....",
+    ".OerrrssrrrrrsrrOcclO....",
+    "..OOOOrrrrrrsrrrrOcclO...",
+    "....OerrrrrsrrrrrOcclO...",
+    "....OerrrssrrrrrrrOcclO..",
+    "...Oerrrsrrrrr",
+    "...OerrOrrrrrr",
+    "...OerOOerrrrs",
+    "....OO.Oerrrsr",
+    "......Oerrrsrr",
+    "......OerrOrrr",
+    "......OerOOerr",
+    ".......OO.Oerr",
+    "..........Oerr",
+    "..........Oerr",
+    "..........Oerr",
+    "..........OerO",
+    "...........OO.",
+]
+
+
+def wing_1x(mirror, paint):
+    """The 1x wing from WING_1X, in the colours `paint` gives its letters."""
+    shield = shield_cells(1)
+    rects = []
+    for y, row in enumerate(WING_1X):
+        for x, ch in enumerate(row):
+            px = 48 - x if mirror else x
+            if ch == "r" and mirror and row[x + 1:x + 2] == "s":
+                ch = "l"  # on the right wing a feather's left edge is the one beside the shade
+            if ch != "." and (px, y) not in shield:
+                rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (px, y, paint[ch]))
+    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
 # The 1x shield's lower half, from row 25 down to its tip: the right half of each row from the

@@ -12,7 +12,9 @@ cutting a square out of it. Both scales lay the plate from one description.
 
 The creature fills the plate: a round-crowned head and body in one, two pointed ears leaning out
 to the plate's upper corners, two dark eyes with a glint at the upper left, a smile and two feet
-on a soft oval shadow of their own, lit from the top left. At 1x it is a pixel map drawn by hand
+on a soft oval shadow of their own, lit from the top left. At 1x the body ends in one
+clear line of ink, its chin, with the two small feet under it, and the plate's ground is a step
+lighter (C1) so that the green, not the plate, is what the eye meets first. At 1x it is a pixel map drawn by hand
 (MAP1); at 2x it is the same figure described in shapes and rasterised for 36 px, with one-pixel
 outlines and the detail its pixels can carry: a rounder glint and a spark in each eye, a light on
 the crown, blush, toes.
@@ -30,6 +32,10 @@ C = {".": "#44342a", "y": "#382a20", "R": "#8a6a4a", "r": "#5e4836", "K": "#2b21
 # ears' insides "p" (lit) and "q" (in shade), eyes "B" with glints "W", the feet's shadow "x" on
 # the plate (a step lighter than the outline, so the feet part from it) with a softer edge "y"
 # and at 2x a softer one still "z", and at 2x its cheeks "c".
+
+# At 1x the plate's ground is a step lighter, and the feet's shadow on it with it, so the small
+# green creature, not its dark ground, is what the eye meets first on the field.
+C1 = dict(C, **{".": "#58443a", "y": "#4a392e", "x": "#3a2c22"})
 
 BOX = 19    # the pixels of the box shown at 1x
 PLATE = 18  # the plate's side at 1x: the last pixel of the box is the shadow's
@@ -90,7 +96,8 @@ def shadow(x, y):
 # (lit on the left ear's outer side) round a pink inside, their ink parting them from the plate
 # so they never sink into its dark; its cheeks to the rim;
 # eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each with a glint at its upper left;
-# each foot lit on its outer top pixel, the shadow under the feet a step lighter than their ink.
+# the body ending in one clear line of ink, its chin, with two small feet under it, each lit on
+# its outer top pixel, the shadow under and between the feet a step lighter than their ink.
 MAP1 = (
     "--RRRRRRRRRRRRRR--",
     "-O..............O-",
@@ -106,9 +113,9 @@ MAP1 = (
     "ROhggggOggOggggsOK",
     "R.OhggggOOgggssO.K",
     "R..OhggggggggsO..K",
-    "R.OhgsOOOOOOhgsO.K",
-    "R.yOOOxxxxxxOOOy.K",
-    "-..yyxxxxxxxxyy..-",
+    "R..OOOOOOOOOOOO..K",
+    "R.yOhgO.xx.OghOy.K",
+    "-..yOOOxxxxOOOy..-",
     "--KKKKKKKKKKKKKK--",
 )
 
@@ -255,7 +262,7 @@ def svg(m, z):
             e = x
             while e < n and row[e] == row[x]:
                 e += 1
-            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, e - x, C[row[x]]))
+            rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, e - x, (C1 if z == 1 else C)[row[x]]))
             x = e
     return '''<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">
   <!-- ВЕСКОРЬ: the token at %dx, a small green creature on its dark plate, drawn pixel by pixel
