@@ -10,8 +10,11 @@ own shape that deepens under its lower right corner and fades out towards the ot
 pixels off the plate are the heath's own colours, so the token stands on the field rather than
 cutting a square out of it. Both scales lay the plate from one description.
 
-The creature fills the plate: a round-crowned head and body in one, two pointed ears leaning out
-to the plate's upper corners, two dark eyes with a glint at the upper left, a smile and two feet
+The plate's ground is a warm umber, clearly darker than the heath yet light enough that the green
+creature, not the plate, is the loudest thing in the box, and its ink edge no darker than it needs
+to be. The creature fills the plate: a round-crowned head and body in one, two pointed ears leaning
+out to the plate's upper corners (at 2x tall and upright, their tips breaking the plate's top
+corners onto the heath), two dark eyes with a glint at the upper left, a smile and two feet
 on a soft oval shadow of their own, lit from the top left. At 1x the body ends in one
 clear line of ink, its chin, with the two small feet under it, and the plate's ground is a step
 lighter (C1) so that the green, not the plate, is what the eye meets first. At 1x it is a pixel map drawn by hand
@@ -21,10 +24,10 @@ the crown, blush, toes.
 """
 import os
 
-C = {".": "#44342a", "y": "#382a20", "R": "#8a6a4a", "r": "#5e4836", "K": "#2b2118",
+C = {".": "#5a4430", "y": "#4a3726", "R": "#8e6c4a", "r": "#6e5339", "K": "#3a2a1c",
      "O": "#1c150e", "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34",
-     "p": "#c98d64", "q": "#a8744f", "W": "#ffffff", "B": "#101008", "x": "#2e231b",
-     "z": "#3e2f25", "c": "#b98a5a",
+     "p": "#c98d64", "q": "#a8744f", "W": "#ffffff", "B": "#101008", "x": "#3e2e20",
+     "z": "#523d2b", "c": "#b98a5a",
      "1": "#b0ad68", "2": "#989a58", "3": "#6f7a3c", "4": "#55602c"}
 # the plate: ground ".", its lit rim "R" (and at 2x a softer step "r" inside it), its lower and
 # right edges in ink "K"; round it the heath "1" and the plate's shadow on it, "2" to "4" deeper.
@@ -35,7 +38,7 @@ C = {".": "#44342a", "y": "#382a20", "R": "#8a6a4a", "r": "#5e4836", "K": "#2b21
 
 # At 1x the plate's ground is a step lighter, and the feet's shadow on it with it, so the small
 # green creature, not its dark ground, is what the eye meets first on the field.
-C1 = dict(C, **{".": "#58443a", "y": "#4a392e", "x": "#3a2c22"})
+C1 = dict(C, **{".": "#6a4e36", "y": "#573f2b", "x": "#45321f"})
 
 BOX = 19    # the pixels of the box shown at 1x
 PLATE = 18  # the plate's side at 1x: the last pixel of the box is the shadow's
@@ -66,8 +69,8 @@ def tri(p, a, b, c):
     return not ((d1 < 0 or d2 < 0 or d3 < 0) and (d1 > 0 or d2 > 0 or d3 > 0))
 
 
-EAR = ((2.1, 1.0), (2.5, 7.5), (7.8, 4.3))      # the left ear; the right one is its mirror
-EAR_IN = ((3.1, 2.5), (3.2, 5.6), (6.8, 4.3))   # its inside
+EAR = ((1.5, 0.1), (2.3, 7.9), (8.3, 4.0))      # the left ear; the right one is its mirror
+EAR_IN = ((2.6, 1.6), (3.1, 5.9), (7.2, 4.1))   # its inside
 
 
 def mirror(t):
@@ -93,7 +96,7 @@ def shadow(x, y):
 # The 1x token, pixel by pixel, on the plate's 18 x 18 pixels ("-" where the plate's rounded
 # corners leave the heath): the creature fills the plate, its ears leaning out to its upper
 # corners, each ending in one pixel of ink on the plate's rounded corner, green like the head
-# (lit on the left ear's outer side) round a pink inside, their ink parting them from the plate
+# (lit on the left ear's outer side) round a pink inside of four pixels, enough to show, their ink parting them from the plate
 # so they never sink into its dark; its cheeks to the rim;
 # eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each with a glint at its upper left;
 # the body ending in one clear line of ink, its chin, with two small feet under it, each lit on
@@ -101,7 +104,7 @@ def shadow(x, y):
 MAP1 = (
     "--RRRRRRRRRRRRRR--",
     "-O..............O-",
-    "ROhhO........OggOK",
+    "ROhpO........OqgOK",
     "ROhppO.OOOO.OqqgOK",
     "R.OhpgOhhhhOgqgO.K",
     "R.OhhhhhhggggggO.K",
