@@ -4,9 +4,9 @@ round each, only the wood's ends and the gold knobs showing beyond the roll. Dra
 the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, the roll lit on its top
 and shaded underneath, a band of shade where the sheet curls off each roll, no shadow. For 2x it is drawn
 again (218 x 170) rather than zoomed: the same sheet, rollers, initial and seal in the same
-places, with 1 px ink outlines and the detail twice the pixels hold: the writing in calm strokes
-of script (tone only, no letter shapes: an even base stroke two pixels deep, drifting in a slow
-wave) with a few rounded risers and tails and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
+places, with 1 px ink outlines and the detail twice the pixels hold: the writing in calm, solid
+strokes of script (tone only, no letter shapes: an even base stroke two pixels deep in the 1x
+dashes' brown) with a few risers and tails grown out of it and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
 pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
@@ -26,8 +26,7 @@ COLOURS = {
     "s": "#e4cc8e",  # the parchment's shade, down and right
     "l": "#fbf3d9",  # its lit edge, up and left
     "w": "#6b4a2b",  # the writing, in the leather's brown
-    "v": "#b0986f",  # the writing's lighter tone at 2x, halfway to the parchment
-    "u": "#8e714d",  # the writing's middle tone at 2x, between the brown and the lighter tone
+    "u": "#8e714d",  # the writing's middle tone at 2x, softening a stroke's ends and its risers' tips
     "c": "#c9ab6a",  # the parchment's deep shade, where it curls round a roller
     "r": "#b3261e",  # the order's red: the initial and the seal
     "R": "#e06a52",  # the seal's light
@@ -223,13 +222,14 @@ put2(39, 40, COLOURS["R"])
 
 # the writing: each 1x word becomes a stroke of script, tone only, never letter shapes (a
 # Russian reader would try to read letters and find nonsense), calm enough not to be the busiest
-# thing on the panel: an even base stroke two pixels deep where the 1x word lies, one pixel in the
-# 1x dashes' brown and one in the writing's middle tone, the dark one drifting a pixel up or down
-# in a long slow wave so the stroke reads as handwriting, not a ruled line; each word's ends
-# taper to the lighter tone and stop short of the 1x word's end, so the words stand clearly
-# apart. Only a few of the 1x word's tall letters rise (at most one a word, two a line), each a
-# rounded stroke curling over at its top, and a line may have one letter hanging below in a
-# rounded tail.
+# thing on the panel and as solid as the 1x dashes: an even base stroke two pixels deep where the
+# 1x word lies, both pixels in the 1x dashes' brown, so at arm's length the 2x lines carry the
+# 1x lines' weight; it stops short of the 1x word's end, so the words stand clearly apart, and
+# its ends are softened by a pixel of the middle tone on their top corner. Only a few of the 1x
+# word's tall letters rise (at most one a word, two a line), each a block two pixels wide on the
+# stroke in the same brown, its tip a pixel of the middle tone, and a line may have one letter
+# hanging below in a tail of the same brown; all of them grow out of the stroke, none stands
+# apart from it.
 rndw = random.Random(11)  # the writing's own dice, so the rollers' grain stays where it was
 for line_y in sorted({y for _, y, _, _ in WORDS}):
     risers, tail_done = 0, False
@@ -238,26 +238,23 @@ for line_y in sorted({y for _, y, _, _ in WORDS}):
             rnd2.random()  # the dice the earlier writing drew, so the grain below keeps its place
         if n < 2:
             continue  # a single 1x dot would be a lone pixel here, read as a full stop
-        x0, x1, base = 2 * x, 2 * (x + n) - (4 if n >= 4 else 3), 2 * y
-        period, phase = rndw.uniform(18, 26), rndw.uniform(0, 2 * math.pi)
+        x0, x1, base = 2 * x, 2 * (x + n) - 3, 2 * y
         for cx in range(x0, x1 + 1):
-            low = math.sin(2 * math.pi * cx / period + phase) > 0.2
             if cx == x1 or (cx == x0 and n >= 4):
-                put2(cx, base + (1 if low else 0), COLOURS["v"])
+                put2(cx, base, COLOURS["u"])
+                put2(cx, base + 1, COLOURS["w"])
                 continue
-            put2(cx, base + (1 if low else 0), COLOURS["w"])
-            put2(cx, base + (0 if low else 1), COLOURS["u"])
+            put2(cx, base, COLOURS["w"])
+            put2(cx, base + 1, COLOURS["w"])
         if tall and risers < 2 and n >= 5 and rndw.random() < 0.6:
             tx = min(max(x0 + 2 * tall[0] + 1, x0 + 3), x1 - 3)
-            put2(tx, base - 1, COLOURS["w"])
-            put2(tx, base - 2, COLOURS["w"])
-            put2(tx + 1, base - 3, COLOURS["v"])
-            put2(tx + 2, base - 2, COLOURS["v"])
+            rect2(tx, base - 2, tx + 1, base - 1, COLOURS["w"])
+            put2(tx, base - 3, COLOURS["u"])
             risers += 1
         elif not tail_done and n >= 6 and rndw.random() < 0.3:
             tx = x0 + 2 * rndw.randint(2, n - 3)
-            put2(tx, base + 2, COLOURS["w"])
-            put2(tx - 1, base + 3, COLOURS["v"])
+            rect2(tx, base + 2, tx + 1, base + 2, COLOURS["w"])
+            put2(tx, base + 3, COLOURS["w"])
             tail_done = True
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
