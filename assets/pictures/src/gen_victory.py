@@ -50,6 +50,7 @@ defs = '''<defs>
 <filter id="fold" filterUnits="userSpaceOnUse" x="-420" y="-420" width="840" height="480"><feGaussianBlur stdDeviation="3.5"/></filter>
 <filter id="clumpshade" x="-0.3" y="-0.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="2.2"/></filter>
 <filter id="haze" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="1.5"/></filter>
+<filter id="farhaze" filterUnits="userSpaceOnUse" x="-40" y="80" width="880" height="160"><feGaussianBlur stdDeviation="0.6"/></filter>
 <filter id="grain" filterUnits="userSpaceOnUse" x="0" y="0" width="800" height="403"><feTurbulence type="fractalNoise" baseFrequency="0.45" numOctaves="1" seed="3"/>
 <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.28  0 0 0 0 0.12  1.4 0 0 0 -0.55"/></filter>
 <filter id="patches" filterUnits="userSpaceOnUse" x="0" y="200" width="800" height="203"><feTurbulence type="fractalNoise" baseFrequency="0.011 0.03" numOctaves="3" seed="11"/>
@@ -198,12 +199,92 @@ def crown(cx, cy, r, base, light, dark, lobes=9, leafy=True, hi=None):
     return s + '</g></g>'
 
 
-# the far edge of the forest, hazy, then the clearing
-o('<g opacity="0.72" filter="url(#haze)">')
-for k in range(16):
-    x = k * 55 + rnd.uniform(-10, 10)
-    o(crown(x, 190 + rnd.uniform(-12, 8), rnd.uniform(30, 42), "#9fae84", "#bcc49c", "#86966e", 6, leafy=False))
-o('</g>')
+# the far edge of the forest, hazy: trees of their own kinds and sizes, tall narrow ones, wide low
+# ones and round ones, each crown a ragged cloud of many small leaf masses lit from the top left,
+# a few trunks showing under them and sky between some; a back row paler still than the front.
+# The forest draws from a generator of its own; rnd is moved on as far as the forest once took
+# it, so that the rest of the picture keeps its draws.
+for _ in range(336):
+    rnd.random()
+forest_rnd = random.Random(31)
+
+
+def far_tree(cx, bottom, w, h, base, light, dark, fr):
+    """One far tree's crown over the crown's bottom edge at (cx, bottom): an irregular outline
+    (an ellipse pushed in and out around it) filled with many leaf masses of varied size, the
+    smaller ones at the rim, so that its top is ragged; each mass in the tone its place under the
+    light from the top left gives it, the lower ones first, a darker rim under all."""
+    cy = bottom - h / 2
+    p1, p2, p3 = fr.uniform(0, 6.3), fr.uniform(0, 6.3), fr.uniform(0, 6.3)
+
+    def reach(a):
+        return 1 + 0.16 * math.sin(3 * a + p1) + 0.1 * math.sin(5 * a + p2) + 0.07 * math.sin(8 * a + p3)
+    size = min(w, h)
+    masses = []
+    n = int(w * h / 38) + 8
+    while len(masses) < n:
+        a = fr.uniform(0, 2 * math.pi)
+        d = math.sqrt(fr.random()) * reach(a)
+        x, y = cx + d * math.cos(a) * w / 2, cy + d * math.sin(a) * h / 2
+        # towards the rim the masses get smaller, so that the outline breaks into little lobes
+        r = size * fr.uniform(0.09, 0.17) * (1.6 - 0.9 * d) + 1.2
+        masses.append((d, x, y, r))
+    # from the middle out, each mass kept only where it hangs on one already kept, so that no
+    # leaf floats loose over the crown
+    kept = []
+    for d, x, y, r in sorted(masses):
+        if not kept or any(math.hypot(x - kx, y - ky) < kr + 0.4 * r for kx, ky, kr in kept):
+            kept.append((x, y, r))
+    masses = kept
+    s = ''.join('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(r + 0.6), dark) for x, y, r in masses)
+    for x, y, r in sorted(masses, key=lambda m: -m[1]):
+        lit = (-(x - cx) / (w / 2) * 0.45 - (y - cy) / (h / 2) * 0.75) + fr.uniform(-0.25, 0.25)
+        lit = max(-1.0, min(1.0, lit))
+        tone = mix(base, light, 0.8 * lit) if lit > 0 else mix(base, dark, -0.8 * lit)
+        s += '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(r), tone)
+        if lit > 0.35:
+            s += '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.6"/>' % (f(x - 0.3 * r), f(y - 0.35 * r), f(0.5 * r), light)
+    return s
+
+
+def far_row(x0, x1, lift, scale, base, light, dark, trunk, gaps, stems):
+    """A row of far trees across the picture, each of its own kind: tall and narrow, wide and low,
+    or round; now and then a gap where the sky shows down to the meadow. Its trunks and its
+    crowns come apart, so that the underwood can stand between them."""
+    s, stems_drawn = '', ''
+    x = x0
+    while x < x1:
+        if forest_rnd.random() < gaps:
+            x += forest_rnd.uniform(10, 24) * scale
+            continue
+        kind = forest_rnd.choice(("tall", "wide", "round", "round", "wide", "tall"))
+        w, h = {"tall": (forest_rnd.uniform(15, 24), forest_rnd.uniform(48, 66)),
+                "wide": (forest_rnd.uniform(50, 78), forest_rnd.uniform(26, 38)),
+                "round": (forest_rnd.uniform(30, 44), forest_rnd.uniform(34, 48))}[kind]
+        w, h = w * scale, h * scale
+        # some stand on a glimpse of trunk, others go down into the grass
+        stem = forest_rnd.uniform(9, 16) * scale if forest_rnd.random() < stems else -forest_rnd.uniform(2, 10)
+        bottom = 212 - lift - stem
+        if stem > 0:
+            tw = forest_rnd.uniform(1.6, 2.8) * scale
+            stems_drawn += '<path d="M%s,%s L%s,232 L%s,232 L%s,%s Z" fill="%s"/>' % (
+                f(x - tw * 0.4), f(bottom - 4), f(x - tw * 0.6), f(x + tw * 0.6), f(x + tw * 0.4), f(bottom - 4), trunk)
+        s += far_tree(x, bottom, w, h, base, light, dark, forest_rnd)
+        x += w * forest_rnd.uniform(0.5, 0.8)
+    return stems_drawn, s
+
+
+o('<g opacity="0.8" filter="url(#farhaze)">%s%s</g>' % far_row(-30, 830, 4, 0.9, "#b6c0a0", "#ccd3b4", "#a5b092", "#a6a58e", 0.06, 0.2))
+near_stems, near_crowns = far_row(-20, 830, 0, 1.0, "#a3b088", "#c2c89e", "#8e9b76", "#8d8770", 0.12, 0.45)
+# the underwood along the forest's foot, so that the trees stand in it and the sky never shows
+# under their crowns
+underwood = ''
+for k in range(0, 830, 6):
+    x = k - 10 + forest_rnd.uniform(-2, 2)
+    r = forest_rnd.uniform(5, 9)
+    underwood += '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (
+        f(x), f(215 + forest_rnd.uniform(-2, 2.5)), f(r), mix("#a3b088", "#8e9b76", forest_rnd.uniform(0, 0.7)))
+o('<g opacity="0.9" filter="url(#farhaze)">%s%s%s</g>' % (near_stems, underwood, near_crowns))
 MEADOW = "M0,222 C150,210 300,226 420,218 C560,210 680,224 800,214 L800,403 L0,403 Z"
 o('<path d="%s" fill="url(#meadow)"/>' % MEADOW)
 # the meadow in the field's material: deep green hollows and sunny yellow patches, stretched
