@@ -2,17 +2,20 @@
 """Writes ../save.svg and ../load.svg (139 x 45 each): the blue floppy disk of the knight's
 chronicle and a war arrow. On save the arrow has struck the disk's face and stuck there, its shaft
 dead level (a stepped slope reads as a jointed rod), across the bare blue band between the shutter
-and the label into a large dark jagged star torn where its head went in, the star's points cutting
-into the shutter's steel and the label's paper, six splits of uneven length running out from them
-over the blue face in the disk's shade blue, lit along one side; the struck disk is the subject,
+and the label into a dark jagged hole torn where its head went in, the disk's shade blue with ink
+only at its middle round the shaft's end and a lit lip on its lower right, its short sharp points
+cutting into the shutter's steel and the label's paper, three splits of uneven length running out
+from them over the blue face in the disk's shade blue, lit along one side; the struck disk is the subject,
 the shaft short enough to leave it room. On load the arrow flies level out of a small dark hole
 torn in the disk's right edge, its two jaws unlike: the upper one wrenched far out and up as a
-sharp wedge of the shade blue, the lower one barely bent; a long forked crack runs back from the
+sharp wedge of the shade blue, three pixels thick at its root and lit along its top rim, the lower
+one barely bent; a long forked crack runs back from the
 hole into the face, short hard lines of moving air lie between the hole and the nock and three
 streaks trail from the vanes and the nock.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
-two pixels of ash wood, lit on top, in an ink outline; a broad steel head with swept barbs, its
+two pixels of ash wood, lit on top, in an ink outline (on save, where the shaft is all there is of
+the arrow beside the disk, three); a broad steel head with swept barbs, its
 upper face lit and its lower face in shade; two big swept vanes of white feather (at 1x a cool pale
 grey, to stand out from the button), red over their rear third, parted from the white by a line of
 the red's shade; the order's red band wound round the shaft before them and a dark notched nock.
@@ -185,16 +188,22 @@ def vane_colour(part, x, row, back, lower):
     return body
 
 
-def arrow_map(length, z, head=True):
+def arrow_map(length, z, head=True, bold=False):
     """The level arrow as a pixel map at scale z, its nock's end at x 0 and its axis between rows
-    -1 and 0 (z times that at 2x); `length` is from the nock's end to the head's barbs (1x)."""
+    -1 and 0 (z times that at 2x); `length` is from the nock's end to the head's barbs (1x). A bold
+    shaft (on save) is a pixel more of wood at 1x, two at 2x, below the axis, the lower vane set
+    down with it."""
     p = {}
+    s_top, s_bot = -2 * z, 2 * z - 1 + (z if bold else 0)  # the shaft's outline rows
+
+    def low(y):  # the lower vane's row for the upper vane's row y: its mirror about the shaft
+        return s_top + s_bot - y
     top = -2 - len(VANE_BACK)  # the vane's top row, 1x
     if z == 1:
         for (x, y), part in rows_shape(VANE_BACK, VANE_FRONT, top).items():
             k = y - top
             p[(x, y)] = vane_colour(part, x, k, VANE_BACK[k], False)
-            p[(x, -1 - y)] = vane_colour(part, x, k, VANE_BACK[k], True)
+            p[(x, low(y))] = vane_colour(part, x, k, VANE_BACK[k], True)
     else:
         poly = outline_poly(VANE_BACK, VANE_FRONT, top, -2)
         cs = cells(poly, 2)
@@ -216,21 +225,22 @@ def arrow_map(length, z, head=True):
                     c = barb
                 else:
                     c = body
-                p[(x, -1 - y if lower else y)] = c
+                p[(x, low(y) if lower else y)] = c
     # the shaft
-    s_top, s_bot = -2 * z, 2 * z - 1  # its outline rows
     for x in range(0, z * (length + (HEAD_BACK[-1] if head else 0)) + z):  # on under the head's socket
         p[(x, s_top)] = INK
         p[(x, s_bot)] = INK
         for y in range(s_top + 1, s_bot):
             k = (y - s_top - 1) / (s_bot - s_top - 1)
-            p[(x, y)] = WOOD_LIT if k < 0.45 else (WOOD if k < 0.8 else WOOD_DARK)
+            lit, dark = (0.3, 0.6) if bold else (0.45, 0.8)
+            p[(x, y)] = WOOD_LIT if k < lit else (WOOD if k < dark else WOOD_DARK)
     # the nock: dark, a pixel proud of the shaft, notched for the string
     nock = {(x, y) for x in range(-2 * z, 0) for y in range(s_top - z, s_bot + z + 1)}
+    d = 1 if bold else 0  # at 2x the notch set down with the bold shaft's middle
     if z == 1:
-        nock -= {(-2, -1), (-2, 0)}
+        nock -= {(-2, -1), (-2, 0)} | ({(-2, 1)} if bold else set())
     else:  # a V cut for the string, the horn dark brown inside its outline
-        nock -= {(-4, -2), (-4, -1), (-4, 0), (-4, 1), (-3, -1), (-3, 0)}
+        nock -= {(-4, -2 + d), (-4, -1 + d), (-4, d), (-4, 1 + d), (-3, -1 + d), (-3, d)}
     edge = rim(nock)
     for c in nock:
         p[c] = INK if z == 1 or c in edge or c[0] == -1 else WOOD_DARK
@@ -295,7 +305,7 @@ LOAD_DISK, LOAD_NOCK = 4, 56
 
 def save_arrow(z):
     length = SAVE_DISK + STAR_AT - SAVE_NOCK
-    p = arrow_map(length, z, head=False)
+    p = arrow_map(length, z, head=False, bold=True)
     return placed(p, z * SAVE_NOCK, z * AXIS)
 
 
@@ -355,42 +365,42 @@ def split(p, pts, z, x0, y0, free, dark=3):
                 p[l_] = BLUE_LIT
 
 
-# The entry on save, where the head went in through the disk's face: a dark jagged star round the
-# shaft's end, in 1x units from the point where the axis meets column STAR_AT of the disk, and six
-# splits of uneven length running out from its points over the bare blue: up and to the left to
-# the disk's corner with a short fork, along the band's top, along the band's middle to the right
-# edge with a fork down to the label, and a long one along the band's foot and down the disk's
-# left side beside the label. Each is ink for its first four pixels out of the star.
-STAR = [(-7.0, -5.0), (-3.0, -2.6), (-0.4, -4.0), (0.5, -7.0), (1.6, -3.4), (3.4, -2.6),
-        (7.0, -6.0), (5.2, -2.0), (12.4, -1.6), (6.4, 0.6), (5.4, 1.4), (8.8, 6.0), (3.6, 3.0),
-        (1.2, 3.6), (0.5, 7.0), (-0.6, 3.4), (-2.4, 2.8), (-7.4, 5.0), (-3.6, 1.8), (-4.0, -1.0)]
-SPLITS = (((-5.6, -3.9), (-7.4, -5.6), (-8.0, -8.0), (-9.6, -10.0), (-10.8, -13.0)),
-          ((-8.0, -8.0), (-6.6, -9.4), (-5.6, -10.6)),
-          ((8.2, -1.8), (10.5, -3.2), (13.0, -3.4), (16.0, -4.0)),
-          ((7.6, 2.9), (11.0, 1.0), (14.0, 0.6), (17.0, -0.2), (20.0, 0.4), (22.6, -0.2)),
-          ((-6.2, 3.2), (-9.5, 3.4), (-10.6, 4.5), (-10.6, 8.0), (-10.2, 11.0), (-10.6, 14.0),
-           (-10.4, 17.0)),
-          ((17.0, -0.2), (18.6, 1.6), (20.0, 3.6)))
+# The entry on save, where the head went in through the disk's face: a dark jagged hole round the
+# shaft's end, in 1x units from the point where the axis meets column STAR_AT of the disk, its
+# seven short sharp points cutting into the shutter's steel and the label's paper; the hole is the
+# disk's shade blue, ink only at its very middle where the shaft went in, and the light falling
+# into it from the top left catches its lower right lip. Three splits of uneven length run out from
+# its points over the bare blue: up and to the left to the disk's corner, along the band to the
+# right edge, and along the band's foot and down the disk's left side beside the label. Each is
+# ink for its first two pixels out of the hole, then the shade blue, lit along one side.
+STAR = [(-4.4, -5.2), (-1.2, -3.2), (1.0, -4.0), (2.2, -7.4), (3.4, -3.8), (6.8, -5.4),
+        (4.6, -2.2), (9.2, 0.4), (5.0, 2.0), (7.0, 6.2), (3.6, 4.2), (1.8, 7.2), (0.4, 4.6),
+        (-6.4, 6.0), (-1.6, 3.4)]
+STAR_INK = (1.2, 0.5, 2.6, 4.0)  # the very middle: an oval round the shaft's end, its centre
+# and half widths in 1x units
+SPLITS = (((-4.0, -4.6), (-6.6, -5.8), (-8.6, -8.0), (-10.6, -11.0)),
+          ((8.6, -0.6), (10.5, -1.6), (14.0, -1.8), (18.0, -2.8), (22.6, -3.0)),
+          ((-4.6, 3.4), (-8.0, 3.0), (-10.2, 4.2), (-10.6, 8.0), (-10.4, 11.0), (-10.6, 14.0)))
 
 
-# At 1x the star is set pixel by pixel, in the same place and with the same points as STAR, from
-# eight columns before the star's middle and five rows above the axis: K its dark, S the torn lip
-# in shade on a point's upper left, L the lit lip on its lower right.
+# At 1x the hole is set pixel by pixel, in the same place and with the same points as STAR, from
+# seven columns before the star's middle and seven rows above the axis: D its shade blue, K its ink;
+# the lit lip is drawn round it on its lower right. Left of the middle the shaft covers the rows round the axis.
 STAR_1X = """
-........K............
-........KK....K......
-.K......KK...KK......
-..KS...KKK..KKS......
-...KKS.KKKKKKKS......
-....KKKKKKKKKKKKKKKKK
-.....KKKKKKKKKKKKLLL.
-.....KKKKKKKKKKL.....
-....KKKKKKKKKKKKL....
-...KKKKKKKKKKKKKKL...
-..KKL.KKKKL..KKKKL...
-.KL....KKK.....KK....
-........KK......K....
-........K............
+.........D......
+........DD......
+...D....DD...D..
+....DD.DDDD.DD..
+.....DKKKKDDD...
+......DKKKKD....
+.......KKKKDDDDD
+.......KKKKKDDDD
+.......KKKKDD...
+......DKKKDD....
+....DDKKKKDD....
+..DDDDDDKDDDD...
+.DD....DD...DD..
+........D.......
 """
 
 
@@ -404,22 +414,28 @@ def struck(z, shaft):
         return bare(z, SAVE_DISK, x, y) and (x, y) not in shaft and (x, y) not in star
 
     if z == 1:
-        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE_LIT}
-        p = from_map(STAR_1X, lambda ch, k: colours[ch], x0 - 8, y0 - 7)
-        p = {c: v for c, v in p.items() if v == INK or free(*c)}
-        star = {c for c, colour in p.items() if colour == INK}
+        colours = {"K": INK, "D": BLUE_SHADE, "L": BLUE_LIT}
+        p = from_map(STAR_1X, lambda ch, k: colours[ch], x0 - 7, y0 - 7)
+        p = {c: v for c, v in p.items() if c not in shaft}
+        star = set(p)
+        for x, y in sorted(star):  # the lit lip, just below and right of the hole
+            for n in ((x + 1, y), (x, y + 1)):
+                if free(*n):
+                    p[n] = BLUE_LIT
     else:
         p = {}
-        star = cells([(x0 + x, y0 + y) for x, y in STAR], z)
-    for c in star:
-        p[c] = INK
-    for x, y in star if z == 2 else ():
-        for ex, ey in N4:
-            n = (x + ex, y + ey)
-            if free(*n):
-                p[n] = BLUE_SHADE if (ex, ey) in ((-1, 0), (0, -1)) else BLUE_LIT
+        star = cells([(x0 + x, y0 + y) for x, y in STAR], z) - set(shaft)
+        cu, cv, ru, rv = STAR_INK
+        for x, y in star:
+            u, v = (x + 0.5) / z - x0, (y + 0.5) / z - y0
+            p[(x, y)] = INK if ((u - cu) / ru) ** 2 + ((v - cv) / rv) ** 2 < 1 else BLUE_SHADE
+        for x, y in star:
+            for ex, ey in ((1, 0), (0, 1)):
+                n = (x + ex, y + ey)
+                if free(*n):
+                    p[n] = BLUE_LIT
     for pts in SPLITS:
-        split(p, pts, z, x0, y0, free, dark=4)
+        split(p, pts, z, x0, y0, free, dark=2)
     return p
 
 
@@ -430,11 +446,11 @@ def struck(z, shaft):
 # The jaws differ: the upper one wrenched far out and up by the head as it tore free, the lower
 # one barely bent; the hole between them small.
 TORN_1X = """
-................KKK
-..............KKLSK
-............KKLSSK.
-............KLSKK..
-.ccc......KKKKK....
+..................KKK
+...............KKKLSK
+.............KKLLSSK.
+............KLSSSSK..
+.ccc......KKKSSSKK...
 .lllccc...KKK......
 ....lllcccKKKK.....
 .....c.ll.KKK......
@@ -445,8 +461,8 @@ TORN_1X = """
 """
 TORN_ROW0, TORN_COL0 = -5, -12
 # the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack
-TORN_JAWS = ([(12.0, 2.0), (14.0, 1.0), (16.0, 0.0), (19.0, 0.0), (17.6, 2.0), (16.0, 3.0),
-              (15.0, 4.6), (12.4, 4.6)],
+TORN_JAWS = ([(12.0, 3.0), (15.0, 1.0), (18.0, 0.0), (21.0, 0.0), (19.6, 1.6), (17.4, 3.6),
+              (16.0, 5.0), (12.4, 5.0)],
              [(11.4, 9.0), (14.2, 8.8), (15.4, 10.0), (13.8, 11.0), (13.2, 12.0), (12.2, 11.2)])
 TORN_HOLE = [(10.0, 4.4), (11.6, 4.3), (13.0, 4.6), (12.8, 6.0), (13.2, 7.2), (12.8, 8.4),
              (13.4, 9.0), (11.0, 9.0), (10.2, 8.4), (9.6, 7.0), (9.2, 6.2), (10.2, 5.6)]
@@ -454,7 +470,7 @@ TORN_CRACKS = (((9.5, 6.5), (8.0, 6.5), (6.5, 5.5), (4.5, 5.0), (3.0, 4.2), (1.0
                ((6.5, 6.0), (5.4, 7.6), (4.0, 8.6), (2.6, 9.8)))
 # the lines of moving air between the hole and the nock: (row from the shaft's top, first and
 # last x from the disk's right outline)
-AIR_LINES = ((-4, 8, 12), (7, 6, 12))
+AIR_LINES = ((-4, 10, 13), (7, 6, 12))
 
 
 def torn_load(z):
@@ -462,12 +478,12 @@ def torn_load(z):
     top = AXIS - 2
     x0, y0 = edge + TORN_COL0, top + TORN_ROW0
     if z == 1:
-        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE, "c": INK, "l": BLUE_LIT}
+        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE_LIT, "c": INK, "l": BLUE_LIT}
         p = from_map(TORN_1X, lambda ch, k: colours[ch], x0, y0)
     else:
         p = {}
-        for jaw in TORN_JAWS:
-            torn_2x(p, jaw, x0, y0, BLUE_SHADE, BLUE)
+        for jaw, lit in zip(TORN_JAWS, (BLUE_LIT, BLUE)):
+            torn_2x(p, jaw, x0, y0, BLUE_SHADE, lit)
         hole = cells([(x0 + x, y0 + y) for x, y in TORN_HOLE], 2)
         for c in hole:
             p[c] = INK
