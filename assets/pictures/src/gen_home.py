@@ -8,18 +8,16 @@ drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 4
 outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubled: a round shaggy
 mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
 and two rounded forepaws). Two red wings, a vol, rise from behind the shield's top corners, one
-design for both scales, drawn on each scale's own grid with a 1 px outline like the shield's: a
-leading edge, the arm, springing from the shoulder behind the corner and sweeping up and out to a
-wrist high above the shield; a band of coverts a step lighter along under it (scalloped at 2x),
-parted from the flight feathers by a dark line, so the wing steps from coverts to primaries; and
-four flight feathers fanning out from under the coverts like spread fingers, the outermost from
-the wrist pointing out and a little up, each next one turned further down, the innermost hanging
-down beside the shield, each tapering to a point with a notch of the field between each two tips.
-The shield lies over the wing's root, so wing and shield are one shape. Each feather lies over the
-next one in and is parted from it by a line of the red's shade; every feather's edge towards the
-sun (its top and its left, on both wings alike) is lit, and at 2x a quill runs down its middle.
-At 1x the whole wing is drawn by hand (WING_1X): one lit leading edge up to the wrist, its
-highest point, and four feathers graded in length, the outermost the longest. The shield and its lion
+design for both scales: the same few polygons in 1x page units, rasterised once on each scale's own
+grid with a 1 px outline like the shield's. A band of coverts, its inner edge the lit leading edge,
+rises from the shoulder behind the shield's corner to the wrist high above it, and four long flight
+feathers, all of about one length, fan out and down from under it, the outermost from the wrist
+pointing out and a little down and reaching furthest out, each next one turned further down, its
+tip stepping in towards the shield, the innermost hanging down
+beside the shield, each tapering to a point with a notch of the field between two tips. The
+shield lies over the wing's root, so wing and shield are one shape. Each feather lies over the next
+one in and is parted from it by a line of the red's shade; every edge towards the sun (the top and
+the left, on both wings alike) is lit, and at 2x a quill runs down each feather. The shield and its lion
 lie DROP rows lower than the emblem first had them, so the wings rise clear above the shield's
 corners. The knight's shield in the victory picture
 carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
@@ -118,207 +116,101 @@ def lion_rects(x0, y0, scale=1):
     return "".join(out)
 
 
-def bez(p0, p1, p2, t):
-    return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
-
-
 # How far the shield and its lion lie lower than the emblem first had them (its top at row 9): the
 # wings rise above the shield's top corners into the rows this leaves free.
 DROP = 4
 
-# The left wing, a wing of a vol, in 1x units; the right wing is the same mirrored about x 24.5.
-# Its leading edge, the arm, springs from the shoulder behind the shield's upper corner and sweeps
-# up and out to the wrist, high above the shield; there it turns at a clear angle into the
-# outermost flight feather.
-SHOULDER, BEND, WRIST = (20.0, 10.0 + DROP), (18.5, 2.0 + DROP), (13.5, -2.6 + DROP)
-# past the wrist the leading edge runs on along the hand, the outermost feather's top
-HAND = (11.0, -2.2 + DROP)
-AT_WRIST = 14 / 16  # how far along the leading edge, 0 to 1, the wrist lies
+# The left wing, a wing of a vol, in 1x page units, one design for both scales; the right wing
+# is its mirror about x 24.5. Each shape is a polygon, rasterised once on each scale's own grid.
+# The flight feathers fan out and down from under the coverts: the outermost from the wrist,
+# pointing out and a little down, each next one turned further down, its tip stepping in towards
+# the shield, the innermost hanging down beside it. Each is broadest a little short of its middle and
+# tapers to a point, so that between two tips the field shows in a clear notch.
+def feather(root, tip, width):
+    """A feather's outline from the middle of its root to its tip, `width` at its broadest."""
+    (rx, ry), (tx, ty) = root, tip
+    length = math.hypot(tx - rx, ty - ry)
+    dx, dy = (tx - rx) / length, (ty - ry) / length
+    nx, ny = -dy, dx
+    side = [(0.0, 0.42), (0.4, 0.5), (0.7, 0.33), (1.0, 0.0)]
+    poly = [(rx + dx * length * u + nx * width * f, ry + dy * length * u + ny * width * f) for u, f in side]
+    poly += [(rx + dx * length * u - nx * width * f, ry + dy * length * u - ny * width * f)
+             for u, f in reversed(side[:-1])]
+    return [(x, y + DROP) for x, y in poly]
 
 
-def arm(t):
-    """The leading edge at t, 0 at the shoulder, AT_WRIST at the wrist and 1 at the hand."""
-    if t <= AT_WRIST:
-        return bez(SHOULDER, BEND, WRIST, t / AT_WRIST)
-    u = (t - AT_WRIST) / (1 - AT_WRIST)
-    return tuple(a + (b - a) * u for a, b in zip(WRIST, HAND))
+# innermost first, each over the one before it: where its root and its tip lie and its breadth;
+# at 1x, where the outline and the lit edge take two of its few pixels, each is a pixel broader
+FEATHER_LINES = [((17, 8), (11.5, 27), 4.4), ((17, 5), (6.5, 21.5), 4.6),
+                 ((16.5, 2), (2.5, 14.5), 4.6), ((16, -1), (1, 7), 4.4)]
 
 
-# The flight feathers, four at both scales, fan out from under the coverts like spread fingers:
-# where each one's root lies (in 1x pixels), the way it points (180 is straight out, 90 straight
-# down) and how long it is. The outermost springs from the wrist pointing out and a little up,
-# each next one turns further down, and the innermost hangs down beside the shield.
-FEATHERS = [((13.5, 1.2 + DROP), 186, 12.0), ((14.0, 3.0 + DROP), 158, 13.3),
-            ((14.0, 5.0 + DROP), 131, 17.5), ((13.3, 7.5 + DROP), 106, 20.5)]
-# the coverts' depth under the arm, at the shoulder and at the wrist; along the hand, past the
-# wrist, they taper off over the outermost feather's root
-COVERT_DEPTH = (5.5, 5.0)
+def feathers(z):
+    return [feather(root, tip, width + (1.0 if z == 1 else 0.0)) for root, tip, width in FEATHER_LINES]
+# the coverts over the feathers' roots: a band whose inner edge is the leading edge, rising from
+# the shoulder behind the shield's corner to the wrist, the wing's highest point
+COVERTS = [(21, 9 + DROP), (20, 3 + DROP), (17.5, -1.5 + DROP), (15.5, -3.2 + DROP), (13, -2 + DROP),
+           (14.5, 1.5 + DROP), (16.5, 5 + DROP), (17, 9 + DROP)]
 
 
 def wing_pixels(mirror, z=1):
-    """One wing pixel by pixel on scale z's own grid: the same design at both scales, each
-    rasterised for its grid with a one-pixel ink outline round the wing's silhouette. The
-    feathers lie each over the one further in, and the line of the red's shade on the feather
-    beneath parts them; the covert band lies over the feathers' roots, parted from them by the
-    red's darkest shade (at 1x the outline's own red), a clear step from coverts to primaries;
-    every feather's edge towards the sun (its top and its left, on both wings alike) is lit. At
-    1x the wing is the hand-drawn WING_1X instead (wing_1x)."""
-    lit, base, shade, deep = "#e06a52", "#b3261e", "#8e1c14", "#6e1410"
-    quill_red = "#d9442f"
+    """One wing pixel by pixel on scale z's own grid, the same polygons at both scales: a
+    one-pixel outline round its silhouette; each feather parted from the one under it by the red's
+    shade on the lower one (the red's darkest under the coverts); every edge towards the sun (the
+    top and the left, on both wings alike) lit, and the leading edge lit on both wings; at 2x a
+    quill down each feather."""
+    lit, base, shade, deep, band_red = "#e06a52", "#b3261e", "#8e1c14", "#6e1410", "#d9442f"
     # the wings' outline: at 1x the shield's darkest red, a step softer than the ink, so the
     # small emblem sits in the soft field and does not read as a pasted sprite; at 2x, where the
     # line is half as heavy, the world's ink
     ink = "#6e1410" if z == 1 else "#2b2118"
-    band_red = "#d9442f"  # the coverts, a step lighter than the flight feathers under them
-    if z == 1:
-        return wing_1x(mirror, {"O": ink, "l": lit, "e": base if mirror else lit, "r": base,
-                                "s": shade, "c": band_red})
-    shapes = []  # (polygon, quill) in z's pixels, each over the ones before it
-    for (rx, ry), deg, length in reversed(FEATHERS):
-        ang = math.radians(deg)
-        dx, dy = math.cos(ang), math.sin(ang)
-        nx, ny = -dy, dx
-        # narrow at the root, broadest past the middle, then rounding off to its tip, so that
-        # between two tips the fan's edge has a clear notch
-        side = [(0.0, 2.2), (0.45, 3.1), (0.7, 2.9), (0.88, 2.1), (0.97, 1.0), (1.0, 0.0)]
-        poly = [(rx + dx * length * u + nx * w, ry + dy * length * u + ny * w) for u, w in side]
-        poly += [(rx + dx * length * u - nx * w, ry + dy * length * u - ny * w) for u, w in reversed(side[:-1])]
-        quill = [(rx + dx * k / (4 * z), ry + dy * k / (4 * z)) for k in range(0, int((length - 1.5) * 4 * z))]
-        shapes.append(([(x * z, y * z) for x, y in poly], [(x * z, y * z) for x, y in quill]))
-    # the coverts: a band along the arm, out on the side of the feathers, over their roots, its
-    # lower edge scalloped, one scallop to a covert, so the wing steps from coverts to primaries
-    n = 16
-    upper = [arm(i / n) for i in range(n + 1)]
-    lower = []
-    for i in range(n, -1, -1):
-        t = i / n
-        (ax, ay), (bx, by) = arm(min(1, t + 0.02)), arm(max(0, t - 0.02))
-        ln = math.hypot(ax - bx, ay - by)
-        ox, oy = -(ay - by) / ln, (ax - bx) / ln
-        if oy < 0:
-            ox, oy = -ox, -oy  # the side the feathers lie on, out and down
-        depth = COVERT_DEPTH[0] + (COVERT_DEPTH[1] - COVERT_DEPTH[0]) * min(1, t / AT_WRIST)
-        if t > AT_WRIST:  # along the hand the coverts taper off over the outer feather
-            depth *= 1 - 0.7 * (t - AT_WRIST) / (1 - AT_WRIST)
-        depth += 1.1 * abs(math.sin(math.pi * i / 3.0)) if z == 2 and t < AT_WRIST else 0
-        lower.append((upper[i][0] + ox * depth, upper[i][1] + oy * depth))
-    band = [(x * z, y * z) for x, y in upper] + [(x * z, y * z) for x, y in lower]
-    shapes.append((band, None))
+    shapes = feathers(z) + [COVERTS]
+    top = len(shapes) - 1
     owner = {}
-    for k, (poly, _) in enumerate(shapes):
+    for k, poly in enumerate(shapes):
+        poly = [(x * z, y * z) for x, y in poly]
         for y in range(46 * z):
             for x in range(25 * z):
                 if inside(poly, x + 0.5, y + 0.5):
-                    owner[(x, y)] = k
+                    owner[(49 * z - 1 - x if mirror else x, y)] = k
     N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
-    # a feather that shows only as a fleck between the ones over it is not drawn: its few pixels
-    # go to the feather or band beside them
-    seen = set()
-    for start in list(owner):
-        if start in seen:
-            continue
-        k, part, todo = owner[start], [], [start]
-        seen.add(start)
-        while todo:
-            x, y = todo.pop()
-            part.append((x, y))
-            for ex, ey in N4:
-                q = (x + ex, y + ey)
-                if q not in seen and owner.get(q) == k:
-                    seen.add(q)
-                    todo.append(q)
-        if len(part) < 4 * z * z:
-            near = [owner[(x + ex, y + ey)] for x, y in part for ex, ey in N4
-                    if (x + ex, y + ey) in owner and owner[(x + ex, y + ey)] != k]
-            for p in part:
-                if near:
-                    owner[p] = max(set(near), key=near.count)
     colour = {}
-    sun = 1 if mirror else -1  # the side towards the sun, before the wing is mirrored
     for (x, y), k in owner.items():
         if any((x + ex, y + ey) not in owner for ex, ey in N4):
             colour[(x, y)] = ink
-        elif any(owner[(x + ex, y + ey)] == len(shapes) - 1 for ex, ey in N4) and k < len(shapes) - 1:
-            colour[(x, y)] = deep  # under the coverts' edge, the deepest shade: a clear step
         elif any(owner[(x + ex, y + ey)] > k for ex, ey in N4):
-            colour[(x, y)] = shade  # the edge of the feather lying over this one
+            colour[(x, y)] = deep if any(owner[(x + ex, y + ey)] == top for ex, ey in N4) else shade
         else:
-            colour[(x, y)] = band_red if k == len(shapes) - 1 else base
+            colour[(x, y)] = band_red if k == top else base
     for (x, y), k in owner.items():
-        if colour[(x, y)] in (base, band_red) and (colour.get((x, y - 1)) in (ink, None)
-                                       or colour.get((x + sun, y)) in (ink, None)
-                                       or (colour.get((x + sun, y)) == shade and owner.get((x + sun, y)) != k)):
-            colour[(x, y)] = lit
+        if colour[(x, y)] in (base, band_red):
+            left, inner = (x - 1, y), (x - 1 if mirror else x + 1, y)
+            if (colour.get((x, y - 1)) in (ink, None) or colour.get(left) in (ink, None)
+                    or (z == 2 and owner.get(left, k) < k)
+                    or (k == top and colour.get(inner) in (ink, None))):
+                colour[(x, y)] = lit
     if z == 2:
-        for k, (poly, quill) in enumerate(shapes):
-            for qx, qy in quill or ():
-                q = (int(qx), int(qy))
+        for k, poly in enumerate(feathers(z)):
+            (rx, ry), (tx, ty) = ((poly[0][0] + poly[-1][0]) / 2, (poly[0][1] + poly[-1][1]) / 2), poly[3]
+            for i in range(60):
+                u = i / 60 * 0.8
+                q = (int((rx + (tx - rx) * u) * z), int((ry + (ty - ry) * u) * z))
+                if mirror:
+                    q = (49 * z - 1 - q[0], q[1])
                 if owner.get(q) == k and colour[q] == base:
-                    colour[q] = quill_red
+                    colour[q] = band_red
     # where the wing meets the shield, a pixel of its red parts its ink from the shield's, so the
     # two dark lines never run together
     shield = shield_cells(z)
-    for (x, y) in list(colour):
-        if (49 * z - 1 - x if mirror else x, y) in shield:
-            del colour[(x, y)]
+    for p in list(colour):
+        if p in shield:
+            del colour[p]
     for (x, y) in colour:
-        if any(((49 * z - 1 - x if mirror else x) + ex, y) in shield for ex in (1, -1)):
+        if any((x + ex, y) in shield for ex in (1, -1)):
             colour[(x, y)] = base
     rects = []
     for (x, y), c in sorted(colour.items()):
-        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (49 * z - 1 - x if mirror else x, y, c))
-    return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
-
-
-# The left wing at 1x, drawn by hand, where every pixel of the turn from arm to feather counts;
-# the right wing is its mirror. O the outline (and the coverts' lower edge), l the lit leading
-# edge, e a feather's lit outer edge (lit on the left wing only, where it faces the sun), r red,
-# s the red's shade parting a feather from the one over it, c the coverts. The leading edge is one
-# lit line from the shield's corner up to the wrist, the wing's highest point, and on down the
-# outermost feather's top to its tip; four flight feathers fan out and down from under the
-# coverts, the outermost the longest, each next one shorter, their tips stepping in towards the
-# shield with a notch of the field under each. Pixels the shield covers are left out.
-WING_1X = [
-    ".........................",
-    "..............OO.........",
-    "............OOllO........",
-    "..........OOllcclO.......",
-    "........OOllrrOcclO......",
-    "......OOllrrrrOcclO......",
-    "....OOllrrrrssrOcclO.....",
-    "..OOllrrrrssrrrOcclO.....",
-    ".OllrrrrssrrrrssOcclO....",
-    ".OerrrssrrrrrsrrOcclO....",
-    "..OOOOrrrrrrsrrrrOcclO...",
-    "....OerrrrrsrrrrrOcclO...",
-    "....OerrrssrrrrrrrOcclO..",
-    "...Oerrrsrrrrr",
-    "...OerrOrrrrrr",
-    "...OerOOerrrrs",
-    "....OO.Oerrrsr",
-    "......Oerrrsrr",
-    "......OerrOrrr",
-    "......OerOOerr",
-    ".......OO.Oerr",
-    "..........Oerr",
-    "..........Oerr",
-    "..........Oerr",
-    "..........OerO",
-    "...........OO.",
-]
-
-
-def wing_1x(mirror, paint):
-    """The 1x wing from WING_1X, in the colours `paint` gives its letters."""
-    shield = shield_cells(1)
-    rects = []
-    for y, row in enumerate(WING_1X):
-        for x, ch in enumerate(row):
-            px = 48 - x if mirror else x
-            if ch == "r" and mirror and row[x + 1:x + 2] == "s":
-                ch = "l"  # on the right wing a feather's left edge is the one beside the shade
-            if ch != "." and (px, y) not in shield:
-                rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (px, y, paint[ch]))
+        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
