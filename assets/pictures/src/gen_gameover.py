@@ -28,7 +28,7 @@ o('''<defs>
 <radialGradient id="warm" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffe39a" stop-opacity="0.3"/><stop offset="0.5" stop-color="#ffe39a" stop-opacity="0.12"/><stop offset="1" stop-color="#ffe39a" stop-opacity="0"/></radialGradient>
 <radialGradient id="fernshade" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#141c0b" stop-opacity="0.85"/><stop offset="0.6" stop-color="#1a240e" stop-opacity="0.5"/><stop offset="1" stop-color="#1a240e" stop-opacity="0"/></radialGradient>
 <radialGradient id="sunpatch" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.45"/><stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>
-<radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#eafffb"/><stop offset="0.25" stop-color="#9ff5ea"/><stop offset="0.6" stop-color="#34c9bd"/><stop offset="0.9" stop-color="#17867f"/><stop offset="1" stop-color="#0e5a57"/></radialGradient>
+<radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#b4f2e8"/><stop offset="0.14" stop-color="#8ee9dd"/><stop offset="0.42" stop-color="#34c2b6"/><stop offset="0.72" stop-color="#167c76"/><stop offset="0.9" stop-color="#0d5552"/><stop offset="1" stop-color="#093e3d"/></radialGradient>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#8ff7ec" stop-opacity="0.55"/><stop offset="0.6" stop-color="#43d3c6" stop-opacity="0.18"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>
 <linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <linearGradient id="cuffM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
@@ -40,7 +40,7 @@ o('''<defs>
 <filter id="rsoft2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
 <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#0e5a57" stop-opacity="0.38"/><stop offset="0.55" stop-color="#0e5a57" stop-opacity="0.22"/><stop offset="1" stop-color="#0e5a57" stop-opacity="0"/></radialGradient>
-<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" stop-opacity="0.7"/><stop offset="0.35" stop-color="#ffffff" stop-opacity="0.4"/><stop offset="0.7" stop-color="#ffffff" stop-opacity="0.12"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
+<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#d2fbf4" stop-opacity="0.58"/><stop offset="0.3" stop-color="#c0f6ee" stop-opacity="0.32"/><stop offset="0.65" stop-color="#a8f0e6" stop-opacity="0.08"/><stop offset="1" stop-color="#a8f0e6" stop-opacity="0"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="2" seed="4"/><feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.08  0 0 0 0 0.03  0 0 0 0.9 -0.35"/></filter>
 <filter id="ripple" x="0" y="0" width="1" height="1"><feTurbulence type="turbulence" baseFrequency="0.012 0.05" numOctaves="2" seed="8"/><feColorMatrix values="0 0 0 0 0.9  0 0 0 0 1  0 0 0 0 1  0 0 1.8 0 -0.75"/></filter>
 </defs>''')
@@ -383,7 +383,7 @@ o('</g>')
 for y, x, r, wet in sorted(pool_rocks_far):
     o(rock(x, y, r, wet=wet))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
-o('<ellipse cx="400" cy="300" rx="130" ry="40" fill="url(#heart)"/>')
+o('<ellipse cx="400" cy="300" rx="100" ry="30" fill="url(#heart)"/>')
 for k in range(26):
     a = rnd.uniform(0, 2 * math.pi)
     d = rnd.uniform(0.15, 0.9)
@@ -447,7 +447,7 @@ def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0, rib_w=None):
 
 def clump(x, y, base, spread, count, length, shade, shadow=True, pinna_w=1.0, rib_w=None):
     """Fronds of one fern rising from one crown, each at its own angle, length and arch."""
-    greens = [("#2e5a25", "#23461c"), ("#3b6f2c", "#2b5421"), ("#4d8a34", "#386a26"), ("#203f1b", "#182f14")]
+    greens = [("#415827", "#32441e"), ("#536c2f", "#3d5223"), ("#6b8737", "#506729"), ("#2d3e1c", "#222e15")]
     s = ''
     if shadow:
         s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#0b0f08" opacity="0.5" filter="url(#blur6)"/>' % (
@@ -533,7 +533,7 @@ for x, y, r in BEYOND:
         fx = x + side * r * litter.uniform(0.3, 0.8)
         fy = y + r * litter.uniform(0.35, 0.55)
         o(frond(fx, fy, litter.uniform(-150, -30) if k < 2 else litter.uniform(20, 160), r * litter.uniform(1.8, 2.5),
-                r * litter.uniform(-0.3, 0.3), litter.choice(("#3b6f2c", "#4d8a34", "#2e5a25")), "#2b5421", 1.3))
+                r * litter.uniform(-0.3, 0.3), litter.choice(("#536c2f", "#6b8737", "#415827")), "#3d5223", 1.3))
 # the ferns' shade: the floor under the big ferns in the upper corners and at the sides is
 # darker, and along the top edge under the fronds leaning in over it; lightest at the top left,
 # where the sun falls in between the fronds
