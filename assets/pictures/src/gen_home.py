@@ -14,7 +14,8 @@ rises from the shoulder behind the shield's corner to the wrist high above it, a
 feathers, all of about one length, fan out and down from under it, the outermost from the wrist
 pointing out and a little down and reaching furthest out, each next one turned further down, its
 tip stepping in towards the shield, the innermost hanging down
-beside the shield, each tapering to a point with a notch of the field between two tips. The
+beside the shield, each ending in a short taper to a blunt, rounded tip, with a notch of the
+field between two tips. The coverts are a step lighter than the feathers, the wing's lit arm. The
 shield lies over the wing's root, so wing and shield are one shape. Each feather lies over the next
 one in and is parted from it by a line of the red's shade; every edge towards the sun (the top and
 the left, on both wings alike) is lit, and at 2x a quill runs down each feather. The shield and its lion
@@ -125,14 +126,19 @@ DROP = 4
 # The flight feathers fan out and down from under the coverts: the outermost from the wrist,
 # pointing out and a little down, each next one turned further down, its tip stepping in towards
 # the shield, the innermost hanging down beside it. Each is broadest a little short of its middle and
-# tapers to a point, so that between two tips the field shows in a clear notch.
+# ends in a blunt tip, narrower than its body, so that between two tips the field shows in a notch.
+# the feather's half-breadth along its length: full to past its middle, then a short taper to a
+# blunt, rounded tip, so the tips read as broad feathers, not long needles or flames
+FEATHER_SIDE = [(0.0, 0.42), (0.45, 0.5), (0.78, 0.44), (0.92, 0.28), (1.0, 0.0)]
+
+
 def feather(root, tip, width):
     """A feather's outline from the middle of its root to its tip, `width` at its broadest."""
     (rx, ry), (tx, ty) = root, tip
     length = math.hypot(tx - rx, ty - ry)
     dx, dy = (tx - rx) / length, (ty - ry) / length
     nx, ny = -dy, dx
-    side = [(0.0, 0.42), (0.4, 0.5), (0.7, 0.33), (1.0, 0.0)]
+    side = FEATHER_SIDE
     poly = [(rx + dx * length * u + nx * width * f, ry + dy * length * u + ny * width * f) for u, f in side]
     poly += [(rx + dx * length * u - nx * width * f, ry + dy * length * u - ny * width * f)
              for u, f in reversed(side[:-1])]
@@ -160,6 +166,8 @@ def wing_pixels(mirror, z=1):
     top and the left, on both wings alike) lit, and the leading edge lit on both wings; at 2x a
     quill down each feather."""
     lit, base, shade, deep, band_red = "#e06a52", "#b3261e", "#8e1c14", "#6e1410", "#d9442f"
+    # the coverts a step lighter than the feathers, so the wing's top reads as its lit arm
+    covert, covert_lit = "#dc5238", "#f08c6e"
     # the wings' outline: at 1x the shield's darkest red, a step softer than the ink, so the
     # small emblem sits in the soft field and does not read as a pasted sprite; at 2x, where the
     # line is half as heavy, the world's ink
@@ -181,17 +189,17 @@ def wing_pixels(mirror, z=1):
         elif any(owner[(x + ex, y + ey)] > k for ex, ey in N4):
             colour[(x, y)] = deep if any(owner[(x + ex, y + ey)] == top for ex, ey in N4) else shade
         else:
-            colour[(x, y)] = band_red if k == top else base
+            colour[(x, y)] = covert if k == top else base
     for (x, y), k in owner.items():
-        if colour[(x, y)] in (base, band_red):
+        if colour[(x, y)] in (base, covert):
             left, inner = (x - 1, y), (x - 1 if mirror else x + 1, y)
             if (colour.get((x, y - 1)) in (ink, None) or colour.get(left) in (ink, None)
                     or (z == 2 and owner.get(left, k) < k)
                     or (k == top and colour.get(inner) in (ink, None))):
-                colour[(x, y)] = lit
+                colour[(x, y)] = covert_lit if k == top else lit
     if z == 2:
         for k, poly in enumerate(feathers(z)):
-            (rx, ry), (tx, ty) = ((poly[0][0] + poly[-1][0]) / 2, (poly[0][1] + poly[-1][1]) / 2), poly[3]
+            (rx, ry), (tx, ty) = ((poly[0][0] + poly[-1][0]) / 2, (poly[0][1] + poly[-1][1]) / 2), poly[len(FEATHER_SIDE) - 1]
             for i in range(60):
                 u = i / 60 * 0.8
                 q = (int((rx + (tx - rx) * u) * z), int((ry + (ty - ry) * u) * z))
