@@ -961,6 +961,20 @@ def tuft(x, y, h, colour, lit=None, width=1.3):
     return s
 
 
+def hem_folds(hem, bend, shade, lit):
+    """Fold lines running from under the belt down to a skirt's hem: shade lines meet the hem's
+    odd points, lit ones two of its even points. bend gives, as fractions of the hem point's x,
+    where a line starts and its two control points lie; shade and lit are each (colour, width,
+    the three y's, how far above the hem the line ends, extra attributes)."""
+    s = ""
+    for ks, (colour, width, ys, lift, extra) in (((1, 3, 5, 7), shade), ((2, 4), lit)):
+        for k in ks:
+            hx, hy = hem[k]
+            s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"%s filter="url(#softline)"/>' % (
+                f(hx * bend[0]), ys[0], f(hx * bend[1]), ys[1], f(hx * bend[2]), ys[2], f(hx), f(hy - lift), colour, width, extra)
+    return s
+
+
 def knight(x, y):
     """The knight of the red lions, in the left foreground, turned to the dragons, his shield held
     forward on his left arm and his sword raised in his right: a great helm with its visor slit and a red plume, plate armour (pauldrons,
@@ -1021,14 +1035,9 @@ def knight(x, y):
         skirt += "Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + 0.6), f(b[0]), f(b[1]))
     skirt += "C-15,-33 -12.5,-40 -10.5,-46 Z"
     s += '<path d="%s" fill="#b3261e" %s filter="url(#formk)"/>' % (skirt, red_ink)
-    for k in (1, 3, 5, 7):
-        hx, hy = hem[k]
-        s += '<path d="M%s,-44 C%s,-38 %s,-32 %s,%s" fill="none" stroke="#6e1410" stroke-width="1.3" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (
-            f(hx * 0.55), f(hx * 0.75), f(hx * 0.92), f(hx), f(hy - 0.4))
-    for k in (2, 4):
-        hx, hy = hem[k]
-        s += '<path d="M%s,-43 C%s,-37 %s,-32 %s,%s" fill="none" stroke="#d9442f" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>' % (
-            f(hx * 0.55), f(hx * 0.75), f(hx * 0.92), f(hx), f(hy - 1.6))
+    s += hem_folds(hem, (0.55, 0.75, 0.92),
+                   ("#6e1410", "1.3", ("-44", "-38", "-32"), 0.4, ' opacity="0.8"'),
+                   ("#d9442f", "1.2", ("-43", "-37", "-32"), 1.6, ""))
     hemline = "M%s,%s " % (f(hem[0][0] + 0.6), f(hem[0][1] - 0.9)) + " ".join("L%s,%s" % (f(x), f(y - 0.9)) for x, y in hem[1:-1]) + " L%s,%s" % (f(hem[-1][0] - 0.6), f(hem[-1][1] - 0.9))
     s += '<path d="%s" fill="none" stroke="#d9a63a" stroke-width="1.5" stroke-linejoin="round"/>' % hemline
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
@@ -1125,14 +1134,9 @@ def archer(x, y):
         tunic += "Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + 0.8), f(b[0]), f(b[1]))
     tunic += "C23,-37 19,-44 15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z"
     s += '<path d="%s" fill="#3d6a2a" %s filter="url(#forma)"/>' % (tunic, st)
-    for k in (1, 3, 5, 7):
-        hx, hy = hem[k]
-        s += '<path d="M%s,-44 C%s,-39 %s,-35 %s,%s" fill="none" stroke="#24461a" stroke-width="1.6" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>' % (
-            f(hx * 0.5), f(hx * 0.7), f(hx * 0.9), f(hx), f(hy - 0.6))
-    for k in (2, 4):
-        hx, hy = hem[k]
-        s += '<path d="M%s,-43 C%s,-39 %s,-35 %s,%s" fill="none" stroke="#5f9a3c" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>' % (
-            f(hx * 0.5), f(hx * 0.7), f(hx * 0.9), f(hx), f(hy - 2))
+    s += hem_folds(hem, (0.5, 0.7, 0.9),
+                   ("#24461a", "1.6", ("-44", "-39", "-35"), 0.6, ' opacity="0.85"'),
+                   ("#5f9a3c", "1.4", ("-43", "-39", "-35"), 2, ""))
     s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
