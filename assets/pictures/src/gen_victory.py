@@ -961,6 +961,13 @@ def tuft(x, y, h, colour, lit=None, width=1.3):
     return s
 
 
+def scalloped_hem(hem, sag):
+    """A skirt's hem through its points in order, each stretch between two points sagging a
+    little below the lower of them, so the cloth hangs in soft scallops."""
+    return "".join("Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + sag), f(b[0]), f(b[1]))
+                   for a, b in zip(hem[:-1], hem[1:]))
+
+
 def hem_folds(hem, bend, shade, lit):
     """Fold lines running from under the belt down to a skirt's hem: shade lines meet the hem's
     odd points, lit ones two of its even points. bend gives, as fractions of the hem point's x,
@@ -1031,8 +1038,7 @@ def knight(x, y):
         hy = -28.2 + 2.4 * t + (1.3 if k % 2 else 0)
         hem.append((hx, hy))
     skirt = "M-10.5,-46 L10.5,-46 C13,-40 16,-33 %s,%s " % (f(hem[-1][0]), f(hem[-1][1]))
-    for a, b in zip(reversed(hem[1:]), reversed(hem[:-1])):
-        skirt += "Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + 0.6), f(b[0]), f(b[1]))
+    skirt += scalloped_hem(hem[::-1], 0.6)
     skirt += "C-15,-33 -12.5,-40 -10.5,-46 Z"
     s += '<path d="%s" fill="#b3261e" %s filter="url(#formk)"/>' % (skirt, red_ink)
     s += hem_folds(hem, (0.55, 0.75, 0.92),
@@ -1130,8 +1136,7 @@ def archer(x, y):
     # left side, in shade down its right, with a fold in the skirt
     hem = [(-25 + 50 * k / 8, -31.5 + 3 * k / 8 + (1.6 if k % 2 else 0)) for k in range(9)]
     tunic = "M-18,-116 C-24,-100 -20,-76 -15,-50 C-19,-44 -23,-37 %s,%s " % (f(hem[0][0]), f(hem[0][1]))
-    for a, b in zip(hem[:-1], hem[1:]):
-        tunic += "Q%s,%s %s,%s " % (f((a[0] + b[0]) / 2), f(max(a[1], b[1]) + 0.8), f(b[0]), f(b[1]))
+    tunic += scalloped_hem(hem, 0.8)
     tunic += "C23,-37 19,-44 15,-50 C20,-76 24,-100 18,-116 C8,-119 -8,-119 -18,-116 Z"
     s += '<path d="%s" fill="#3d6a2a" %s filter="url(#forma)"/>' % (tunic, st)
     s += hem_folds(hem, (0.5, 0.7, 0.9),
