@@ -5,40 +5,42 @@ to compare a change before keeping it)
 
 The plate is the creature's dark ground, shaped as a plate standing on the heath: a square of 18
 pixels (36 at 2x) with rounded corners, a lit rim on its top and left, its lower and right edges
-in ink, and a soft shadow falling down and right onto the heath round it, a blur of the plate's
-own shape that deepens under its lower right corner and fades out towards the other two. The box's
-pixels off the plate are the heath's own colours, so the token stands on the field rather than
-cutting a square out of it. Both scales lay the plate from one description.
+in its darkest umber, and a soft shadow falling down and right onto the heath round it, a blur of
+the plate's own shape that deepens under its lower right corner and fades out towards the other
+two. The box's pixels off the plate are the heath's own colours, so the token stands on the field
+rather than cutting a square out of it. Both scales lay the plate from one description.
 
 The plate's ground is a warm umber, clearly darker than the heath yet light enough that the green
-creature, not the plate, is the loudest thing in the box, and its ink edge no darker than it needs
-to be. The creature fills the plate: a round-crowned head and body in one, two pointed ears leaning
-out to the plate's upper corners (at 2x tall and upright, their tips breaking the plate's top
-corners onto the heath), two dark eyes with a glint at the upper left, a smile and two feet
-on a soft oval shadow of their own, lit from the top left. At 1x the body ends in one
-clear line of ink, its chin, with the two small feet under it, and the plate's ground is a step
-lighter (C1) so that the green, not the plate, is what the eye meets first. At 1x it is a pixel map drawn by hand
+creature, not the plate, is the loudest thing in the box. The creature's outline is the plate's
+own darkest umber, not a near-black ink, so the token sits in the painted field rather than on it
+like a sticker; its eyes keep the only near-black. The creature fills the plate, which shows only
+as a rim round it: a round-crowned head and body in one, two pointed ears standing upright with a
+green outer edge and a pink inside, clear of the plate's corners (at 2x tall, their tips breaking
+the plate's top corners onto the heath), two dark eyes with a glint at the upper left, a smile and
+two feet on a soft oval shadow of their own, lit from the top left. At 1x the body and the feet
+are one base, the feet parted by a notch, and the plate's ground is a step lighter (C1) so that
+the green, not the plate, is what the eye meets first. At 1x it is a pixel map drawn by hand
 (MAP1); at 2x it is the same figure described in shapes and rasterised for 36 px, with one-pixel
 outlines and the detail its pixels can carry: a rounder glint and a spark in each eye, a light on
 the crown, blush, toes.
 """
 import os
 
-C = {".": "#5a4430", "y": "#4a3726", "R": "#8e6c4a", "r": "#6e5339", "K": "#3a2a1c",
-     "O": "#1c150e", "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34",
-     "p": "#c98d64", "q": "#a8744f", "W": "#ffffff", "B": "#101008", "x": "#3e2e20",
-     "z": "#523d2b", "c": "#b98a5a",
+C = {".": "#5a4430", "y": "#523d2b", "R": "#9c7a54", "r": "#6e5339", "K": "#3a2a1c",
+     "O": "#3a2a1c", "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34",
+     "p": "#c98d64", "q": "#a8744f", "W": "#ffffff", "B": "#101008", "x": "#4a3726",
+     "z": "#56412d", "c": "#b98a5a",
      "1": "#b0ad68", "2": "#989a58", "3": "#6f7a3c", "4": "#55602c"}
 # the plate: ground ".", its lit rim "R" (and at 2x a softer step "r" inside it), its lower and
-# right edges in ink "K"; round it the heath "1" and the plate's shadow on it, "2" to "4" deeper.
-# The creature: outline "O", green "g", its light "h" (and at 2x a brighter "H"), shade "s", the
+# right edges in its darkest umber "K"; round it the heath "1" and the plate's shadow on it, "2" to "4" deeper.
+# The creature: outline "O" (the plate's darkest umber, as "K"), green "g", its light "h" (and at 2x a brighter "H"), shade "s", the
 # ears' insides "p" (lit) and "q" (in shade), eyes "B" with glints "W", the feet's shadow "x" on
 # the plate (a step lighter than the outline, so the feet part from it) with a softer edge "y"
 # and at 2x a softer one still "z", and at 2x its cheeks "c".
 
 # At 1x the plate's ground is a step lighter, and the feet's shadow on it with it, so the small
 # green creature, not its dark ground, is what the eye meets first on the field.
-C1 = dict(C, **{".": "#6a4e36", "y": "#573f2b", "x": "#45321f"})
+C1 = dict(C, **{".": "#6a4e36", "y": "#573f2b", "x": "#523c29"})
 
 BOX = 19    # the pixels of the box shown at 1x
 PLATE = 18  # the plate's side at 1x: the last pixel of the box is the shadow's
@@ -94,31 +96,31 @@ def shadow(x, y):
     return hit / n
 
 # The 1x token, pixel by pixel, on the plate's 18 x 18 pixels ("-" where the plate's rounded
-# corners leave the heath): the creature fills the plate, its ears leaning out to its upper
-# corners, each ending in one pixel of ink on the plate's rounded corner, green like the head
-# (lit on the left ear's outer side) round a pink inside of four pixels, enough to show, their ink parting them from the plate
-# so they never sink into its dark; its cheeks to the rim;
-# eyes of 3 x 4 with pupils of 2 x 3 looking down and in, each with a glint at its upper left;
-# the body ending in one clear line of ink, its chin, with two small feet under it, each lit on
-# its outer top pixel, the shadow under and between the feet a step lighter than their ink.
+# corners leave the heath): the creature fills the plate to within a rim of one or two pixels,
+# its cheeks out to the lit rim; its ears stand upright, clear of the plate's corners, each tip
+# one pixel of outline on the plate's top edge, with a green outer edge (lit on the left ear)
+# against the plate round a pink inside of five pixels; the crown rises between them; eyes of
+# 2 x 3 looking down and in, each with a glint at its upper left, and a small smile; below, the
+# body and the feet are one base, the feet parted by a notch whose shadow, a step lighter than
+# the outline, lies on the plate under it.
 MAP1 = (
-    "--RRRRRRRRRRRRRR--",
-    "-O..............O-",
-    "ROhpO........OqgOK",
-    "ROhppO.OOOO.OqqgOK",
-    "R.OhpgOhhhhOgqgO.K",
-    "R.OhhhhhhggggggO.K",
-    "R.OhhgggggggggsO.K",
+    "--RORRRRRRRRRROR--",
+    "-ROhO........OgOK-",
+    "R.OhpO.OOOO.OqgO.K",
+    "R.OhppOhhhhOqqgO.K",
+    "R.OhppghhhggqqgO.K",
+    "R.OhhhhhhhgggggO.K",
+    "ROhhgggggggggggsOK",
     "ROhgWBggggggWBgsOK",
     "ROhgBBggggggBBgsOK",
     "ROhgBBggggggBBgsOK",
     "ROhggggggggggggsOK",
     "ROhggggOggOggggsOK",
-    "R.OhggggOOgggssO.K",
-    "R..OhggggggggsO..K",
-    "R..OOOOOOOOOOOO..K",
-    "R.yOhgO.xx.OghOy.K",
-    "-..yOOOxxxxOOOy..-",
+    "ROhgggggOOgggggsOK",
+    "ROhgggggggggggssOK",
+    "R.OhgggggggggssO.K",
+    "R.OhggggOOggggsO.K",
+    "-..OOOOOxxOOOOO..-",
     "--KKKKKKKKKKKKKK--",
 )
 
