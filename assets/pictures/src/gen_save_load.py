@@ -5,13 +5,16 @@ dead level (a stepped slope reads as a jointed rod), across the bare blue band b
 and the label into a dark jagged hole torn where its head went in, the disk's shade blue with ink
 only at its middle round the shaft's end and a lit lip on its lower right, its short sharp points
 cutting into the shutter's steel and the label's paper, three splits of uneven length running out
-from them over the blue face in the disk's shade blue, lit along one side; the struck disk is the subject,
+from them over the blue face in one deep blue of the disk, a step below its shade, never lit (a
+lit side reads as scratches); the struck disk is the subject, standing near the button's middle,
 the shaft short enough to leave it room. On load the arrow flies level out of a small dark hole
-torn in the disk's right edge, its two jaws unlike: the upper one wrenched far out and up as a
-sharp wedge of the shade blue, three pixels thick at its root and lit along its top rim, the lower
-one barely bent; a long forked crack runs back from the
-hole into the face, short hard lines of moving air lie between the hole and the nock and three
-streaks trail from the vanes and the nock.
+torn in the disk's right edge, its two jaws unlike: the upper one a blunt lip of the disk's edge
+pushed out three pixels and no further, squared off where it tore, the shade blue lit along its top
+rim, its outline bending out of the disk's own (never a wedge standing off the edge, which reads as
+a flag or a clip), the lower one barely bent; a long forked crack in the same deep blue runs back
+from the hole into the face, one short hard line of moving air lies between the hole and the nock
+and three streaks trail from the vanes and the nock, so the gap between disk and vanes stays clear.
+The two disks are a pair: the same size, rows and light, the cracks in the same blue.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
 two pixels of ash wood, lit on top, in an ink outline (on save, where the shaft is all there is of
@@ -36,6 +39,8 @@ from pixel_art import inside, runs
 
 INK = "#2b2118"
 BLUE, BLUE_LIT, BLUE_SHADE = "#3577bd", "#6fb6d6", "#24528a"
+BLUE_CRACK = "#1c3f6c"  # the splits in the plastic: a step below the shade blue, so they read as
+# cracks in the disk at button size rather than as its shading
 WOOD_LIT, WOOD, WOOD_DARK = "#c8955a", "#8a5a2b", "#5e3d1e"
 STEEL_EDGE, STEEL, STEEL_SHADE, STEEL_DARK = "#eef2f3", "#c3cacf", "#8a949a", "#56605a"
 WHITE, WHITE_SHADE, BARB, BARB_SHADE = "#eef2f3", "#c3cacf", "#b4b6b4", "#8a949a"
@@ -298,8 +303,10 @@ def placed(p, x0, y0):
 
 # Save: the arrow's nock at x SAVE_NOCK, its shaft dead level across to the disk at SAVE_DISK and
 # on over the disk's face into the star torn where its head went in, STAR_AT columns in.
+# Nock and disk together sit centred between the page's left edge and the window's cut at column
+# 137, the shaft short, so the disk stands near the middle as the subject.
 # Load: the disk at LOAD_DISK, the arrow level, its nock at LOAD_NOCK and its point near the clip.
-SAVE_NOCK, SAVE_DISK, STAR_AT = 19, 82, 13
+SAVE_NOCK, SAVE_DISK, STAR_AT = 27, 71, 13
 LOAD_DISK, LOAD_NOCK = 4, 56
 
 
@@ -319,17 +326,20 @@ def from_map(text, colours, x0, y0):
     return p
 
 
-def torn_2x(p, poly, x0, y0, fill, lit, rim_colour=None):
+def torn_2x(p, poly, x0, y0, fill, lit, joined=lambda x, y: False):
     """A torn shape drawn at 2x from its polygon (in the 1x map's pixels from (x0, y0)): a 1 px
-    ink outline (or rim_colour for a hole's lips), filled with `fill`, lit just inside its upper
-    left edge where `lit` is given."""
+    ink outline, but none where it meets what joined(x, y) holds (the plastic it was torn from),
+    filled with `fill`, lit two pixels deep under its top edge where `lit` is given."""
     cs = cells([(x0 + x, y0 + y) for x, y in poly], 2)
-    edge = rim(cs)
+    edge = {c for c in cs
+            if any((c[0] + ex, c[1] + ey) not in cs and not joined(c[0] + ex, c[1] + ey)
+                   for ex, ey in N4)}
     for c in cs:
         if c in edge:
             p[c] = INK
-        elif lit and ((c[0], c[1] - 1) in edge or (c[0] - 1, c[1]) in edge):
-            p[c] = lit
+        elif lit and ((c[0], c[1] - 1) in edge
+                      or ((c[0], c[1] - 2) in edge and (c[0], c[1] - 1) in cs)):
+            p[c] = lit  # two pixels deep at 2x, the width of the one at 1x
         else:
             p[c] = fill
     return cs
@@ -342,27 +352,22 @@ def line_cells(a, b):
     return [(round(x1 + (x2 - x1) * k / n), round(y1 + (y2 - y1) * k / n)) for k in range(n + 1)]
 
 
-def split(p, pts, z, x0, y0, free, dark=3):
-    """A split in the plastic, a pixel thin at either scale, through points in 1x units from
-    (x0, y0): ink for its first `dark` pixels (1x) out of the tear, then the disk's shade blue, lit
-    on its lower side (on its right where it runs steeply down); drawn only where free(x, y), from
-    the first free pixel on to the first that is not."""
+def split(p, pts, z, x0, y0, free):
+    """A split in the plastic, a pixel thin at either scale, in the deep crack blue, through
+    points in 1x units from (x0, y0); drawn only where free(x, y), from the first free pixel on to
+    the first that is not."""
     q = [(round(z * (x0 + x)), round(z * (y0 + y))) for x, y in pts]
     n = 0
     for a, b in zip(q, q[1:]):
-        lit = (0, 1) if abs(b[0] - a[0]) >= abs(b[1] - a[1]) else (1, 0)
         for c in line_cells(a, b):
-            if c in p and p[c] in (INK, BLUE_SHADE) and n:
+            if c in p and p[c] in (INK, BLUE_SHADE, BLUE_CRACK) and n:
                 continue
             if not free(*c):
                 if n:
                     return
                 continue
-            p[c] = INK if n < z * dark else BLUE_SHADE
+            p[c] = BLUE_CRACK
             n += 1
-            l_ = (c[0] + lit[0], c[1] + lit[1])
-            if free(*l_) and p.get(l_) not in (INK, BLUE_SHADE):
-                p[l_] = BLUE_LIT
 
 
 # The entry on save, where the head went in through the disk's face: a dark jagged hole round the
@@ -371,8 +376,9 @@ def split(p, pts, z, x0, y0, free, dark=3):
 # disk's shade blue, ink only at its very middle where the shaft went in, and the light falling
 # into it from the top left catches its lower right lip. Three splits of uneven length run out from
 # its points over the bare blue: up and to the left to the disk's corner, along the band to the
-# right edge, and along the band's foot and down the disk's left side beside the label. Each is
-# ink for its first two pixels out of the hole, then the shade blue, lit along one side.
+# right edge, and a short one along the band's foot, turning down beside the label. Each is one
+# pixel of the deep crack blue from the hole's point on, unlit, so the three read as one crack
+# spreading from the socket rather than as scratches.
 STAR = [(-4.4, -5.2), (-1.2, -3.2), (1.0, -4.0), (2.2, -7.4), (3.4, -3.8), (6.8, -5.4),
         (4.6, -2.2), (9.2, 0.4), (5.0, 2.0), (7.0, 6.2), (3.6, 4.2), (1.8, 7.2), (0.4, 4.6),
         (-6.4, 6.0), (-1.6, 3.4)]
@@ -380,7 +386,7 @@ STAR_INK = (1.2, 0.5, 2.6, 4.0)  # the very middle: an oval round the shaft's en
 # and half widths in 1x units
 SPLITS = (((-4.0, -4.6), (-6.6, -5.8), (-8.6, -8.0), (-10.6, -11.0)),
           ((8.6, -0.6), (10.5, -1.6), (14.0, -1.8), (18.0, -2.8), (22.6, -3.0)),
-          ((-4.6, 3.4), (-8.0, 3.0), (-10.2, 4.2), (-10.6, 8.0), (-10.4, 11.0), (-10.6, 14.0)))
+          ((-4.6, 3.4), (-8.0, 3.0), (-10.2, 4.2), (-11.0, 7.0), (-10.6, 9.0)))
 
 
 # At 1x the hole is set pixel by pixel, in the same place and with the same points as STAR, from
@@ -413,6 +419,9 @@ def struck(z, shaft):
     def free(x, y):
         return bare(z, SAVE_DISK, x, y) and (x, y) not in shaft and (x, y) not in star
 
+    def lip(x, y):  # the hole's lower right, where the light falls into it
+        return x >= z * (x0 + 1) and y >= z * (y0 + 1)
+
     if z == 1:
         colours = {"K": INK, "D": BLUE_SHADE, "L": BLUE_LIT}
         p = from_map(STAR_1X, lambda ch, k: colours[ch], x0 - 7, y0 - 7)
@@ -420,7 +429,7 @@ def struck(z, shaft):
         star = set(p)
         for x, y in sorted(star):  # the lit lip, just below and right of the hole
             for n in ((x + 1, y), (x, y + 1)):
-                if free(*n):
+                if free(*n) and lip(*n):
                     p[n] = BLUE_LIT
     else:
         p = {}
@@ -432,45 +441,47 @@ def struck(z, shaft):
         for x, y in star:
             for ex, ey in ((1, 0), (0, 1)):
                 n = (x + ex, y + ey)
-                if free(*n):
+                if free(*n) and lip(*n):
                     p[n] = BLUE_LIT
     for pts in SPLITS:
-        split(p, pts, z, x0, y0, free, dark=2)
+        split(p, pts, z, x0, y0, free)
     return p
 
 
 # Load: the hole torn in the disk's right edge at 1x, from twelve pixels inside the disk's right
 # outline (column 12 of the map) and five rows above the shaft's top outline: K the dark of the
 # hole and the ink of the jaws, S the jaws' torn plastic in the shade blue, L their lit rim, c a
-# long crack running back into the face along the band from the hole, forking, l its lit side.
-# The jaws differ: the upper one wrenched far out and up by the head as it tore free, the lower
-# one barely bent; the hole between them small.
+# long crack in the deep crack blue running back into the face along the band from the hole,
+# forking. The jaws differ: the upper one a blunt lip pushed three pixels out of the edge, its top
+# level where the corner's cut ends, so the break shows as a step, its torn end square with one
+# tooth hanging over the hole; the lower one barely bent; the hole between them small.
 TORN_1X = """
-..................KKK
-...............KKKLSK
-.............KKLLSSK.
-............KLSSSSK..
-.ccc......KKKSSSKK...
-.lllccc...KKK......
-....lllcccKKKK.....
-.....c.ll.KKK......
-...cc.l...KKK......
-..cll.....KKSSK....
-..l.........KSKK...
-............KK.....
+.............KK....
+............LLLK...
+............SSSK...
+............SSSK...
+.ccc......KKKSKK...
+....ccc...KKKKK....
+.......cccKKKK.....
+.....c....KKK......
+...cc.....KKK......
+..c.......KKKK.....
+............SK.....
+............K......
 """
 TORN_ROW0, TORN_COL0 = -5, -12
 # the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack
-TORN_JAWS = ([(12.0, 3.0), (15.0, 1.0), (18.0, 0.0), (21.0, 0.0), (19.6, 1.6), (17.4, 3.6),
-              (16.0, 5.0), (12.4, 5.0)],
-             [(11.4, 9.0), (14.2, 8.8), (15.4, 10.0), (13.8, 11.0), (13.2, 12.0), (12.2, 11.2)])
-TORN_HOLE = [(10.0, 4.4), (11.6, 4.3), (13.0, 4.6), (12.8, 6.0), (13.2, 7.2), (12.8, 8.4),
-             (13.4, 9.0), (11.0, 9.0), (10.2, 8.4), (9.6, 7.0), (9.2, 6.2), (10.2, 5.6)]
+TORN_JAWS = ([(12.0, 0.4), (12.6, 0.4), (14.6, 0.6), (15.6, 1.2), (16.0, 2.0), (16.0, 4.8),
+              (15.0, 5.0), (14.2, 4.5), (13.4, 5.0), (12.0, 5.0)],
+             [(12.0, 9.6), (13.6, 9.6), (14.2, 10.2), (13.4, 10.8), (12.6, 11.6), (12.0, 11.6)])
+TORN_HOLE = [(10.0, 4.2), (12.6, 4.4), (13.4, 4.8), (14.2, 4.6), (15.4, 5.0), (15.4, 5.4),
+             (14.2, 6.0), (13.4, 6.8), (13.0, 8.6), (14.0, 9.4), (13.0, 10.0), (10.4, 9.8),
+             (9.8, 8.4), (10.0, 6.8), (9.4, 6.2), (10.2, 5.4)]
 TORN_CRACKS = (((9.5, 6.5), (8.0, 6.5), (6.5, 5.5), (4.5, 5.0), (3.0, 4.2), (1.0, 4.4)),
                ((6.5, 6.0), (5.4, 7.6), (4.0, 8.6), (2.6, 9.8)))
-# the lines of moving air between the hole and the nock: (row from the shaft's top, first and
-# last x from the disk's right outline)
-AIR_LINES = ((-4, 10, 13), (7, 6, 12))
+# the line of moving air between the hole and the nock, below the shaft, where the jaw leaves room:
+# (row from the shaft's top, first and last x from the disk's right outline)
+AIR_LINES = ((7, 6, 12),)
 
 
 def torn_load(z):
@@ -478,18 +489,22 @@ def torn_load(z):
     top = AXIS - 2
     x0, y0 = edge + TORN_COL0, top + TORN_ROW0
     if z == 1:
-        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE_LIT, "c": INK, "l": BLUE_LIT}
+        colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE_LIT, "c": BLUE_CRACK}
         p = from_map(TORN_1X, lambda ch, k: colours[ch], x0, y0)
     else:
+        def disk_body(x, y):  # the disk's plastic at 2x, its outline included
+            u, v = x / 2 - LOAD_DISK, y / 2 - DISK_Y
+            return 0 <= u < DISK_W and 0 <= v < DISK_H and u - (DISK_W - NOTCH) <= v
+
         p = {}
         for jaw, lit in zip(TORN_JAWS, (BLUE_LIT, BLUE)):
-            torn_2x(p, jaw, x0, y0, BLUE_SHADE, lit)
+            torn_2x(p, jaw, x0, y0, BLUE_SHADE, lit, disk_body)
         hole = cells([(x0 + x, y0 + y) for x, y in TORN_HOLE], 2)
         for c in hole:
             p[c] = INK
         for crack in TORN_CRACKS:
             split(p, crack, 2, x0, y0,
-                  lambda x, y: bare(2, LOAD_DISK, x, y) and (x, y) not in hole, dark=99)
+                  lambda x, y: bare(2, LOAD_DISK, x, y) and (x, y) not in hole)
     for row, xa, xb in AIR_LINES:
         for x in range(z * (edge + xa), z * (edge + xb + 1)):
             p[(x, z * (top + row) + z // 2)] = STEEL_DARK if x < z * (edge + xa + 3) else STEEL_SHADE
