@@ -276,6 +276,8 @@ for x, y, n, tall, word_ink in WORDS:
             run = rndw.randint(4, 9)
         heights.append(d)
         run -= 1
+    if len(heights) >= 3:
+        heights[-2:] = [heights[-3]] * 2  # no step where the pen lifts off
     # the pen's weight: 2 heavy, 1 running, 0 thin
     weights = []
     length = x1 - x0 + 1
