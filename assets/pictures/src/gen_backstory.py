@@ -1,13 +1,17 @@
 """The backstory button's picture (109 x 85): a parchment scroll covered in writing, with a red
 initial and a red wax seal on gold ribbons, between two wooden rollers with the parchment wound
 round each, only the wood's ends and the gold knobs showing beyond the roll. Drawn in the hand of
-the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, the roll lit on its top
-and shaded underneath, a band of shade where the sheet curls off each roll, no shadow. For 2x it is drawn
-again (218 x 170) rather than zoomed: the same sheet, rollers, initial and seal in the same
-places, with 1 px ink outlines and the detail twice the pixels hold: the writing in calm, solid
-strokes of script (tone only, no letter shapes: an even base stroke two pixels deep in the 1x
-dashes' brown) with a few risers and tails grown out of it and clear word gaps, the initial's shaded strokes, the seal's wavy wax edge and
-pressed ring, the ribbons' swallowtails, the rollers' grain and the knobs' collars.
+the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, no shadow. Each roll is
+shaded as a cylinder lit from the upper left (a lit stripe near its top, a dark underside, its
+right-hand end a step darker) and the sheet carries a clearly darker band of shade where it comes
+out from under the top roll and where it goes round the bottom one. The writing is a hand's, in
+a faded brown ink that changes a little from word to word: words of many lengths, uneven gaps, a
+ragged right edge, a rare tall letter. For 2x it is drawn again (218 x 170) rather than zoomed:
+the same sheet, rollers, initial and seal in the same places, with 1 px ink outlines and the
+detail twice the pixels hold: each word a pen's line of script (tone only, no letter shapes) two
+pixels thick that rises and falls a pixel and swells and thins in tone, the initial's shaded
+strokes, the seal's wavy wax edge and pressed ring, the ribbons' swallowtails, the rolls' finer
+shading, the rollers' grain and the knobs' collars.
 Run: python3 gen_backstory.py (writes ../backstory.svg and ../backstory@2x.svg)
 """
 import math
@@ -26,8 +30,11 @@ COLOURS = {
     "s": "#e4cc8e",  # the parchment's shade, down and right
     "l": "#fbf3d9",  # its lit edge, up and left
     "w": "#6b4a2b",  # the writing, in the leather's brown
-    "u": "#8e714d",  # the writing's middle tone at 2x, softening a stroke's ends and its risers' tips
+    "m": "#7c5e3c",  # the writing's ink where the pen is fuller
+    "u": "#8e714d",  # the writing's usual ink, a faded brown
+    "v": "#ab9068",  # the writing's palest ink, where the pen lifts off
     "c": "#c9ab6a",  # the parchment's deep shade, where it curls round a roller
+    "e": "#a8864a",  # its deepest shade: the rolls' undersides and the sheet right by each roll
     "r": "#b3261e",  # the order's red: the initial and the seal
     "R": "#e06a52",  # the seal's light
     "d": "#6e1410",  # the seal's pressed ring
@@ -61,12 +68,10 @@ rect(SX0, SY0, SX1, SY1, COLOURS["p"])
 rect(SX1 - 3, SY0, SX1, SY1, COLOURS["s"])
 rect(SX0, SY1 - 2, SX1, SY1, COLOURS["s"])
 rect(SX0 + 1, SY0, SX0 + 1, SY1 - 3, COLOURS["l"])
-# the sheet curls round each roller: a band of shade, deepest at the roller, where it comes off
-# the top one and where it goes round the bottom one
-rect(SX0, 16, SX1, 16, COLOURS["c"])
-rect(SX0, 17, SX1, 17, COLOURS["s"])
-rect(SX0, 67, SX1, 67, COLOURS["s"])
-rect(SX0, 68, SX1, 68, COLOURS["c"])
+# the sheet curls round each roller: a band of shade, deepest at the roll, where it comes out
+# from under the top one and where it goes round the bottom one
+for y, c in ((16, "e"), (17, "c"), (18, "s"), (66, "s"), (67, "c"), (68, "e")):
+    rect(SX0, y, SX1, y, COLOURS[c])
 frame(SX0, SY0, SX1, SY1)
 
 # the red initial, a В for the tale's first word, its strokes two pixels wide like the 2x one's
@@ -96,27 +101,54 @@ SEAL = [
 ]
 SEAL_X, SEAL_Y = 77, 48
 
-WORDS = []  # (x, y, length, the places of its tall letters), kept for the 2x drawing
+WORDS = []  # (x, y, length, the places of its tall letters, its ink), kept for the 2x drawing
 
-# the writing: a line every four pixels, words of their own lengths, a few tall letters, in
-# three paragraphs: each one's last line stops short and the next one's first line is indented
-PARAGRAPH_ENDS = {4: 61, 8: 47, 11: 54}
-for line, y in enumerate(range(22, SY1 - 3, 4)):
+# the writing: a line every four pixels in three paragraphs (each one's last line stops short and
+# the next one's first line is indented), in a hand's rhythm: words of many lengths, gaps of two
+# to four pixels, each line ending where its last word fits, so the right edge is ragged. The ink
+# is lighter than the leather's brown and changes a little from word to word, as a pen's load
+# does; tall letters are rare, at most one a line, so the scroll stays calmer than its neighbours
+LINES = list(range(22, 63, 4))
+PARAGRAPH_ENDS = {3: 58, 7: 43, 10: 51}
+LENGTHS = [2, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 11, 13]
+for line, y in enumerate(LINES):
     x = 26 if y < 28 else (23 if line - 1 in PARAGRAPH_ENDS else 19)
     end = (SX1 - 6) if y < SEAL_Y - 1 else SEAL_X - 3
-    end = min(end, PARAGRAPH_ENDS.get(line, end))
-    while x < end - 2:
-        n = min(rnd.randint(3, 9), end - x)
+    end = min(end - rnd.choice((0, 0, 1, 2, 3, 5)), PARAGRAPH_ENDS.get(line, end))
+    tall_done = False
+    while True:
+        n = rnd.choice(LENGTHS)
+        if x + n > end:
+            n = end - x
+            if n < 3:
+                break
+        tone = rnd.choice(("u", "u", "u", "m", "m", "w"))
         tall = []
+        if not tall_done and n >= 5 and rnd.random() < 0.3:
+            tall = [rnd.randint(1, n - 2)]
+            tall_done = True
         for k in range(n):
-            put(x + k, y, COLOURS["w"])
-            if rnd.random() < 0.12:
-                put(x + k, y - 1, COLOURS["w"])
-                tall.append(k)
-        WORDS.append((x, y, n, tall))
-        x += n + 2
+            end_pixel = k == n - 1 and n >= 4
+            put(x + k, y, COLOURS["v" if end_pixel else tone])
+        for k in tall:
+            put(x + k, y - 1, COLOURS["v"])
+        WORDS.append((x, y, n, tall, tone))
+        x += n + rnd.choice((2, 2, 2, 3, 3, 4))
 
 stamp(SEAL_X, SEAL_Y, SEAL)
+
+
+# a step darker, for the right-hand end of each roll, in the shade like the sheet's right edge
+DARKER = {"l": "p", "p": "s", "s": "c", "c": "e", "e": "e"}
+
+
+def roll(cnv, x0, y0, x1, tones, end=4):
+    """A roll of parchment, shaded as a cylinder lit from the upper left: `tones` its rows from
+    the top down (lit near the top, darkest on its underside), its last `end` columns on the
+    right a step darker."""
+    for k, c in enumerate(tones):
+        cnv.rect(x0, y0 + k, x1 - end, y0 + k, COLOURS[c])
+        cnv.rect(x1 - end + 1, y0 + k, x1, y0 + k, COLOURS[DARKER[c]])
 
 
 def roller(y0):
@@ -132,11 +164,8 @@ def roller(y0):
         put(x0 + 2, y0 + 2, COLOURS["G"])
         frame(x0, y0, x0 + 4, y0 + 8)
     # the parchment wound round it: a roll of the sheet over the rod, as wide as the sheet, so
-    # only the wood's ends and the knobs show beyond it; lit on its top, shaded underneath
-    rect(SX0, y0, SX1, y0 + 8, COLOURS["p"])
-    rect(SX0, y0 + 1, SX1, y0 + 1, COLOURS["l"])
-    rect(SX0, y0 + 6, SX1, y0 + 6, COLOURS["s"])
-    rect(SX0, y0 + 7, SX1, y0 + 8, COLOURS["c"])
+    # only the wood's ends and the knobs show beyond it
+    roll(canvas, SX0, y0, SX1, "pllppssce")
     frame(SX0, y0 - 1, SX1, y0 + 9)
 
 
@@ -190,11 +219,9 @@ rect2(A0, B0, A1, B1, COLOURS["p"])
 rect2(A1 - 7, B0, A1, B1, COLOURS["s"])
 rect2(A0, B1 - 5, A1, B1, COLOURS["s"])
 # the curl round each roller: the 1x bands, each two pixels deep
-rect2(A0, 32, A1, 33, COLOURS["c"])
-rect2(A0, 34, A1, 35, COLOURS["s"])
-rect2(A0, 134, A1, 135, COLOURS["s"])
-rect2(A0, 136, A1, 137, COLOURS["c"])
-rect2(A0 + 1, 36, A0 + 1, 133, COLOURS["l"])
+rect2(A0 + 1, 38, A0 + 1, 131, COLOURS["l"])
+for y, c in ((16, "e"), (17, "c"), (18, "s"), (66, "s"), (67, "c"), (68, "e")):
+    rect2(A0, 2 * y, A1, 2 * y + 1, COLOURS[c])
 frame2(A0, B0, A1, B1)
 
 # the red initial В, strokes two pixels wide, each stroke's lower edge in the seal's dark red
@@ -220,42 +247,67 @@ for x, y in initial:
 put2(38, 40, COLOURS["R"])
 put2(39, 40, COLOURS["R"])
 
-# the writing: each 1x word becomes a stroke of script, tone only, never letter shapes (a
-# Russian reader would try to read letters and find nonsense), calm enough not to be the busiest
-# thing on the panel and as solid as the 1x dashes: an even base stroke two pixels deep where the
-# 1x word lies, both pixels in the 1x dashes' brown, so at arm's length the 2x lines carry the
-# 1x lines' weight; it stops short of the 1x word's end, so the words stand clearly apart, and
-# its ends are softened by a pixel of the middle tone on their top corner. Only a few of the 1x
-# word's tall letters rise (at most one a word, two a line), each a block two pixels wide on the
-# stroke in the same brown, its tip a pixel of the middle tone, and a line may have one letter
-# hanging below in a tail of the same brown; all of them grow out of the stroke, none stands
-# apart from it.
-rndw = random.Random(11)  # the writing's own dice, so the rollers' grain stays where it was
-for line_y in sorted({y for _, y, _, _ in WORDS}):
-    risers, tail_done = 0, False
-    for x, y, n, tall in (w for w in WORDS if w[1] == line_y):
-        for _ in range(2 * n - 2):
-            rnd2.random()  # the dice the earlier writing drew, so the grain below keeps its place
-        if n < 2:
-            continue  # a single 1x dot would be a lone pixel here, read as a full stop
-        x0, x1, base = 2 * x, 2 * (x + n) - 3, 2 * y
-        for cx in range(x0, x1 + 1):
-            if cx == x1 or (cx == x0 and n >= 4):
-                put2(cx, base, COLOURS["u"])
-                put2(cx, base + 1, COLOURS["w"])
-                continue
-            put2(cx, base, COLOURS["w"])
-            put2(cx, base + 1, COLOURS["w"])
-        if tall and risers < 2 and n >= 5 and rndw.random() < 0.6:
-            tx = min(max(x0 + 2 * tall[0] + 1, x0 + 3), x1 - 3)
-            rect2(tx, base - 2, tx + 1, base - 1, COLOURS["w"])
-            put2(tx, base - 3, COLOURS["u"])
-            risers += 1
-        elif not tail_done and n >= 6 and rndw.random() < 0.3:
-            tx = x0 + 2 * rndw.randint(2, n - 3)
-            rect2(tx, base + 2, tx + 1, base + 2, COLOURS["w"])
-            put2(tx, base + 3, COLOURS["w"])
-            tail_done = True
+# the writing: each 1x word becomes a pen's line of script, tone only, never letter shapes (a
+# Russian reader would try to read letters and find nonsense). The line lies where the 1x word
+# lies, two pixels thick, and wanders up or down a pixel now and then as a hand's line does,
+# each step softened by a pixel of a lighter ink in its corner. Its tone follows the pen: it
+# lands heavy, both pixels a step darker than the 1x word's ink; it runs on with its lower edge
+# the darker; now and then it thins, its upper pixel a step lighter; it lifts off in a lighter
+# pixel. Every change holds for a few pixels, so the line never turns to grit or teeth. The 1x
+# word's tall letter, where it has one, rises from the line as a short stroke leaning right and
+# fading towards its tip.
+INKS = ["v", "u", "m", "w"]
+rndw = random.Random(11)  # the writing's own dice
+
+
+def ink(step):
+    return COLOURS[INKS[max(0, min(3, step))]]
+
+
+for x, y, n, tall, word_ink in WORDS:
+    x0 = 2 * x
+    x1 = 2 * (x + n) - 1 if n < 3 else 2 * (x + n) - 2 - rndw.randint(0, 1)
+    level = INKS.index(word_ink)
+    # the line's height, column by column: a few pixels at a time at one height, then a step
+    heights, d, run = [], rndw.choice((0, 0, -1, 1)), rndw.randint(3, 8)
+    for _ in range(x0, x1 + 1):
+        if run == 0:
+            d = rndw.choice([e for e in (-1, 0, 1) if abs(e - d) == 1])
+            run = rndw.randint(4, 9)
+        heights.append(d)
+        run -= 1
+    if len(heights) >= 3:
+        heights[-2:] = [heights[-3]] * 2  # no step where the pen lifts off
+    # the pen's weight: 2 heavy, 1 running, 0 thin
+    weights = []
+    length = x1 - x0 + 1
+    heavy = min(rndw.randint(2, 5), length // 2)
+    while len(weights) < length:
+        if len(weights) < heavy:
+            weights.append(2)
+            continue
+        w = 0 if rndw.random() < 0.3 else 1
+        weights.extend([w] * rndw.randint(3, 6))
+    weights = weights[:length]
+    for i, cx in enumerate(range(x0, x1 + 1)):
+        top = 2 * y + heights[i]
+        if i == length - 1 and n >= 3:
+            put2(cx, top + 1, ink(level - 1))  # the pen lifts off
+            continue
+        upper = {2: level + 1, 1: level, 0: level - 1}[weights[i]]
+        put2(cx, top, ink(upper))
+        put2(cx, top + 1, ink(level + 1 if weights[i] else level))
+        if i and heights[i] != heights[i - 1]:
+            # the step's corner, in a lighter ink: above the last column when the line rises,
+            # under it when it falls
+            corner = top if heights[i] < heights[i - 1] else top + 1
+            put2(cx - 1, corner, ink(level - 1))
+    for k in tall:
+        i = min(2 * k + 1, length - 2)
+        tx, top = x0 + i, 2 * y + heights[i]
+        put2(tx, top - 1, ink(level))
+        put2(tx, top - 2, ink(level - 1))
+        put2(tx + 1, top - 3, COLOURS["v"])
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
 # ribbons hang behind it, each ending in a swallowtail
@@ -333,11 +385,8 @@ def roller2(y0):
         collar = x0 + 7 if x0 < 100 else x0 + 2
         rect2(collar, 2 * y0 + 1, collar, 2 * y0 + 16, COLOURS["o"])
         frame2(x0, 2 * y0, x0 + 9, 2 * y0 + 17)
-    # the parchment wound round the rod, as at 1x
-    rect2(A0, top + 1, A1, bottom - 1, COLOURS["p"])
-    rect2(A0 + 1, top + 2, A1 - 1, top + 5, COLOURS["l"])
-    rect2(A0, bottom - 9, A1, bottom - 5, COLOURS["s"])
-    rect2(A0, bottom - 4, A1, bottom - 1, COLOURS["c"])
+    # the parchment wound round the rod, as at 1x, its shading in finer steps
+    roll(canvas2, A0, top + 1, A1, "pllllppppsssccceee", end=8)
     frame2(A0, top, A1, bottom)
 
 
