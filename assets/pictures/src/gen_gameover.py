@@ -28,7 +28,7 @@ o('''<defs>
 <radialGradient id="warm" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffe39a" stop-opacity="0.3"/><stop offset="0.5" stop-color="#ffe39a" stop-opacity="0.12"/><stop offset="1" stop-color="#ffe39a" stop-opacity="0"/></radialGradient>
 <radialGradient id="fernshade" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#141c0b" stop-opacity="0.85"/><stop offset="0.6" stop-color="#1a240e" stop-opacity="0.5"/><stop offset="1" stop-color="#1a240e" stop-opacity="0"/></radialGradient>
 <radialGradient id="sunpatch" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.45"/><stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>
-<radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#b4f2e8"/><stop offset="0.14" stop-color="#8ee9dd"/><stop offset="0.42" stop-color="#34c2b6"/><stop offset="0.72" stop-color="#167c76"/><stop offset="0.9" stop-color="#0d5552"/><stop offset="1" stop-color="#093e3d"/></radialGradient>
+<radialGradient id="pool" cx="0.5" cy="0.44" r="0.5"><stop offset="0" stop-color="#b4f2e8"/><stop offset="0.07" stop-color="#93e8dc"/><stop offset="0.24" stop-color="#4fcdc0"/><stop offset="0.46" stop-color="#26a49a"/><stop offset="0.68" stop-color="#177a74"/><stop offset="0.86" stop-color="#0f5c58"/><stop offset="1" stop-color="#093e3d"/></radialGradient>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#8ff7ec" stop-opacity="0.55"/><stop offset="0.6" stop-color="#43d3c6" stop-opacity="0.18"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>
 <linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <linearGradient id="cuffM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
@@ -40,7 +40,7 @@ o('''<defs>
 <filter id="rsoft2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
 <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#0e5a57" stop-opacity="0.38"/><stop offset="0.55" stop-color="#0e5a57" stop-opacity="0.22"/><stop offset="1" stop-color="#0e5a57" stop-opacity="0"/></radialGradient>
-<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#d2fbf4" stop-opacity="0.58"/><stop offset="0.3" stop-color="#c0f6ee" stop-opacity="0.32"/><stop offset="0.65" stop-color="#a8f0e6" stop-opacity="0.08"/><stop offset="1" stop-color="#a8f0e6" stop-opacity="0"/></radialGradient>
+<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#c8f8f0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#b8f4ea" stop-opacity="0.28"/><stop offset="0.65" stop-color="#a8f0e6" stop-opacity="0.08"/><stop offset="1" stop-color="#a8f0e6" stop-opacity="0"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="2" seed="4"/><feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.08  0 0 0 0 0.03  0 0 0 0.9 -0.35"/></filter>
 <filter id="ripple" x="0" y="0" width="1" height="1"><feTurbulence type="turbulence" baseFrequency="0.012 0.05" numOctaves="2" seed="8"/><feColorMatrix values="0 0 0 0 0.9  0 0 0 0 1  0 0 0 0 1  0 0 1.8 0 -0.75"/></filter>
 </defs>''')
@@ -355,6 +355,23 @@ o('<path d="%s" fill="#2a3a26" opacity="0.7" filter="url(#blur2)"/>' % shore(10,
 o('<path d="%s" fill="#0b3b3a"/>' % shore(6, cy=314))
 o('<path d="%s" fill="url(#pool)"/>' % shore())
 o('<rect x="120" y="215" width="560" height="190" filter="url(#ripple)" clip-path="url(#poolclip)" opacity="0.5"/>')
+# the water's depth is never one flat turquoise: slow soft swells of deeper and paler water over
+# the bed, and the shore's shade inside the rim, deepest under the far bank, where the stones
+# stand between the water and the sun at the top left
+o('<defs><filter id="deeps" filterUnits="userSpaceOnUse" x="120" y="215" width="560" height="190">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.011 0.03" numOctaves="2" seed="14"/>'
+  '<feColorMatrix values="0 0 0 0 0.02  0 0 0 0 0.2  0 0 0 0 0.2  0 0 0 0 0  1.6 0 0 0 -0.72"/></filter>'
+  '<filter id="shallows" filterUnits="userSpaceOnUse" x="120" y="215" width="560" height="190">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.014 0.04" numOctaves="2" seed="29"/>'
+  '<feColorMatrix values="0 0 0 0 0.55  0 0 0 0 0.92  0 0 0 0 0.86  0 0 0 0 0  1.4 0 0 0 -0.68"/></filter>'
+  '<filter id="rimshade" filterUnits="userSpaceOnUse" x="100" y="200" width="600" height="220"><feGaussianBlur stdDeviation="7"/></filter>'
+  '<filter id="handshade" filterUnits="userSpaceOnUse" x="120" y="200" width="560" height="220"><feGaussianBlur stdDeviation="4.5"/></filter></defs>')
+o('<g clip-path="url(#poolclip)">')
+o('<rect x="120" y="215" width="560" height="190" filter="url(#deeps)" opacity="0.55"/>')
+o('<rect x="120" y="215" width="560" height="190" filter="url(#shallows)" opacity="0.3"/>')
+o('<path d="%s" fill="none" stroke="#06403e" stroke-width="26" opacity="0.6" filter="url(#rimshade)"/>' % shore())
+o('<path d="%s" fill="none" stroke="#053634" stroke-width="22" opacity="0.5" transform="translate(6,9)" filter="url(#rimshade)"/>' % shore(cy=306))
+o('</g>')
 # ripples: a few uneven rings spreading from where a drop fell, off the middle, each broken into
 # arcs of its own length, fainter and thinner the further out it has run; and one small ring of
 # its own from a second drop
@@ -383,7 +400,7 @@ o('</g>')
 for y, x, r, wet in sorted(pool_rocks_far):
     o(rock(x, y, r, wet=wet))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
-o('<ellipse cx="400" cy="300" rx="100" ry="30" fill="url(#heart)"/>')
+o('<ellipse cx="400" cy="300" rx="84" ry="25" fill="url(#heart)"/>')
 for k in range(26):
     a = rnd.uniform(0, 2 * math.pi)
     d = rnd.uniform(0.15, 0.9)
@@ -937,6 +954,19 @@ o('<ellipse cx="268" cy="338" rx="88" ry="78" fill="url(#halo)"/>')
 o('<ellipse cx="536" cy="342" rx="88" ry="78" fill="url(#halo)"/>')
 TIPS = []
 hands = hand(Pose(*POSES[0]), LEFT_HAND, 0) + hand(Pose(*POSES[1]), RIGHT_HAND, 1)
+# the hands' own shadow in the water: the sky's light from the top left lays each hand's
+# silhouette, and its sleeve's, down and to the right on the surface as a deeper turquoise,
+# soft-edged, since the hands hold a little above the water
+shade = ''
+for idx, (tx, ty, rot, mirror) in enumerate(POSES):
+    P = Pose(tx, ty, rot, mirror)
+    # the hand's silhouette, the same paths its own drawing defines further on
+    sil = re.search(r'<g id="hand%d">(.*?)</g>' % idx, hands).group(1)
+    shade += '<g fill="#04302f" transform="translate(14,15)">%s</g>' % sil
+    shade += '<g transform="translate(%s) translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (
+        pt(14, 15), pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
+    shade += '<path d="M-33,60 C-37,110 -42,170 -48,240 L48,240 C42,170 37,110 33,60 Z" fill="#04302f"/></g>'
+o('<g clip-path="url(#poolclip)"><g opacity="0.62" filter="url(#handshade)">%s</g></g>' % shade)
 # where the fingertips touch the water: under each tip the surface dimples into a small dark
 # dent with a bright rim of light round it, and a ring or two spread from it over the water
 # (drawn before the hands, so the finger hides the half under it)
