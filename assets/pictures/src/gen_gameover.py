@@ -608,8 +608,8 @@ for k in range(420):
                       for _ in range(grass.randint(3, 5)))
     (lit if grass.random() < 0.35 else dark).append(blades)
 o('<path d="%s" stroke="#1a220c" stroke-width="1.1" stroke-linecap="round" fill="none" opacity="0.35" transform="translate(1,1.2)" filter="url(#rsoft)"/>' % ' '.join(dark + lit))
-o('<path d="%s" stroke="#5c6430" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.85"/>' % ' '.join(dark))
-o('<path d="%s" stroke="#a8a660" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.75"/>' % ' '.join(lit))
+o('<path d="%s" stroke="#4a5225" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.9"/>' % ' '.join(dark))
+o('<path d="%s" stroke="#9c9c58" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.65"/>' % ' '.join(lit))
 # the rocks beyond the pool lie half sunk in the heath: a bed of dark earth under each, the soil
 # banked up against its lower side, and small ferns growing over its foot
 BEYOND = ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24))
