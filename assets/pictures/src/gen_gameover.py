@@ -28,7 +28,7 @@ o('''<defs>
 <radialGradient id="warm" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffe39a" stop-opacity="0.3"/><stop offset="0.5" stop-color="#ffe39a" stop-opacity="0.12"/><stop offset="1" stop-color="#ffe39a" stop-opacity="0"/></radialGradient>
 <radialGradient id="fernshade" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#141c0b" stop-opacity="0.85"/><stop offset="0.6" stop-color="#1a240e" stop-opacity="0.5"/><stop offset="1" stop-color="#1a240e" stop-opacity="0"/></radialGradient>
 <radialGradient id="sunpatch" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.45"/><stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>
-<radialGradient id="pool" cx="0.5" cy="0.45" r="0.55"><stop offset="0" stop-color="#b4f2e8"/><stop offset="0.14" stop-color="#8ee9dd"/><stop offset="0.42" stop-color="#34c2b6"/><stop offset="0.72" stop-color="#167c76"/><stop offset="0.9" stop-color="#0d5552"/><stop offset="1" stop-color="#093e3d"/></radialGradient>
+<radialGradient id="pool" cx="0.5" cy="0.44" r="0.5"><stop offset="0" stop-color="#b4f2e8"/><stop offset="0.07" stop-color="#93e8dc"/><stop offset="0.24" stop-color="#4fcdc0"/><stop offset="0.46" stop-color="#26a49a"/><stop offset="0.68" stop-color="#177a74"/><stop offset="0.86" stop-color="#0f5c58"/><stop offset="1" stop-color="#093e3d"/></radialGradient>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#8ff7ec" stop-opacity="0.55"/><stop offset="0.6" stop-color="#43d3c6" stop-opacity="0.18"/><stop offset="1" stop-color="#43d3c6" stop-opacity="0"/></radialGradient>
 <linearGradient id="sleeveM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <linearGradient id="cuffM" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#b98a2a"/><stop offset="0.3" stop-color="#f2d27a"/><stop offset="0.55" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></linearGradient>
@@ -40,7 +40,7 @@ o('''<defs>
 <filter id="rsoft2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
 <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#0e5a57" stop-opacity="0.38"/><stop offset="0.55" stop-color="#0e5a57" stop-opacity="0.22"/><stop offset="1" stop-color="#0e5a57" stop-opacity="0"/></radialGradient>
-<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#d2fbf4" stop-opacity="0.58"/><stop offset="0.3" stop-color="#c0f6ee" stop-opacity="0.32"/><stop offset="0.65" stop-color="#a8f0e6" stop-opacity="0.08"/><stop offset="1" stop-color="#a8f0e6" stop-opacity="0"/></radialGradient>
+<radialGradient id="heart" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#c8f8f0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#b8f4ea" stop-opacity="0.28"/><stop offset="0.65" stop-color="#a8f0e6" stop-opacity="0.08"/><stop offset="1" stop-color="#a8f0e6" stop-opacity="0"/></radialGradient>
 <filter id="grain" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="2" seed="4"/><feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.08  0 0 0 0 0.03  0 0 0 0.9 -0.35"/></filter>
 <filter id="ripple" x="0" y="0" width="1" height="1"><feTurbulence type="turbulence" baseFrequency="0.012 0.05" numOctaves="2" seed="8"/><feColorMatrix values="0 0 0 0 0.9  0 0 0 0 1  0 0 0 0 1  0 0 1.8 0 -0.75"/></filter>
 </defs>''')
@@ -99,6 +99,23 @@ def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
 
 o('<defs><clipPath id="poolclip"><path d="%s"/></clipPath></defs>' % shore())
 o('<rect width="%d" height="%d" fill="url(#ground)"/>' % (W, H))
+# the heath's ground in the field's own manner: broad soft blotches of sunny heath and of deeper
+# olive hollows, a mottle of darker and paler dabs over them, and the fine grain on top; in the
+# ferns' shade the same heath, only darker
+o('<defs>'
+  '<filter id="heathsun" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="12"/>'
+  '<feColorMatrix values="0 0 0 0 0.66  0 0 0 0 0.64  0 0 0 0 0.36  0 2.4 0 0 -1.05"/></filter>'
+  '<filter id="heathhollow" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.018" numOctaves="2" seed="6"/>'
+  '<feColorMatrix values="0 0 0 0 0.2  0 0 0 0 0.25  0 0 0 0 0.1  2.4 0 0 0 -1.1"/></filter>'
+  '<filter id="heathmottle" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="19"/>'
+  '<feColorMatrix values="0 0 0 0 0.24  0 0 0 0 0.27  0 0 0 0 0.12  0.6 0 0 0 -0.31"/></filter>'
+  '<filter id="heathmottleL" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="19"/>'
+  '<feColorMatrix values="0 0 0 0 0.78  0 0 0 0 0.76  0 0 0 0 0.5  -0.6 0 0 0 0.25"/></filter>'
+  '</defs>')
+o('<rect width="%d" height="%d" filter="url(#heathsun)" opacity="0.55"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#heathhollow)" opacity="0.6"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#heathmottle)"/>' % (W, H))
+o('<rect width="%d" height="%d" filter="url(#heathmottleL)" opacity="0.8"/>' % (W, H))
 o('<rect width="%d" height="%d" filter="url(#grain)"/>' % (W, H))
 # the same sun as over the victory's clearing, high at the top left: its light falls through the
 # ferns onto the heath there
@@ -355,6 +372,23 @@ o('<path d="%s" fill="#2a3a26" opacity="0.7" filter="url(#blur2)"/>' % shore(10,
 o('<path d="%s" fill="#0b3b3a"/>' % shore(6, cy=314))
 o('<path d="%s" fill="url(#pool)"/>' % shore())
 o('<rect x="120" y="215" width="560" height="190" filter="url(#ripple)" clip-path="url(#poolclip)" opacity="0.5"/>')
+# the water's depth is never one flat turquoise: slow soft swells of deeper and paler water over
+# the bed, and the shore's shade inside the rim, deepest under the far bank, where the stones
+# stand between the water and the sun at the top left
+o('<defs><filter id="deeps" filterUnits="userSpaceOnUse" x="120" y="215" width="560" height="190">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.011 0.03" numOctaves="2" seed="14"/>'
+  '<feColorMatrix values="0 0 0 0 0.02  0 0 0 0 0.2  0 0 0 0 0.2  0 0 0 0 0  1.6 0 0 0 -0.72"/></filter>'
+  '<filter id="shallows" filterUnits="userSpaceOnUse" x="120" y="215" width="560" height="190">'
+  '<feTurbulence type="fractalNoise" baseFrequency="0.014 0.04" numOctaves="2" seed="29"/>'
+  '<feColorMatrix values="0 0 0 0 0.55  0 0 0 0 0.92  0 0 0 0 0.86  0 0 0 0 0  1.4 0 0 0 -0.68"/></filter>'
+  '<filter id="rimshade" filterUnits="userSpaceOnUse" x="100" y="200" width="600" height="220"><feGaussianBlur stdDeviation="7"/></filter>'
+  '<filter id="handshade" filterUnits="userSpaceOnUse" x="120" y="200" width="560" height="220"><feGaussianBlur stdDeviation="4.5"/></filter></defs>')
+o('<g clip-path="url(#poolclip)">')
+o('<rect x="120" y="215" width="560" height="190" filter="url(#deeps)" opacity="0.55"/>')
+o('<rect x="120" y="215" width="560" height="190" filter="url(#shallows)" opacity="0.3"/>')
+o('<path d="%s" fill="none" stroke="#06403e" stroke-width="26" opacity="0.6" filter="url(#rimshade)"/>' % shore())
+o('<path d="%s" fill="none" stroke="#053634" stroke-width="22" opacity="0.5" transform="translate(6,9)" filter="url(#rimshade)"/>' % shore(cy=306))
+o('</g>')
 # ripples: a few uneven rings spreading from where a drop fell, off the middle, each broken into
 # arcs of its own length, fainter and thinner the further out it has run; and one small ring of
 # its own from a second drop
@@ -383,7 +417,7 @@ o('</g>')
 for y, x, r, wet in sorted(pool_rocks_far):
     o(rock(x, y, r, wet=wet))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
-o('<ellipse cx="400" cy="300" rx="100" ry="30" fill="url(#heart)"/>')
+o('<ellipse cx="400" cy="300" rx="84" ry="25" fill="url(#heart)"/>')
 for k in range(26):
     a = rnd.uniform(0, 2 * math.pi)
     d = rnd.uniform(0.15, 0.9)
@@ -468,6 +502,7 @@ def clump(x, y, base, spread, count, length, shade, shadow=True, pinna_w=1.0, ri
 # the heath beyond the pool: leaf litter, twigs and little tufts scattered over it, thicker
 # towards the ferns
 litter = random.Random(23)
+leaves, leaf_shadows = [], []
 for k in range(90):
     x, y = litter.uniform(0, W), litter.uniform(0, 235)
     if 110 < x < 690 and y > 200:
@@ -475,8 +510,18 @@ for k in range(90):
     a = litter.uniform(0, 180)
     c = litter.choice(("#8a6a3a", "#6b4a2b", "#989a58", "#7a7a3c", "#a08a4a"))
     lw = litter.uniform(2.5, 5)
-    o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s)" fill="%s" opacity="%.2f"/>' % (
+    leaves.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s)" fill="%s" opacity="%.2f"/>' % (
         f(x), f(y), f(lw), f(lw * 0.45), f(a), pt(x, y), c, litter.uniform(0.45, 0.8)))
+    # each leaf lies on the heath on a soft shadow of its own, down and right; the larger ones
+    # show the darker line of their midrib
+    leaf_shadows.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s)"/>' % (
+        f(x + 1), f(y + 1.2), f(lw), f(lw * 0.45), f(a), pt(x + 1, y + 1.2)))
+    if lw > 3.5:
+        ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+        leaves.append('<path d="M%s L%s" stroke="%s" stroke-width="0.5" stroke-linecap="round" opacity="0.5"/>' % (
+            pt(x - lw * 0.8 * ca, y - lw * 0.8 * sa), pt(x + lw * 0.8 * ca, y + lw * 0.8 * sa), mix(c, "#2a1e10", 0.5)))
+o('<g fill="#1a160a" opacity="0.4" filter="url(#rsoft)">%s</g>' % "".join(leaf_shadows))
+o("".join(leaves))
 for k in range(14):
     x, y = litter.uniform(20, 780), litter.uniform(10, 200)
     a = math.radians(litter.uniform(0, 180))
@@ -504,15 +549,67 @@ o('<defs><filter id="mossgrain" x="-0.1" y="-0.1" width="1.2" height="1.2">'
   '<feComposite in="d" in2="SourceAlpha" operator="in" result="g"/>'
   '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="g"/></feMerge></filter></defs>')
 mossr = random.Random(31)
-shadows, bodies = [], []
-for x, y, r in ((210, 70, 26), (300, 40, 18), (400, 95, 30), (470, 40, 20), (540, 105, 24), (620, 55, 16),
-                (120, 100, 16), (700, 110, 20), (350, 120, 14), (250, 118, 20), (585, 20, 14), (440, 10, 12),
-                (60, 175, 18), (745, 195, 16), (160, 200, 14), (640, 180, 12)):
-    sh, bd = cushion(x, y, r, mossr)
-    shadows.append(sh)
-    bodies.append(bd)
+# the moss grows in patches of their own size and shape, never in single round clumps: in each
+# the cushions crowd and run together in its middle and grow smaller and sparser towards its
+# edge, a few strays out beyond it, over a soft green stain where the moss creeps low over the
+# ground between them. The message box covers the middle band, so the patches lie round it.
+# Per patch: middle, half length and half width, turn (degrees), the largest cushion's radius.
+MOSS_PATCHES = ((222, 96, 62, 20, 8, 15), (398, 104, 80, 24, -4, 19), (548, 94, 46, 18, 14, 14),
+                (305, 44, 30, 11, -10, 10), (470, 50, 38, 13, 6, 12), (118, 108, 30, 14, 25, 11),
+                (692, 118, 34, 15, -20, 12), (585, 22, 20, 8, 0, 8), (438, 14, 16, 7, 0, 7),
+                (62, 178, 24, 16, 40, 11), (742, 196, 24, 15, -35, 10), (150, 46, 14, 8, 0, 6))
+stains, shadows, bodies = [], [], []
+for px, py, prx, pry, turn, rmax in MOSS_PATCHES:
+    c, sn = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+    # the low moss between the cushions: a few soft overlapping dabs, not one oval
+    for k in range(6):
+        u, v = mossr.uniform(-0.75, 0.75) * prx, mossr.uniform(-0.6, 0.6) * pry
+        stains.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s)" fill="%s" opacity="%.2f"/>' % (
+            f(px + u * c - v * sn), f(py + u * sn + v * c), f(prx * mossr.uniform(0.5, 0.8)), f(pry * mossr.uniform(0.7, 1.1)),
+            f(turn), pt(px + u * c - v * sn, py + u * sn + v * c), mossr.choice(MOSS[2:5]), mossr.uniform(0.5, 0.75)))
+    n = int(prx * pry / 75) + 5
+    spots = []
+    for k in range(n):
+        a_ = mossr.uniform(0, 2 * math.pi)
+        q = math.sqrt(mossr.random())
+        if k >= n - 4:
+            # strays out past the patch's edge
+            q = mossr.uniform(1.05, 1.45)
+        u, v = prx * q * math.cos(a_), pry * q * math.sin(a_)
+        r = max(2.4, rmax * (1 - 0.55 * min(1.0, q)) * mossr.uniform(0.7, 1.15))
+        if q > 1:
+            r = mossr.uniform(2.4, 4.2)
+        spots.append((py + u * sn + v * c, px + u * c - v * sn, r))
+    for y, x, r in sorted(spots):
+        sh, bd = cushion(x, y, r, mossr)
+        shadows.append(sh)
+        bodies.append(bd)
+o('<g filter="url(#blur6)">%s</g>' % "".join(stains))
 o("".join(shadows))
 o('<g filter="url(#mossgrain)">%s</g>' % "".join(bodies))
+# low grass tufts over the open heath, in the field's manner: three to five blades each, of their
+# own height and lean, most in the heath's olive and some with paler lit blades, thicker round the
+# moss and the stones and thinning out on the bare ground; each on a faint shadow down and right
+grass = random.Random(47)
+dark, lit = [], []
+for k in range(420):
+    x, y = grass.uniform(0, W), grass.uniform(0, 250)
+    # none in the pool or on its wet bank
+    if ((x - 400) / 285) ** 2 + ((y - 312) / 100) ** 2 < 1:
+        continue
+    near = min(math.hypot((x - px) / (prx + 14), (y - py) / (pry + 10)) for px, py, prx, pry, _, _ in MOSS_PATCHES)
+    if near > 1.4 and grass.random() < 0.55:
+        continue
+    # and none out of the moss's crown, only round its edge
+    if near < 0.75:
+        continue
+    h = grass.uniform(2.5, 5.5) * (1.15 if y < 140 else 1.0)
+    blades = ' '.join('M%s l%s' % (pt(x + grass.uniform(-1.8, 1.8), y), pt(grass.uniform(-2.2, 2.2), -h * grass.uniform(0.7, 1.1)))
+                      for _ in range(grass.randint(3, 5)))
+    (lit if grass.random() < 0.35 else dark).append(blades)
+o('<path d="%s" stroke="#1a220c" stroke-width="1.1" stroke-linecap="round" fill="none" opacity="0.35" transform="translate(1,1.2)" filter="url(#rsoft)"/>' % ' '.join(dark + lit))
+o('<path d="%s" stroke="#4a5225" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.9"/>' % ' '.join(dark))
+o('<path d="%s" stroke="#9c9c58" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.65"/>' % ' '.join(lit))
 # the rocks beyond the pool lie half sunk in the heath: a bed of dark earth under each, the soil
 # banked up against its lower side, and small ferns growing over its foot
 BEYOND = ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24))
@@ -534,6 +631,14 @@ for x, y, r in BEYOND:
         fy = y + r * litter.uniform(0.35, 0.55)
         o(frond(fx, fy, litter.uniform(-150, -30) if k < 2 else litter.uniform(20, 160), r * litter.uniform(1.8, 2.5),
                 r * litter.uniform(-0.3, 0.3), litter.choice(("#536c2f", "#6b8737", "#415827")), "#3d5223", 1.3))
+# small stones lying loose on the heath round the box, each of its own shape on a soft shadow; drawn
+# on the stones' own draws, which are put back afterwards, so the ferns keep their places
+state = rnd.getstate()
+for x, y, r in ((338, 72, 5.5), (352, 80, 3.5), (474, 120, 6), (606, 122, 4.5), (186, 126, 5), (508, 62, 4),
+                (112, 64, 4.5), (704, 92, 5.5), (262, 124, 3.5), (432, 74, 3.2), (645, 102, 3.8), (86, 205, 4),
+                (720, 218, 4.5), (300, 112, 2.8)):
+    o(rock(x, y, r, False))
+rnd.setstate(state)
 # the ferns' shade: the floor under the big ferns in the upper corners and at the sides is
 # darker, and along the top edge under the fronds leaning in over it; lightest at the top left,
 # where the sun falls in between the fronds
@@ -931,12 +1036,25 @@ RIGHT_HAND = {
 WRIST = 43
 POSES = ((252, 326, 30, False), (552, 332, -34, True))
 
-# the hands' shadows do not fall on glowing water; a soft dark halo lifts them off it instead
+# a soft dark halo round each hand lifts it off the glowing water, under the shadow it casts there
 # (a radial gradient fading to nothing, so no edge shows against the glowing heart)
 o('<ellipse cx="268" cy="338" rx="88" ry="78" fill="url(#halo)"/>')
 o('<ellipse cx="536" cy="342" rx="88" ry="78" fill="url(#halo)"/>')
 TIPS = []
 hands = hand(Pose(*POSES[0]), LEFT_HAND, 0) + hand(Pose(*POSES[1]), RIGHT_HAND, 1)
+# the hands' own shadow in the water: the sky's light from the top left lays each hand's
+# silhouette, and its sleeve's, down and to the right on the surface as a deeper turquoise,
+# soft-edged, since the hands hold a little above the water
+shade = ''
+for idx, (tx, ty, rot, mirror) in enumerate(POSES):
+    P = Pose(tx, ty, rot, mirror)
+    # the hand's silhouette, the same paths its own drawing defines further on
+    sil = re.search(r'<g id="hand%d">(.*?)</g>' % idx, hands).group(1)
+    shade += '<g fill="#04302f" transform="translate(14,15)">%s</g>' % sil
+    shade += '<g transform="translate(%s) translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (
+        pt(14, 15), pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
+    shade += '<path d="M-33,60 C-37,110 -42,170 -48,240 L48,240 C42,170 37,110 33,60 Z" fill="#04302f"/></g>'
+o('<g clip-path="url(#poolclip)"><g opacity="0.62" filter="url(#handshade)">%s</g></g>' % shade)
 # where the fingertips touch the water: under each tip the surface dimples into a small dark
 # dent with a bright rim of light round it, and a ring or two spread from it over the water
 # (drawn before the hands, so the finger hides the half under it)
