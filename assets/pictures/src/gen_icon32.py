@@ -39,12 +39,17 @@ FOOT = 11.4  # the flames' ink stops here, above their feet, which sit straight 
 TWIGS = "M6.4,12.2 L5.6,10.6 M8.0,12.2 L8.0,10.9 M9.6,12.2 L10.4,10.6"
 
 
-def flame(shape, name, line):
+def flame(shape, name, line, ink=INK, inked=None):
     """One flame in its ink outline, lit at its top left: its red laid over its lit tone a little
     down and right, so a rim of light stays on the sunny side; its foot in shade, and its ink
     stopping short of its foot, so the foot sits straight down in the mound and the flames' feet
-    run together into one bush."""
-    return f'''  <g clip-path="url(#above)" fill="{INK}" stroke="{INK}" stroke-width="{1.3 * line:.3f}" stroke-linejoin="round">{shape}</g>
+    run together into one bush. Its rim is drawn in `ink`, and in the real ink as well where it
+    lies over the clip `inked` (the other flames it is divided from)."""
+    def rim(colour):
+        return (f'<g clip-path="url(#above)" fill="{colour}" stroke="{colour}" stroke-width="{1.3 * line:.3f}"'
+                f' stroke-linejoin="round">{shape}</g>')
+    rims = rim(ink) + (f'<g clip-path="url(#{inked})">{rim(INK)}</g>' if inked else "")
+    return f'''  {rims}
   <g fill="#d9442f">{shape}</g>
   <clipPath id="{name}">{shape}</clipPath>
   <g clip-path="url(#{name})">
@@ -59,8 +64,11 @@ def scaled(d, ox, oy, k, fill):
             f' d="{d}"/>')
 
 
-def drawing(px):
-    """The icon on its 16-unit grid, for a page where one unit is `px` device pixels."""
+def drawing(px, edged=False):
+    """The icon on its 16-unit grid, for a page where one unit is `px` device pixels. On a page
+    that crisp() edges with its own one-pixel outline, the flames' rims are drawn in their lit
+    red, and in ink only where the big one lies over the side tongues, so their thin points keep
+    their red instead of turning to lumps of ink."""
     line = 1.0 / px  # one device pixel
     ox, oy = CORE
     core = "".join(scaled(BIG, ox, oy, k, c)
@@ -74,9 +82,9 @@ def drawing(px):
   <path d="M10.4,15.1 C12.2,14.9 13.6,14.2 14.3,13.3" fill="none" stroke="#6b4a2b" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
   <clipPath id="above"><rect x="-1" y="-1" width="18" height="{FOOT + 1}"/></clipPath>
   <!-- the two side tongues, their feet down in the mound, red round a small gold flame -->
-{flame(tongues, "tongues", line)}  {lit}
+{flame(tongues, "tongues", line, "#d9442f" if edged else INK)}  {lit}
   <!-- the big tongue over their feet, its own ink dividing it from them, round its gold core and pale heart -->
-{flame(f'<path d="{BIG}"/>', "tongue", line)}  {core}
+{flame(f'<path d="{BIG}"/>', "tongue", line, *(("#d9442f", "tongues") if edged else ()))}  {core}
   <!-- the bush's dark bare twigs in the fire's foot -->
   <clipPath id="foot"><path d="{LEFT}"/><path d="{RIGHT}"/><path d="{BIG}"/></clipPath>
   <path clip-path="url(#foot)" d="{TWIGS}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.2, 0.7):.3f}" stroke-linecap="round"/>
@@ -154,7 +162,7 @@ def crisp(svg_text, size):
 
 def smooth_page(size):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
-            + drawing(size / 16) + '</svg>\n')
+            + drawing(size / 16, edged=True) + '</svg>\n')
 
 
 def page(size):
