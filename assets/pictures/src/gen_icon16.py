@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Writes ../icon14.svg and ../icon16.svg: the game's icon at title-bar sizes (14 px, where
 openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather than shrunk. A
-bush on fire on its mound: one big tongue of flame, a candle flame in a breeze, by far the tallest
-thing in the picture, full and round at its foot, leaning to the right and curling off to the right
-at its tip, red round a gold heart (gold, lit gold and a pale middle, two pixels wide at least);
-two low licks at its feet, red all through, round on top with no point and well under half its
-height, each parted from it by the ink, so the flames never stand as a row of spikes (a crown);
-the fire's foot lumpy, and under it the bush's dark bare twigs (#3d2914) rising from the mound
-with the page showing between them; the mound a dome, narrower at its top than at its foot, lit
-at its top left and in shade low on the right. In an ink outline, transparent around it, so that
-it sits on any title bar. One letter a pixel; see ../../STYLE.md for the colours."""
+bush on fire on its hill: one big tongue of flame, a candle flame in a breeze, by far the tallest
+thing in the picture, leaning to the right into a thin tip, red round a gold heart (gold, lit
+gold and a pale middle, two pixels wide at least); at its sides two smaller tongues, each rising
+to a point of its own with a gold pixel in its belly, divided from the big one by the ink above
+and running together with its foot below, so the fire stands as one bush and not as a flame with
+wings; in the fire's dark red foot the bush's bare twigs (#3d2914), two dark lines spreading up
+out of the mound. The foot sits straight down in the mound, no ink and no light between them, and
+the mound's shoulders show beside it: a dome five rows high with its ink at both sizes,
+lit at its top left and in shade low on the right, on the icon's bottom. In an ink outline,
+transparent around it, so that it sits on any title bar. One letter a pixel; see ../../STYLE.md
+for the colours."""
 
 import os
 
@@ -25,34 +27,34 @@ PIXELS = {
 ..........k...
 .........kLk..
 ........kLRk..
-.......kLRk...
-.....kkLGRRk..
-.kk.kLRGYYRkk.
-kLRkRRGYHYRkRk
-.kdkdRGYYGdkdk
-..k.kkkkkkk.k.
-...s..s..s.s..
-....kkkkkk....
-..kkttWWWwkk..
-.ktWWWWWWWwwk.
+.......kLRRk..
+..k...kLRGRk..
+.kLk.kLGYRRk..
+.kLRkLGYHYRkk.
+kLGdkRGYHGRkLk
+kdRRsRRGGRsGdk
+.ktddsddsddwk.
+.kttWWWWWWWwk.
+ktWWWWWWWWwwwk
+kWWWWWWWWwwwwk
 kkkkkkkkkkkkkk
 """,
     16: """
 ...........k....
 ..........kLk...
 .........kLRk...
-........kLRk....
+........kLRRk...
 .......kLRRk....
-.....kkLRGRk....
-.kk.kLRGYGRRk...
-kLRkLRGYHYRRkkk.
-kRRkRRGYYGRdkLRk
-.kRRkdRGGRdkRRk.
-..kk.kkkkkk.kk..
-....s.s..s.s....
-.....kkkkkk.....
-...kkttWWWwkk...
-.kktWWWWWWWwwkk.
+..k...kLRGRk....
+.kLk.kLRGYRk.k..
+.kLRkLRGYHYRkLk.
+kLRRkRGYHHYRkRRk
+kLGdkRGYYGRkRGdk
+.kdRsRRGGRRsRdk.
+.ktddsdddsdddwk.
+.kttWWWWWWWWWwk.
+ktWWWWWWWWWWwwwk
+kWWWWWWWWWwwwwwk
 kkkkkkkkkkkkkkkk
 """,
 }

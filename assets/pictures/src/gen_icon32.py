@@ -2,15 +2,17 @@
 """Writes the game's icon from 22 px up (../icon22.svg, ../icon24.svg, ../icon32.svg and the 2x
 pages of every size) and the 44 x 41 picture on white (../icon.svg): the same design as the 14 and
 16 px pixel maps (gen_icon16.py), drawn smooth on their 16-unit grid so that every size shows one
-icon. A bush on fire on its mound: one big tongue of flame, a candle flame in a breeze, by far
-the tallest thing in the picture, leaning to the right and curling off to the right at its tip,
-round a gold core and a pale heart; two low licks at its feet, round on top with no point, red all
-through with a lit red inside towards the sun, each parted from the big one by its ink, so the
-flames never stand as a row of spikes; all lit along their top left and in shade at their foot,
-and under it the bush's dark bare twigs spreading apart up out of a domed brown mound. Every
-square page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and
-ImageMagick's convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41
-picture stays smooth. See ../../STYLE.md."""
+icon. A bush on fire on its hill: one big tongue of flame, a candle flame in a breeze, by far the
+tallest thing in the picture, leaning to the right into a thin tip, round a gold core and a pale
+heart; at its sides two smaller tongues, each rising to a point of its own that leans in towards
+the big one, with a small gold flame in its belly, divided from the big one by the ink above and
+running together with its foot below, so the fire stands as one bush and not as a flame with
+wings or with red balls beside it; all lit along their top left and in shade at their foot. The
+foot sits straight down in a domed brown mound, the flames' ink stopping short of it, and in it
+the bush's dark bare twigs show as three short lines spreading up out of the mound. Every square
+page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and ImageMagick's
+convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41 picture
+stays smooth. See ../../STYLE.md."""
 
 import os
 import re
@@ -19,68 +21,80 @@ INK = "#2b2118"
 
 
 # The fire, on the 16-unit grid of the 14 and 16 px maps. One big tongue, a candle flame in a
-# breeze: round and full at its foot, bellied out to the left, drawn up and over to the right into
-# a tip that curls off to the right, the tallest thing in the picture by far.
-BIG = ("M8,10.2 C4.6,10.2 3.7,8.0 4.5,6.6 C5.5,4.7 9.0,3.7 10.2,1.9 C10.6,1.0 11.4,0.5 12.5,0.5 "
-       "C12.1,1.3 11.6,2.4 11.7,3.6 C11.9,4.9 12.8,6.2 12.6,7.8 C12.4,9.4 10.6,10.2 8,10.2 Z")
-CORE = (8.3, 8.0)  # the gold core and its heart: the big tongue scaled down about this point
-# Two low licks at its feet, each a lobe round on top with no point, leaning out a little: the
-# left and right ends of its foot, its foot's height, its top's height and the lean of its top;
-# each well under half the big tongue's height and parted from it by the ink.
-LICKS = [(0.8, 5.4, 9.7, 7.0, -0.5), (10.6, 15.2, 9.9, 7.7, 0.5)]
+# breeze: round and full at its foot, which sits down into the mound, bellied out to the left,
+# drawn up and over to the right into a thin tip, the tallest thing in the picture by far.
+BIG = ("M8.0,12.0 C5.6,12.0 4.7,10.0 5.1,8.2 C5.6,5.9 8.3,4.6 9.6,2.6 C10.1,1.6 10.9,0.7 12.2,0.5 "
+       "C11.7,1.4 11.3,2.7 11.4,3.9 C11.5,5.4 12.2,7.0 12.0,8.9 C11.7,10.8 10.3,12.0 8.0,12.0 Z")
+CORE = (8.4, 9.4)  # the gold core and its heart: the big tongue scaled down about this point
+# Two smaller tongues at its sides, each bellied out and tucked in again at its foot, which runs
+# in under the big one's foot and down into the mound, and rising to a point of its own that leans
+# in towards the big one: fire, not wings and not red balls. Each is lower than the big one by
+# far; the big one's ink divides them from it above their feet.
+LEFT = ("M6.8,12.2 C4.6,12.6 2.8,12.4 2.2,11.0 C1.5,9.6 2.0,8.2 2.9,6.9 "
+        "C3.3,6.3 3.3,5.6 3.0,4.8 C4.6,5.4 5.4,6.6 5.8,7.8 C6.2,9.0 6.9,10.0 6.8,12.2 Z")
+RIGHT = ("M9.4,12.2 C11.6,12.6 13.3,12.4 13.9,11.2 C14.6,9.9 14.2,8.6 13.6,7.5 "
+         "C13.3,6.9 13.3,6.4 13.6,5.8 C12.2,6.3 11.5,7.3 11.2,8.3 C10.8,9.5 9.3,10.2 9.4,12.2 Z")
+FOOT = 11.4  # the flames' ink stops here, above their feet, which sit straight down in the mound
+# the bush's dark bare twigs, showing as three short dark lines in the fire's foot, up out of the mound
+TWIGS = "M6.4,12.2 L5.6,10.6 M8.0,12.2 L8.0,10.9 M9.6,12.2 L10.4,10.6"
 
 
-def lick(xa, xb, foot, top, lean, scale=1.0):
-    """A lick's lobe, scaled by `scale` about the middle of its body, for its lit inside."""
-    h, w, m = foot - top, (xb - xa) / 2, (xa + xb) / 2 + lean
-    d = (f"M{xa},{foot} C{xa},{top + h * 0.25:.2f} {m - w * 0.6:.2f},{top} {m:.2f},{top} "
-         f"C{m + w * 0.6:.2f},{top} {xb},{top + h * 0.35:.2f} {xb},{foot} "
-         f"C{xb - w * 0.4:.2f},{foot + 0.5:.2f} {xa + w * 0.4:.2f},{foot + 0.5:.2f} {xa},{foot} Z")
-    if scale == 1.0:
-        return f'<path d="{d}"/>'
-    ox, oy = m, top + h * 0.6
-    return f'<path transform="translate({ox:.2f},{oy:.2f}) scale({scale}) translate({-ox:.2f},{-oy:.2f})" d="{d}"/>'
-
-
-def flame(shape, name, line):
+def flame(shape, name, line, ink=INK, inked=None):
     """One flame in its ink outline, lit at its top left: its red laid over its lit tone a little
-    down and right, so a rim of light stays on the sunny side; its foot in shade."""
-    return f'''  <g fill="{INK}" stroke="{INK}" stroke-width="{2 * line:.3f}" stroke-linejoin="round">{shape}</g>
+    down and right, so a rim of light stays on the sunny side; its foot in shade, and its ink
+    stopping short of its foot, so the foot sits straight down in the mound and the flames' feet
+    run together into one bush. Its rim is drawn in `ink`, and in the real ink as well where it
+    lies over the clip `inked` (the other flames it is divided from)."""
+    def rim(colour):
+        return (f'<g clip-path="url(#above)" fill="{colour}" stroke="{colour}" stroke-width="{1.3 * line:.3f}"'
+                f' stroke-linejoin="round">{shape}</g>')
+    rims = rim(ink) + (f'<g clip-path="url(#{inked})">{rim(INK)}</g>' if inked else "")
+    return f'''  {rims}
   <g fill="#d9442f">{shape}</g>
   <clipPath id="{name}">{shape}</clipPath>
   <g clip-path="url(#{name})">
   <g fill="#b3261e" transform="translate(0.7,0.5)">{shape}</g>
-  <ellipse cx="9.4" cy="10.4" rx="6.4" ry="1.1" fill="#8e1c14"/>
+  <ellipse cx="8.2" cy="12.2" rx="6.4" ry="1.3" fill="#8e1c14"/>
   </g>
 '''
 
 
-def drawing(px):
-    """The icon on its 16-unit grid, for a page where one unit is `px` device pixels."""
+def scaled(d, ox, oy, k, fill):
+    return (f'<path fill="{fill}" transform="translate({ox},{oy}) scale({k}) translate({-ox},{-oy})"'
+            f' d="{d}"/>')
+
+
+def drawing(px, edged=False):
+    """The icon on its 16-unit grid, for a page where one unit is `px` device pixels. On a page
+    that crisp() edges with its own one-pixel outline, the flames' rims are drawn in their lit
+    red, and in ink only where the big one lies over the side tongues, so their thin points keep
+    their red instead of turning to lumps of ink."""
     line = 1.0 / px  # one device pixel
-    stems = "M6.7,12.5 L4.9,9.7 M7.5,12.2 L7.1,10.0 M8.7,12.2 L9.3,10.0 M9.5,12.5 L11.4,9.7"
     ox, oy = CORE
-    core = "".join(
-        f'<path fill="{c}" transform="translate({ox},{oy}) scale({k}) translate({-ox},{-oy})" d="{BIG}"/>'
-        for c, k in (("#d9a63a", 0.6), ("#f2d27a", 0.42), ("#fbeab8", 0.22)))
-    licks = "".join(lick(*l) for l in LICKS)
+    core = "".join(scaled(BIG, ox, oy, k, c)
+                   for c, k in (("#d9a63a", 0.6), ("#f2d27a", 0.42), ("#fbeab8", 0.22)))
+    tongues = f'<path d="{LEFT}"/><path d="{RIGHT}"/>'
+    # a small gold flame in each side tongue's belly, so they read as fire
+    lit = scaled(LEFT, 3.4, 10.4, 0.42, "#d9a63a") + scaled(RIGHT, 13.1, 10.6, 0.38, "#d9a63a")
     return f'''  <!-- the mound, a dome, narrower at its top, lit at its top left and in shade low on the right -->
-  <path d="M0.2,15.8 C0.6,12.4 4.6,11.3 8,11.3 C11.4,11.3 15.4,12.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
-  <path d="M2.4,14.2 C3.4,12.9 5.0,12.2 6.8,12.1" fill="none" stroke="#b98245" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
-  <path d="M10.6,15.0 C12.0,14.8 13.2,14.3 13.9,13.7" fill="none" stroke="#6b4a2b" stroke-width="{max(line, 0.6):.3f}" stroke-linecap="round"/>
-  <!-- the bush's dark bare twigs, spreading apart up out of the mound under the fire -->
-  <path d="{stems}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.6, 0.8):.3f}" stroke-linecap="round"/>
-  <!-- the two low licks, red all through with a lit red inside towards the sun -->
-{flame(licks, "licks", line)}  <g fill="#e06a52" transform="translate(-0.35,-0.3)">{"".join(lick(*l, scale=0.5) for l in LICKS)}</g>
-  <!-- the big tongue over them, its own ink parting it from them, round its gold core and pale heart -->
-{flame(f'<path d="{BIG}"/>', "tongue", line)}  {core}
+  <path d="M0.2,15.8 C0.2,12.4 3.4,10.0 8,10.0 C12.6,10.0 15.8,12.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
+  <path d="M1.9,14.4 C2.5,12.8 4.0,11.6 5.6,11.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
+  <path d="M10.4,15.1 C12.2,14.9 13.6,14.2 14.3,13.3" fill="none" stroke="#6b4a2b" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
+  <clipPath id="above"><rect x="-1" y="-1" width="18" height="{FOOT + 1}"/></clipPath>
+  <!-- the two side tongues, their feet down in the mound, red round a small gold flame -->
+{flame(tongues, "tongues", line, "#d9442f" if edged else INK)}  {lit}
+  <!-- the big tongue over their feet, its own ink dividing it from them, round its gold core and pale heart -->
+{flame(f'<path d="{BIG}"/>', "tongue", line, *(("#d9442f", "tongues") if edged else ()))}  {core}
+  <!-- the bush's dark bare twigs in the fire's foot -->
+  <clipPath id="foot"><path d="{LEFT}"/><path d="{RIGHT}"/><path d="{BIG}"/></clipPath>
+  <path clip-path="url(#foot)" d="{TWIGS}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.2, 0.7):.3f}" stroke-linecap="round"/>
 '''
 
 
 def crisp(svg_text, size):
     """The smooth drawing made pixel-crisp for a page of `size` pixels: rendered with rsvg-convert
     at eight samples a pixel each way, every pixel takes the palette colour most of its samples
-    hold (the ink and the branches' thin lines count for more, so they survive), and every pixel
+    hold (the ink and the twigs' thin lines count for more, so they survive), and every pixel
     of the icon beside the transparent page is ink: a one-pixel outline on the pixel grid, like
     the 14 and 16 px maps."""
     import subprocess
@@ -97,7 +111,7 @@ def crisp(svg_text, size):
     n = size * k
     colours = sorted(set(re.findall(r'(?:fill|stroke)="(#[0-9a-f]{6})"', svg_text)))
     rgb = [tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in colours]
-    weight = {INK: 1.7, "#3d2914": 2.2, "#fbeab8": 1.6}
+    weight = {INK: 1.7, "#3d2914": 1.6, "#fbeab8": 1.6}
     pixels = {}
     for py in range(size):
         for px in range(size):
@@ -148,7 +162,7 @@ def crisp(svg_text, size):
 
 def smooth_page(size):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
-            + drawing(size / 16) + '</svg>\n')
+            + drawing(size / 16, edged=True) + '</svg>\n')
 
 
 def page(size):
