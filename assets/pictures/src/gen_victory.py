@@ -1039,6 +1039,8 @@ def knight(x, y):
     gold_ink = 'stroke="#8a6414" stroke-width="0.8" stroke-linejoin="round"'
     steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
+    # his form in the mirrored pieces (the sword arm), so that their light stays at the top left
+    s += '<defs>%s</defs>' % form_filter("formkm", 1.5, 1.1, mirror=True, dark=0.7, light=0.45)
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # the legs, long enough for a grown man under the helm, his weight on his left (the far one,
     # set in under his middle) and the near one eased, its knee a little bent and its foot turned
@@ -1103,10 +1105,18 @@ def knight(x, y):
     s += '<g transform="scale(-1,1)">'
     steel = 'fill="url(#steelm)" ' + ink
     # upper arm, couter at the elbow, gauntlet round the grip, pauldron
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#4a5359" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
-    s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
+    # upper arm (rerebrace), the couter at the elbow with its fan, the forearm (vambrace) rising
+    # to the gauntlet round the grip; modelled in the mirrored form so their light stays top left
+    arm = (tapered((8, -62), (11.4, -57.6), (15, -55), 5, 4.2, swell=0.4), tapered((15, -55), (17.6, -57.6), (18.4, -61.6), 4.2, 3.4, swell=0.5))
+    body = "".join('<path d="%s"/>' % d for d in arm)
+    s += '<g filter="url(#formkm)"><g fill="none" stroke="#4a5359" stroke-width="1.6" stroke-linejoin="round">%s</g><g fill="url(#steelm)">%s</g></g>' % (body, body)
+    s += '<path d="M9.2,-63 C11,-60.4 12.6,-58.6 14,-57.8 M15.8,-57.6 C16.8,-58.6 17.2,-59.8 17.4,-61" fill="none" stroke="#eef2f3" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M11.8,-61.2 L13.6,-62.8 M16.4,-58 L18.6,-58.4" stroke="#5e686e" stroke-width="0.5" stroke-linecap="round"/>'
+    s += '<path d="M15.6,-56.2 C17.2,-55.6 17.8,-53.8 17,-52.6 C15.8,-53.2 14.8,-54.2 14.4,-55.2 Z" ' + steel + '/>'
+    s += '<circle cx="15" cy="-55" r="2" ' + steel + ' filter="url(#formkm)"/>'
+    s += '<path d="M13.6,-55.4 C13.8,-56.4 14.6,-57 15.6,-56.8" fill="none" stroke="#eef2f3" stroke-width="0.6" stroke-linecap="round"/>'
+    # the gauntlet's cuff flaring over the wrist, under the sword's grip
+    s += '<path d="M16.4,-60.2 L19.2,-61.6 L20,-59.6 L17.2,-58.4 Z" ' + steel + '/>'
     # a broad pauldron over the shoulder, a lame under it
     s += '<path d="M10,-63.5 C13.5,-64 16.5,-62.5 17.5,-59.5 C15,-59 12.5,-59.4 10,-60.4 Z" ' + steel + '/>'
     s += '<path d="M3,-70 C10,-75 18,-71.5 17.8,-62.5 C13.5,-64 7.5,-64 3,-61.5 Z" ' + steel + ' filter="url(#formk)"/>'
@@ -1118,14 +1128,25 @@ def knight(x, y):
     s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#d9a63a" stroke-width="1.8" stroke-linecap="round"/>'
     s += '<path d="M19.6,-64 L18.4,-60.5" stroke="#6b4a2b" stroke-width="2.4" stroke-linecap="round"/>'
     s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#8a6414" stroke-width="0.8"/>'
-    s += '<rect x="16.6" y="-66.6" width="5.2" height="4.4" rx="1.4" ' + steel + '/>'
+    # the gauntlet: its cuff flaring over the wrist, the fist wrapped round the grip under the
+    # guard, the lames of its fingers, the knuckle plate lit and the thumb laid over the fingers
+    s += '<g transform="translate(19.4,-64.4) rotate(17)">'
+    s += '<path d="M-3,-2.2 C-1.4,-3 1.6,-3 3,-2.2 C3.6,-0.8 3.6,1 3,2.2 C1.6,3 -1.4,3 -3,2.2 C-3.6,1 -3.6,-0.8 -3,-2.2 Z" ' + steel + ' filter="url(#formkm)"/>'
+    s += '<path d="M-3.2,-0.7 L1.2,-0.7 M-3.2,0.8 L1.2,0.8" stroke="#5e686e" stroke-width="0.5" stroke-linecap="round"/>'
+    s += '<path d="M1.6,-2.4 C2.4,-1 2.4,1 1.6,2.4" fill="none" stroke="#8a949a" stroke-width="0.6"/>'
+    s += '<path d="M-2.6,-1.8 C-1.2,-2.4 0.4,-2.4 1.4,-2" fill="none" stroke="#eef2f3" stroke-width="0.7" stroke-linecap="round"/>'
+    s += '</g>'
     s += '</g>'
     steel = 'fill="url(#steel)" ' + ink
     # the great helm: a rounded top, the visor's slit and breaths, lit on its left
     s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-1,-89 L-1,-70" stroke="#8a949a" stroke-width="0.9"/>'
+    # the visor's slit under the brow plate, its shade above and its lit lower lip; the breaths
+    # and the gold band
+    s += '<path d="M-0.6,-82.4 L7.6,-82.4" stroke="#5e686e" stroke-width="0.9" opacity="0.8" filter="url(#softline)"/>'
     s += '<path d="M-1,-80.5 L8,-80.5" stroke="#2b2118" stroke-width="1.8"/>'
+    s += '<path d="M-0.4,-79.2 L7.6,-79.2" stroke="#dfe5e8" stroke-width="0.6" stroke-linecap="round" opacity="0.8"/>'
     s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
     # the plume: red feathers streaming back from the crest
