@@ -982,6 +982,50 @@ def hem_folds(hem, bend, shade, lit):
     return s
 
 
+def _arm(shoulder, elbow, wrist, widths, bend):
+    """An arm in its sleeve as two tapering pieces, the upper arm and the forearm, each along its
+    own gentle curve (bend: how far each bows, as a fraction of its length), outlined as one
+    shape: the points of the two curves, for laying cuffs and bracers along them."""
+    (w0, w1), (w2, w3, swell) = widths
+    c1 = _bowed(shoulder, elbow, bend[0])
+    c2 = _bowed(elbow, wrist, bend[1])
+    return (tapered(shoulder, c1, elbow, w0, w1, swell=0.6), tapered(elbow, c2, wrist, w2, w3, swell=swell)), (c1, c2)
+
+
+def _part(p0, c, p1, t0, t1):
+    """The stretch t0-t1 of the curve p0-c-p1, as its own curve."""
+    a, b = _quad(p0, c, p1, t0), _quad(p0, c, p1, t1)
+    u = 1 - t0
+    d = (2 * u * (c[0] - p0[0]) + 2 * t0 * (p1[0] - c[0]), 2 * u * (c[1] - p0[1]) + 2 * t0 * (p1[1] - c[1]))
+    return a, (a[0] + d[0] * (t1 - t0) / 2, a[1] + d[1] * (t1 - t0) / 2), b
+
+
+def _sleeve(pieces, lit, folds):
+    """A sleeved arm in the hood's russet, outlined in its own dark shade as one shape, modelled
+    softly, its lit streak along the top and its folds in the shade."""
+    body = "".join('<path d="%s"/>' % d for d in pieces)
+    s = '<g filter="url(#forma)"><g fill="none" stroke="#4a2612" stroke-width="2.4" stroke-linejoin="round">%s</g><g fill="#9a5430">%s</g></g>' % (body, body)
+    s += '<path d="%s" fill="none" stroke="#d9a866" stroke-width="1.5" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % lit
+    s += '<path d="%s" fill="none" stroke="#5e2e14" stroke-width="1" stroke-linecap="round" opacity="0.9"/>' % folds
+    return s
+
+
+def _boot(ax, toe, heel):
+    """A leather boot to the calf, its toe to the dragons: the shaft with its turned-down cuff,
+    the instep lit from the top left, the heel and the sole in the leather's darkest shade."""
+    p = [ax - 4.6, -19, ax + 4.6, -19, ax + 5, -12, ax + heel, -5, ax + heel, 0, ax - toe, 0,
+         ax - toe - 0.6, -3.8, ax - toe + 3.4, -6, ax - 4.6, -8, ax - 5, -12, ax - 5, -15, ax - 4.6, -19]
+    s = '<path d="M%s,%s L%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" fill="#4a3019" stroke="#24180c" stroke-width="1.1" stroke-linejoin="round" filter="url(#forma)"/>' % tuple(f(v) for v in p)
+    s += '<path d="M%s,-0.7 L%s,-0.7" stroke="#24180c" stroke-width="1.5" stroke-linecap="round"/>' % (f(ax - toe + 0.6), f(ax + heel - 0.3))
+    s += '<path d="M%s,-4.4 C%s,-6 %s,-7 %s,-8.6" fill="none" stroke="#8a5a2b" stroke-width="1.3" stroke-linecap="round" filter="url(#softline)"/>' % (
+        f(ax - toe + 1), f(ax - toe + 4), f(ax - 2.5), f(ax - 3.6))
+    s += '<path d="M%s,-13 L%s,-8.6" stroke="#8a5a2b" stroke-width="1" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>' % (f(ax - 3.6), f(ax - 3.8))
+    s += '<path d="M%s,-21 L%s,-21 L%s,-16 C%s,-15.2 %s,-15.2 %s,-16 Z" fill="#6b4a2b" stroke="#24180c" stroke-width="1" stroke-linejoin="round"/>' % (
+        f(ax - 5.6), f(ax + 5.6), f(ax + 5.8), f(ax + 2), f(ax - 2), f(ax - 5.8))
+    s += '<path d="M%s,-20 L%s,-20" stroke="#b98245" stroke-width="0.9" stroke-linecap="round"/>' % (f(ax - 4.6), f(ax + 1.5))
+    return s
+
+
 def knight(x, y):
     """The knight of the red lions, in the left foreground, turned to the dragons, his shield held
     forward on his left arm and his sword raised in his right: a great helm with its visor slit and a red plume, plate armour (pauldrons,
@@ -995,6 +1039,8 @@ def knight(x, y):
     gold_ink = 'stroke="#8a6414" stroke-width="0.8" stroke-linejoin="round"'
     steel = 'fill="url(#steel)" ' + ink
     s = '<g transform="translate(%s,%s) scale(%s)">' % (f(x), f(y), f(KNIGHT_SCALE))
+    # his form in the mirrored pieces (the sword arm), so that their light stays at the top left
+    s += '<defs>%s</defs>' % form_filter("formkm", 1.5, 1.1, mirror=True, dark=0.7, light=0.45)
     s += '<ellipse cx="6" cy="0" rx="24" ry="4" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # the legs, long enough for a grown man under the helm, his weight on his left (the far one,
     # set in under his middle) and the near one eased, its knee a little bent and its foot turned
@@ -1059,10 +1105,18 @@ def knight(x, y):
     s += '<g transform="scale(-1,1)">'
     steel = 'fill="url(#steelm)" ' + ink
     # upper arm, couter at the elbow, gauntlet round the grip, pauldron
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#4a5359" stroke-width="5.8" stroke-linecap="round" stroke-linejoin="round"/>'
-    s += '<path d="M8,-62 L15,-55 L19,-63" fill="none" stroke="#b4bcc1" stroke-width="4.2" stroke-linecap="round" stroke-linejoin="round"/>'
-    s += '<path d="M9,-63 L14,-58" stroke="#eef2f3" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<circle cx="15" cy="-55" r="2.4" ' + steel + '/>'
+    # upper arm (rerebrace), the couter at the elbow with its fan, the forearm (vambrace) rising
+    # to the gauntlet round the grip; modelled in the mirrored form so their light stays top left
+    arm = (tapered((8, -62), (11.4, -57.6), (15, -55), 5, 4.2, swell=0.4), tapered((15, -55), (17.6, -57.6), (18.4, -61.6), 4.2, 3.4, swell=0.5))
+    body = "".join('<path d="%s"/>' % d for d in arm)
+    s += '<g filter="url(#formkm)"><g fill="none" stroke="#4a5359" stroke-width="1.6" stroke-linejoin="round">%s</g><g fill="url(#steelm)">%s</g></g>' % (body, body)
+    s += '<path d="M9.2,-63 C11,-60.4 12.6,-58.6 14,-57.8 M15.8,-57.6 C16.8,-58.6 17.2,-59.8 17.4,-61" fill="none" stroke="#eef2f3" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M11.8,-61.2 L13.6,-62.8 M16.4,-58 L18.6,-58.4" stroke="#5e686e" stroke-width="0.5" stroke-linecap="round"/>'
+    s += '<path d="M15.6,-56.2 C17.2,-55.6 17.8,-53.8 17,-52.6 C15.8,-53.2 14.8,-54.2 14.4,-55.2 Z" ' + steel + '/>'
+    s += '<circle cx="15" cy="-55" r="2" ' + steel + ' filter="url(#formkm)"/>'
+    s += '<path d="M13.6,-55.4 C13.8,-56.4 14.6,-57 15.6,-56.8" fill="none" stroke="#eef2f3" stroke-width="0.6" stroke-linecap="round"/>'
+    # the gauntlet's cuff flaring over the wrist, under the sword's grip
+    s += '<path d="M16.4,-60.2 L19.2,-61.6 L20,-59.6 L17.2,-58.4 Z" ' + steel + '/>'
     # a broad pauldron over the shoulder, a lame under it
     s += '<path d="M10,-63.5 C13.5,-64 16.5,-62.5 17.5,-59.5 C15,-59 12.5,-59.4 10,-60.4 Z" ' + steel + '/>'
     s += '<path d="M3,-70 C10,-75 18,-71.5 17.8,-62.5 C13.5,-64 7.5,-64 3,-61.5 Z" ' + steel + ' filter="url(#formk)"/>'
@@ -1074,14 +1128,25 @@ def knight(x, y):
     s += '<path d="M15.5,-69.5 L26,-65.5" stroke="#d9a63a" stroke-width="1.8" stroke-linecap="round"/>'
     s += '<path d="M19.6,-64 L18.4,-60.5" stroke="#6b4a2b" stroke-width="2.4" stroke-linecap="round"/>'
     s += '<circle cx="18.2" cy="-59.6" r="1.7" fill="#d9a63a" stroke="#8a6414" stroke-width="0.8"/>'
-    s += '<rect x="16.6" y="-66.6" width="5.2" height="4.4" rx="1.4" ' + steel + '/>'
+    # the gauntlet: its cuff flaring over the wrist, the fist wrapped round the grip under the
+    # guard, the lames of its fingers, the knuckle plate lit and the thumb laid over the fingers
+    s += '<g transform="translate(19.4,-64.4) rotate(17)">'
+    s += '<path d="M-3,-2.2 C-1.4,-3 1.6,-3 3,-2.2 C3.6,-0.8 3.6,1 3,2.2 C1.6,3 -1.4,3 -3,2.2 C-3.6,1 -3.6,-0.8 -3,-2.2 Z" ' + steel + ' filter="url(#formkm)"/>'
+    s += '<path d="M-3.2,-0.7 L1.2,-0.7 M-3.2,0.8 L1.2,0.8" stroke="#5e686e" stroke-width="0.5" stroke-linecap="round"/>'
+    s += '<path d="M1.6,-2.4 C2.4,-1 2.4,1 1.6,2.4" fill="none" stroke="#8a949a" stroke-width="0.6"/>'
+    s += '<path d="M-2.6,-1.8 C-1.2,-2.4 0.4,-2.4 1.4,-2" fill="none" stroke="#eef2f3" stroke-width="0.7" stroke-linecap="round"/>'
+    s += '</g>'
     s += '</g>'
     steel = 'fill="url(#steel)" ' + ink
     # the great helm: a rounded top, the visor's slit and breaths, lit on its left
     s += '<path d="M-8,-70 L-8,-83 C-8,-91 8,-91 8,-83 L8,-70 C4,-68 -4,-68 -8,-70 Z" ' + steel + ' filter="url(#formk)"/>'
     s += '<path d="M-6,-72 L-6,-83 C-6,-87 -3,-88.5 0,-88.8" fill="none" stroke="#eef2f3" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-1,-89 L-1,-70" stroke="#8a949a" stroke-width="0.9"/>'
+    # the visor's slit under the brow plate, its shade above and its lit lower lip; the breaths
+    # and the gold band
+    s += '<path d="M-0.6,-82.4 L7.6,-82.4" stroke="#5e686e" stroke-width="0.9" opacity="0.8" filter="url(#softline)"/>'
     s += '<path d="M-1,-80.5 L8,-80.5" stroke="#2b2118" stroke-width="1.8"/>'
+    s += '<path d="M-0.4,-79.2 L7.6,-79.2" stroke="#dfe5e8" stroke-width="0.6" stroke-linecap="round" opacity="0.8"/>'
     s += '<path d="M3,-76 h1.2 M5.4,-76 h1.2 M3,-73.6 h1.2 M5.4,-73.6 h1.2" stroke="#2b2118" stroke-width="1"/>'
     s += '<path d="M-8,-77 C-3,-76 3,-76 8,-77" fill="none" stroke="#d9a63a" stroke-width="1.2"/>'
     # the plume: red feathers streaming back from the crest
@@ -1103,17 +1168,26 @@ def knight(x, y):
 
 
 def archer(x, y):
-    """An archer in a russet hood and cloak over a green tunic, in the right foreground, watching the dragons: face turned to
-    the left, the bow held up before him on a bent arm, the other hand at the quiver's strap."""
+    """An archer in a russet hood and cloak over a green tunic, in the right foreground, facing the
+    dragons: his head turned in three-quarter view to the left, the bow held up before him on a
+    bent arm, an arrow nocked and the string drawn back to his chest by the other hand."""
     s = '<g transform="translate(%s,%s)">' % (f(x), f(y))
     st = 'stroke="#1f3d18" stroke-width="1.5" stroke-linejoin="round"'
+    skin = 'stroke="#7a4a2e" stroke-width="0.9" stroke-linejoin="round"'
     s += '<ellipse cx="4" cy="0" rx="30" ry="5" fill="#2f4a1a" opacity="0.35" filter="url(#haze)"/>'
     # (all above his legs raised by their length, a grown man's under the hood)
     s += '<g transform="translate(0,-10)">'
-    # quiver on the back with feathered arrows
-    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#4a2e12" stroke-width="1.2" filter="url(#formf)"/>'
-    for k in range(3):
-        s += '<path d="M%s,-114 l-3,-12" stroke="#f3ecd6" stroke-width="3" stroke-linecap="round"/>' % f(15 + 4 * k)
+    # the quiver on his back: a leather tube, lit down its left, with a rim at its mouth, and the
+    # fletchings of its arrows, each a pair of vanes, one of them in the order's red
+    s += '<path d="M10,-112 L28,-70 L36,-74 L20,-116 Z" fill="#8a5a2b" stroke="#3d2914" stroke-width="1.2" stroke-linejoin="round" filter="url(#formf)"/>'
+    s += '<path d="M13,-110 L29.5,-72.5" stroke="#b98245" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M9.6,-111.6 L20.4,-116.4 L21.6,-113.4 L10.8,-108.6 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="0.9" stroke-linejoin="round"/>'
+    for k, vane in enumerate(("#f3ecd6", "#b3261e", "#e8e2cc")):
+        bx, lean = 13.6 + 3 * k, -1.6 + 2.4 * k
+        s += '<path d="M%s,-113 L%s,-126" stroke="#6b4a2b" stroke-width="0.9"/>' % (f(bx), f(bx + lean))
+        s += '<path d="M%s,-115 C%s,-119 %s,-123 %s,-127 C%s,-123 %s,-119 %s,-115 Z" fill="%s" stroke="%s" stroke-width="0.6"/>' % (
+            f(bx - 1.4), f(bx - 2 + lean * 0.3), f(bx - 1.8 + lean * 0.7), f(bx + lean), f(bx + 1.4 + lean * 0.7), f(bx + 1.6 + lean * 0.3), f(bx + 1.4),
+            vane, "#6e1410" if k == 1 else "#8a949a")
     # his russet cloak, hanging from the shoulders behind him to the knees, its hem flaring back
     # to the right: it sets him off the green dragon's tail and haunch behind him
     s += '<path d="M-19,-118 C-28,-96 -30,-64 -30,-30 C-16,-25 8,-24 34,-28 C30,-60 28,-96 19,-118 C8,-121 -8,-121 -19,-118 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
@@ -1130,7 +1204,7 @@ def archer(x, y):
         s += '<g filter="url(#forma)"><path d="%s" fill="none" stroke="#3d2914" stroke-width="2.8" stroke-linejoin="round"/><path d="%s" fill="#6b4a2b"/></g>' % (legs, legs)
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#9a7048" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>' % tuple(f(v) for v in (
             hip[0] - 3.4, hip[1] + 6, kc[0] - 3.4, kc[1], knee[0] - 2.6, knee[1] + 3, ankle[0] - 1.6, ankle[1] - 4))
-    s += '<path d="M-20,-10 L-9,-10 L-8.5,0 L-26,0 C-26,-4 -24,-7 -20,-10 Z M4,-10 L14,-10 L16,-8 L17,0 L0,0 C0,-4 2,-7 4,-8 Z" fill="#3d2914" stroke="#24180c" stroke-width="1.2"/>'
+    s += _boot(-14.5, 11.5, 5.6) + _boot(9, 9, 7)
     s += '<g transform="translate(0,-10)">'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
@@ -1144,56 +1218,117 @@ def archer(x, y):
                    ("#5f9a3c", "1.4", ("-43", "-39", "-35"), 2, ""))
     s += '<path d="M-15,-110 C-18,-96 -16,-76 -12,-54" fill="none" stroke="#5f9a3c" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M15,-106 C17,-90 15,-70 12,-54 L18,-34" fill="none" stroke="#2f5a20" stroke-width="2.4" stroke-linecap="round" filter="url(#softline)"/>'
+    # the cloth pulled into soft folds by the drawing arm, from the chest down to the belt
+    s += '<path d="M-6,-78 C-4,-70 -3,-62 -4,-54 M4,-76 C6,-68 7,-60 6,-54" fill="none" stroke="#24461a" stroke-width="1.4" stroke-linecap="round" opacity="0.7" filter="url(#softline)"/>'
+    s += '<path d="M-8,-76 C-7,-68 -6.5,-61 -7,-55" fill="none" stroke="#5f9a3c" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
-    # hood, and the face in its opening, turned to the left: eye, brow, nose, mouth
-    s += '<path d="M-18,-116 C-22,-138 -8,-152 2,-152 C12,-152 22,-140 18,-116 C10,-110 -10,-110 -18,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
-    # the sun on the hood's crown and its left side
-    s += '<path d="M-17,-124 C-19,-138 -9,-149 1,-150" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>'
-    # the face in three-quarter view, turned to the left: both eyes, the far one nearer the
-    # cheek's edge, the nose's wedge pointing left, a brow over each eye, the mouth and a blush
-    s += '<path d="M-12,-129 C-12,-140 -5,-144 1,-143 C6,-141 8,-134 7,-127 C6,-121 1,-117 -4,-118 C-9,-119 -12,-123 -12,-129 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1" filter="url(#formf)"/>'
-    s += '<path d="M6,-134 C7,-130 6,-125 3,-121" fill="none" stroke="#c98d64" stroke-width="1.6" stroke-linecap="round"/>'
-    s += '<rect x="-8" y="-134" width="2.4" height="2.8" fill="#2b2118"/><rect x="0" y="-134" width="2" height="2.6" fill="#2b2118"/>'
-    s += '<path d="M-9.5,-137 L-5,-137.6 M-1,-137.6 L3,-137" stroke="#6b4a2b" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '<path d="M-4,-132 L-7.6,-126.4 L-3.4,-126" fill="none" stroke="#a8704c" stroke-width="1" stroke-linejoin="round" stroke-linecap="round"/>'
-    s += '<path d="M-7,-122.4 C-5.6,-121.6 -4,-121.6 -2.6,-122.6" fill="none" stroke="#a8704c" stroke-width="1.1" stroke-linecap="round"/>'
-    s += '<ellipse cx="2.6" cy="-125.6" rx="2" ry="1.3" fill="#e06a52" opacity="0.35"/>'
-    s += '<path d="M-14,-140 C-8,-148 4,-147 8,-138" fill="none" stroke="#5a2e16" stroke-width="2"/>'
-    # the back arm: its hand at the quiver's strap across the chest
-    s += '<path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="3"/>'
-    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round"/>'
-    s += '<path d="M12,-108 C17,-100 20,-94 19,-88 C17,-84 12,-81 8,-80" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" filter="url(#formf)"/>'
-    # his hand closed on the strap: the back of the hand, the fingers curled over the strap
-    s += '<path d="M3,-84 C6,-87.5 11.5,-86.5 12.5,-82.5 L11.6,-76.5 C9.6,-74.4 5,-74.4 3.4,-76.6 C2.4,-79 2.4,-82 3,-84 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="1"/>'
-    s += '<path d="M4.2,-81 L11.4,-80.4 M4.2,-78.2 L11,-77.8" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
-    # the bow, held up before him on a bent arm, its limbs bent back against the taut string and
-    # their tips curling forward, the leather wrap of its grip at the middle, where the fist holds it
+    # the quiver's strap across the chest
+    s += '<path d="M-6,-112 L14,-84" stroke="#3d2914" stroke-width="3.4"/><path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="2"/>'
+    # the hood, its far rim reaching forward past his face, its lining in shade round the face
+    s += '<path d="M-19,-116 C-25,-136 -12,-153 1,-153 C12,-153 22,-140 18,-116 C10,-110 -10,-110 -19,-116 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.6" stroke-linejoin="round" filter="url(#forma)"/>'
+    s += '<path d="M-17.6,-124 C-20,-138 -10,-150 0,-151" fill="none" stroke="#d9a866" stroke-width="1.8" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>'
+    s += '<path d="M-16.4,-118 C-19.4,-132 -11,-147 -1,-147 C6,-147 10.4,-140 10.4,-130 C10.4,-124 8.4,-119 5,-115.4 C-2,-113.6 -10,-114.6 -16.4,-118 Z" fill="#5e2e14" filter="url(#haze)"/>'
+    # the neck, in the shade of the jaw, going down into the hood
+    s += '<path d="M-8.6,-119.4 C-8,-116 -8.6,-113.4 -9.6,-111.6 L4,-112.4 C3.4,-115.6 3.2,-119.4 2.6,-122.6 Z" fill="#c98d64" stroke="#7a4a2e" stroke-width="0.7"/>'
+    # the face in three-quarter view, turned to the left: its profile (brow, the dip at the bridge,
+    # the nose, the lips and the chin) against the hood's dark lining, the jaw running back to the ear
+    face = ("M-6,-144.5 C-8.5,-144 -10,-142 -10.4,-139.5 C-10.8,-138.2 -11.4,-137.4 -11.2,-136.4 "
+            "C-11,-135.6 -10.6,-135.2 -10.8,-134.4 C-11.8,-132.6 -13.4,-131 -14.2,-129.8 "
+            "C-14.6,-129.1 -13.8,-128.5 -12.9,-128.6 C-12.3,-128.7 -11.8,-128.3 -11.7,-127.8 "
+            "C-12.1,-127 -12.1,-126.3 -11.6,-125.8 C-11.2,-125.5 -11.6,-124.8 -11.8,-124.5 "
+            "C-11.9,-123.9 -11.2,-123.4 -10.9,-123 C-11.3,-122 -11.4,-120.6 -10.6,-119.6 "
+            "C-9.6,-118.4 -7.6,-118 -5.5,-118.4 C-2.5,-119 0.5,-120.5 2.5,-122.6 "
+            "C4.5,-125 6.5,-128 7,-132 C7.5,-137 5,-143 -1,-144.6 C-3,-145 -4.8,-144.8 -6,-144.5 Z")
+    s += '<path d="%s" fill="#e9b88f" %s filter="url(#formf)"/>' % (face, skin)
+    # soft light on the forehead, the bridge and the cheekbone; the side of the face towards the
+    # ear, the socket under the brow and the underside of the jaw in the skin's shade
+    s += '<ellipse cx="-7" cy="-140.4" rx="2.8" ry="1.6" fill="#f6d2b0" opacity="0.8" filter="url(#softline)"/>'
+    s += '<ellipse cx="-7.4" cy="-129.4" rx="2" ry="1.2" fill="#f6d2b0" opacity="0.7" filter="url(#softline)"/>'
+    s += '<ellipse cx="0" cy="-127.6" rx="2.6" ry="5" fill="#c98d64" opacity="0.7" filter="url(#softline)"/>'
+    s += '<ellipse cx="-7.2" cy="-132.9" rx="3" ry="1.8" fill="#c98d64" opacity="0.8" filter="url(#softline)"/>'
+    s += '<path d="M-9.4,-119.8 C-6,-119.2 -1,-120.4 2.2,-123" fill="none" stroke="#a8704c" stroke-width="1.2" opacity="0.6" filter="url(#softline)"/>'
+    s += '<ellipse cx="-4.2" cy="-126.8" rx="2.2" ry="1.5" fill="#e06a52" opacity="0.22" filter="url(#softline)"/>'
+    # the nose: its lit ridge, its shadow falling to the lower right, the nostril
+    s += '<path d="M-10.8,-134.4 C-11.8,-132.8 -12.8,-131.4 -13.4,-130.2" fill="none" stroke="#f6d2b0" stroke-width="0.7" stroke-linecap="round"/>'
+    s += '<path d="M-10.2,-133.6 C-10.4,-131.8 -10.8,-130.4 -10.6,-129.2 C-9.8,-128.8 -9,-129.2 -8.8,-130" fill="none" stroke="#c98d64" stroke-width="1.3" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M-12.4,-129.3 C-11.8,-129.6 -11.2,-129.3 -10.9,-128.7" fill="none" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
+    # the eye, set back from the bridge under the brow, looking ahead to the dragons: its lids,
+    # the white, the iris at its front corner with a glint
+    s += '<path d="M-9.4,-132.6 C-8.4,-133.8 -6.2,-133.9 -5,-132.8 C-6.2,-132 -8.4,-131.8 -9.4,-132.6 Z" fill="#efe4d0"/>'
+    s += '<circle cx="-8" cy="-132.8" r="0.95" fill="#3d2914"/><circle cx="-8.3" cy="-133.1" r="0.3" fill="#fffbe6"/>'
+    s += '<path d="M-9.9,-132.4 C-8.6,-134.2 -6,-134.3 -4.6,-132.8" fill="none" stroke="#3d2914" stroke-width="0.9" stroke-linecap="round"/>'
+    s += '<path d="M-9,-131.9 C-7.8,-131.5 -6.4,-131.6 -5.4,-132.2" fill="none" stroke="#a8704c" stroke-width="0.5" stroke-linecap="round"/>'
+    s += '<path d="M-10.8,-136.2 C-9,-137.3 -6.4,-137.4 -4.2,-136.2" fill="none" stroke="#3d2914" stroke-width="1.1" stroke-linecap="round" opacity="0.85"/>'
+    # the mouth, a line closed in thought, the lower lip's shade under it
+    s += '<path d="M-11.4,-125.7 C-10.2,-125.3 -8.8,-125.3 -7.8,-125.9" fill="none" stroke="#a8704c" stroke-width="0.9" stroke-linecap="round"/>'
+    s += '<path d="M-10.6,-124.1 C-9.8,-123.7 -9,-123.8 -8.4,-124.2" fill="none" stroke="#c98d64" stroke-width="0.7" stroke-linecap="round"/>'
+    # the ear, at the back of the jaw, its rim lit and its hollow in shade
+    s += '<path d="M1.6,-131.5 C3.8,-132.6 5.4,-131 5.2,-128.6 C5,-126.4 3.8,-124.8 2.2,-125 C1.4,-126.6 1.2,-129.6 1.6,-131.5 Z" fill="#e9b88f" stroke="#7a4a2e" stroke-width="0.8"/>'
+    s += '<path d="M2.8,-130.2 C4,-130.4 4.3,-128.8 3.6,-127.4" fill="none" stroke="#a8704c" stroke-width="0.8" stroke-linecap="round"/>'
+    # brown hair under the hood: a lock over the forehead and the temple down to the ear, lit on top
+    s += '<path d="M-9.8,-141 C-9,-144.6 -4,-146 1,-145.5 C5,-145 7.6,-141 7.4,-136 C7.2,-133 6,-131 5,-130.2 L3.6,-132.6 C3,-134.6 1.6,-135.4 0.4,-135 C0.6,-137.5 -1,-139.6 -3,-140.4 C-5,-139.4 -7.6,-139.6 -9.8,-141 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="0.7" stroke-linejoin="round"/>'
+    s += '<path d="M-8.6,-141.8 C-6.5,-143.4 -3,-144.2 0,-143.8" fill="none" stroke="#b98245" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>'
+    # the hood's near side, from the edge of its opening over the hair and down behind the ear to
+    # its back, one piece with the hood, lit along its crown; the edge a fine line in its shade
+    rim = "M-11.6,-143 C-8,-148 0,-149.6 5.4,-146 C9.4,-143 10.8,-136 10.2,-129 C9.8,-124 8.6,-120 6.4,-116.4"
+    s += '<path d="%s L17.6,-116.6 C21.6,-140 12,-152.6 1,-152.6 C-5,-152.6 -9.6,-150 -11.6,-143 Z" fill="#9a5430" filter="url(#forma)"/>' % rim
+    s += '<path d="M-9.6,-146.4 C-5.6,-150 0,-151 5,-149.6" fill="none" stroke="#d9a866" stroke-width="1.3" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>'
+    s += '<path d="M11.6,-139 C13,-132 12.6,-124 10.4,-118.6" fill="none" stroke="#6b3418" stroke-width="1.6" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
+    s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="1.1" stroke-linecap="round"/>' % rim
+    # the cowl of the hood gathered round his neck
+    s += '<path d="M-13,-114.6 C-6,-111 4,-111 11,-115" fill="none" stroke="#6b3418" stroke-width="1.3" stroke-linecap="round" filter="url(#softline)"/>'
+    # the bow, held up before him, its limbs bent back and their tips curling forward, the leather
+    # wrap of its grip at the middle
     bow = "M-38,-122 C-41,-120 -42,-118 -42,-115 C-58,-94 -60,-54 -42,-33 C-42,-30 -41,-28 -38,-26"
     s += '<path d="%s" fill="none" stroke="#3d2914" stroke-width="5" stroke-linecap="round"/>' % bow
     s += '<path d="%s" fill="none" stroke="#b98245" stroke-width="3" stroke-linecap="round"/>' % bow
-    s += '<path d="M-54,-87 C-56.5,-79 -56.5,-68 -54.8,-62" fill="none" stroke="#d4a068" stroke-width="0.9" stroke-linecap="round"/>'
-    s += '<path d="M-55.4,-86 L-55.8,-64" stroke="#6b4a2b" stroke-width="3.4"/>'
-    s += '<path d="M-38.6,-121.6 L-38.6,-26.4" stroke="#e8e2cc" stroke-width="0.9"/>'
-    # the front arm: the upper arm down and out from the shoulder to a bent elbow, the forearm
-    # raised forward to the bow's grip
-    arm = "M-14,-108 C-19,-101 -23,-95 -26,-90 C-32,-86 -38,-82 -47,-78"
-    s += '<path d="%s" fill="none" stroke="#4a2612" stroke-width="8.6" stroke-linecap="round" stroke-linejoin="round"/>' % arm
-    s += '<path d="%s" fill="none" stroke="#9a5430" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" filter="url(#formf)"/>' % arm
-    s += '<path d="M-16,-104 C-19,-99 -22,-95 -24,-92" fill="none" stroke="#d9a866" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
-    # the sleeve's fold inside the elbow
-    s += '<path d="M-24,-86 C-26,-87.5 -28,-87.5 -30,-86" fill="none" stroke="#4a2612" stroke-width="1" stroke-linecap="round"/>'
-    s += '<g transform="translate(-3.6,-16)">'
-    # the hand round the grip: the back of the hand at the wrist, then four fingers, each its own
-    # rounded roll wrapped over the bow's belly with its knuckle to the front, and the thumb laid
-    # across the first two from the heel of the hand
-    s += '<path d="M-46,-69 C-44,-70 -41.6,-68 -42,-65 L-42.6,-58 C-43,-55.6 -45,-55 -46,-56 Z" fill="#d9a47c" stroke="#7a4a2e" stroke-width="1"/>'
-    for i, (x0, w) in enumerate(((-54.2, 10.6), (-54.8, 11.2), (-54.6, 11), (-53.8, 10))):
-        y0 = -67.2 + 2.9 * i
-        s += '<rect x="%s" y="%s" width="%s" height="3.2" rx="1.6" fill="#e9b88f" stroke="#7a4a2e" stroke-width="0.8"/>' % (f(x0), f(y0), f(w))
-        s += '<path d="M%s,%s H%s" stroke="#f6d2b0" stroke-width="0.6" stroke-linecap="round"/>' % (f(x0 + 1.6), f(y0 + 0.9), f(x0 + w - 3))
-    s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#7a4a2e" stroke-width="2.4" stroke-linecap="round"/>'
-    s += '<path d="M-44,-68.6 C-47,-68.4 -50.6,-67.4 -52.6,-65.6" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
-    s += '</g>'
+    s += '<path d="M-43,-114 C-48,-106 -52,-98 -54.4,-88 M-54.8,-62 C-53,-50 -49,-40 -43,-34" fill="none" stroke="#d4a068" stroke-width="0.9" stroke-linecap="round"/>'
+    s += '<path d="M-55.4,-88 L-55.8,-64" stroke="#6b4a2b" stroke-width="3.4"/>'
+    # the bow arm: the sleeve from the shoulder to a bent elbow, the forearm reaching forward to
+    # the grip in a laced leather bracer
+    (upper, fore), (c1, c2) = _arm((-14.5, -107), (-27, -90), (-45.4, -79), ((8.6, 7), (7, 5, 1.2)), (0.06, -0.08))
+    s += _sleeve((upper, fore), "M-16,-105 C-19,-100 -22,-96 -25,-92.6",
+                 "M-24.6,-86.6 C-26.6,-88 -28.6,-88 -30.4,-86.8 M-19,-97 C-20.4,-97.6 -21.6,-97.2 -22.4,-96")
+    a, c, b = _part((-27, -90), c2, (-45.4, -79), 0.34, 0.86)
+    s += '<path d="%s" fill="#6b4a2b" stroke="#3d2914" stroke-width="0.9" stroke-linejoin="round" filter="url(#formf)"/>' % tapered(a, c, b, 7.6, 6)
+    s += '<path d="M%s,%s L%s,%s" stroke="#b98245" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>' % (f(a[0] - 0.6), f(a[1] - 3), f(b[0] - 0.6), f(b[1] - 2.6))
+    for t in (0.45, 0.62, 0.78):
+        px, py = _quad((-27, -90), c2, (-45.4, -79), t)
+        s += '<path d="M%s,%s L%s,%s M%s,%s L%s,%s" stroke="#b98245" stroke-width="0.5" stroke-linecap="round" opacity="0.8"/>' % (
+            f(px - 1.2), f(py - 1.6), f(px + 1.2), f(py + 1.2), f(px + 1.2), f(py - 1.6), f(px - 1.2), f(py + 1.2))
+    # the fist round the grip: one silhouette, the fingers' breaks and lit knuckles, the thumb laid
+    # over the top of the fingers
+    s += '<path d="M-45.2,-84.4 C-49.6,-85.4 -55,-85.2 -57.6,-83.2 C-59.2,-80 -59.2,-74 -57.6,-71.2 C-55,-69.6 -50,-69.8 -46.4,-71.4 C-45,-74.4 -44.6,-80.4 -45.2,-84.4 Z" fill="#e9b88f" %s filter="url(#formf)"/>' % skin
+    s += '<path d="M-57.8,-79.6 L-53,-80 M-57.8,-76.2 L-52.8,-76.4 M-57.4,-73 L-53.2,-73.2" stroke="#a8704c" stroke-width="0.7" stroke-linecap="round"/>'
+    s += '<path d="M-53.2,-82.4 C-53.8,-80 -53.8,-75 -53.4,-72" fill="none" stroke="#f6d2b0" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M-45.8,-82.8 C-49,-84.6 -53,-84.8 -56,-83.4" fill="none" stroke="#7a4a2e" stroke-width="2.6" stroke-linecap="round"/>'
+    s += '<path d="M-45.8,-82.8 C-49,-84.6 -53,-84.8 -56,-83.4" fill="none" stroke="#e9b88f" stroke-width="1.2" stroke-linecap="round"/>'
+    # the drawing arm, from the far shoulder out to the elbow behind him and forward across the chest
+    (upper, fore), (c1, c2) = _arm((12, -107), (19, -89), (0.6, -85.2), ((8.4, 7), (7, 5, 1)), (0.08, 0.12))
+    s += _sleeve((upper, fore), "M11,-104 C12.4,-98 14,-94 15.6,-91.6",
+                 "M14,-88.6 C12,-90.4 9.4,-90.6 7.2,-89.6 M17.6,-98 C18.6,-96 18.8,-94 18.2,-92.6")
+    # the hood's short cape over his shoulders, where the sleeves come out from under it: lit on
+    # the near shoulder, its hem lifted by the drawing arm, in shade under the chin
+    s += '<path d="M-17,-117 C-12,-112.4 -4,-111 4,-111.4 C9,-111.8 13,-114 17,-117 C21,-113 24.6,-107 26,-101 C22,-98.6 18,-97.4 14,-97.6 C6,-98 -2,-96.6 -8,-96.8 C-15,-97 -22,-98.2 -27,-101 C-25,-108 -21.4,-113.4 -17,-117 Z" fill="#9a5430" stroke="#4a2612" stroke-width="1.4" stroke-linejoin="round" filter="url(#forma)"/>'
+    s += '<path d="M-17.4,-114 C-21,-110 -23.4,-106 -24.6,-102" fill="none" stroke="#d9a866" stroke-width="1.5" stroke-linecap="round" opacity="0.85" filter="url(#softline)"/>'
+    s += '<path d="M-12,-110.6 C-6,-108.4 2,-108.6 8,-110.2" fill="none" stroke="#6b3418" stroke-width="1.6" stroke-linecap="round" opacity="0.9" filter="url(#softline)"/>'
+    s += '<path d="M-10,-104 C-9.4,-101.6 -9.6,-99.4 -10.4,-97.6 M6,-104 C6.8,-101.8 6.8,-99.8 6.2,-98.2" fill="none" stroke="#6b3418" stroke-width="1.1" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
+    s += '<path d="M20,-108 C22.4,-105 23.6,-102.6 24.2,-100.8" fill="none" stroke="#6b3418" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
+    # the string, drawn back from both tips to the fingers at his chest
+    s += '<path d="M-38.6,-121.6 L-9.6,-85.6 L-38.6,-26.4" fill="none" stroke="#e8e2cc" stroke-width="0.9" stroke-linejoin="round"/>'
+    # the arrow, nocked on the string and laid over the fist, pointing to the dragons: its shaft,
+    # the steel head, the fletching behind the bow
+    s += '<path d="M-8,-85.6 L-70,-85.8" stroke="#3d2914" stroke-width="1.9" stroke-linecap="round"/>'
+    s += '<path d="M-8,-85.6 L-70,-85.8" stroke="#b98245" stroke-width="0.9" stroke-linecap="round"/>'
+    s += '<path d="M-69,-87.8 L-76.4,-85.8 L-69,-83.8 Z" fill="#b4bcc1" stroke="#4a5359" stroke-width="0.7" stroke-linejoin="round"/>'
+    s += '<path d="M-70,-86.6 L-75,-85.9" stroke="#eef2f3" stroke-width="0.5"/>'
+    s += '<path d="M-11,-85.8 L-21,-85.8 L-23.4,-89.4 L-14,-88.6 Z" fill="#f3ecd6" stroke="#8a949a" stroke-width="0.6" stroke-linejoin="round"/>'
+    s += '<path d="M-11,-85.6 L-21,-85.6 L-23.4,-82.4 L-14,-83 Z" fill="#b3261e" stroke="#6e1410" stroke-width="0.6" stroke-linejoin="round"/>'
+    # the drawing hand, its fingers hooked round the string, the back of the hand lit
+    s += '<path d="M2.6,-89.4 C-1.2,-91.4 -7,-91.2 -9.8,-89.2 C-11.2,-87 -11.2,-83.2 -9.6,-81.2 C-6.6,-79.6 -1.2,-79.8 2,-81.4 C3.2,-83.8 3.2,-87 2.6,-89.4 Z" fill="#e9b88f" %s filter="url(#formf)"/>' % skin
+    s += '<path d="M-10.4,-86.6 L-5.8,-86.8 M-10.2,-84 L-5.6,-84.2 M-9.8,-81.6 L-6,-81.8" stroke="#a8704c" stroke-width="0.7" stroke-linecap="round"/>'
+    s += '<path d="M-7,-90 C-3.6,-90.6 -0.6,-90.2 1.4,-89" fill="none" stroke="#f6d2b0" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>'
+    s += '<path d="M-5.4,-89.4 C-5,-87 -5,-84 -5.4,-81.4" fill="none" stroke="#c98d64" stroke-width="0.9" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     return s + '</g></g>'
 
 
