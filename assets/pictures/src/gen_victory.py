@@ -428,7 +428,7 @@ GOLD_POSE = {
     "neck": neck_shape(*s_bend("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256",
                                [(68, -240, 60, -226, 50, -214), (40, -200, 31, -184, 35, -164),
                                 (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)], NECK_S)),
-    "lift": 12, "head_tilt": 0, "head_scale": 1.12, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
+    "lift": 12, "head_tilt": 0, "head_scale": 1.17, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
     # a deep chest curving down under the neck and a belly that tucks up towards the hind leg
     "body": ("M-95,-62 C-100,-102 -55,-124 -5,-122 C40,-120 74,-104 76,-76 C78,-50 58,-34 30,-31 "
@@ -445,7 +445,7 @@ GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
                                [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
                                 (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], NECK_S)),
-    "head_tilt": -17, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
+    "head_tilt": -17, "head_scale": 1.06, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
     "wing": ((-8, -272), [(-48, -318), (-98, -312), (-128, -270), (-132, -205)]),
@@ -746,6 +746,75 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
     return s
 
 
+def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN, mirror):
+    """A dragon's head, side on and facing right, in the dragon's own units: a long skull under a
+    heavy brow ridge, the eye set deep in its shaded socket below the brow, a long snout with its
+    nostril near the tip, a strong lower jaw hinged behind the eye under a rounded cheek, and small
+    horns swept back off the back of the skull. A roaring head drops its jaw a little about the
+    hinge, showing the mouth and the teeth."""
+    hi = {"gold": "#fbe6a0", "green": "#c4e48e"}[name]
+    iris = {"gold": "#ffcf3a", "green": "#f4d23c"}[name]
+    g = ''
+    hinge = (46, -252)
+    open_ = pose["roar"]
+    jaw = ' transform="rotate(9,%d,%d)"' % hinge if open_ else ''
+    # (the jaw a step darker than the skull, in the body's own shade)
+    jaw_fill = mix({"gold": "#dba53c", "green": "#5c9a3e"}[name], far, 0.5)
+    # the horns first, so that the skull overlaps their roots
+    if pose["horns"] == "swept":
+        g += '<path d="M36,-280 C24,-293 10,-298 -6,-297 C8,-290 18,-281 26,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M48,-284 C42,-299 32,-308 18,-311 C29,-301 34,-292 36,-279 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+    else:
+        # a crown of horns curling up and back, the middle one the longest, a frill of skin between
+        g += '<path d="M24,-262 C12,-276 10,-290 22,-300 C24,-290 32,-283 42,-281 Z" fill="%s" %s%s/>' % (membrane, stf(membrane), HORN)
+        g += '<path d="M30,-272 C18,-283 12,-293 10,-306 C22,-296 30,-290 38,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M42,-282 C36,-298 36,-311 46,-322 C47,-307 49,-296 52,-285 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M26,-258 C14,-262 6,-270 2,-280 C14,-274 22,-270 30,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+    if open_:
+        # the mouth behind the dropped jaw, its teeth down from the upper jaw and up from the lower
+        g += '<path d="M46,-250 L130,-257 L127,-241 C104,-236 74,-238 46,-245 Z" fill="#4a0e08" %s/>' % stf("#4a0e08")
+        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.6,6 l2.6,-6.3 Z" % (x, f(256.5 - 0.07 * (x - 60))) for x in (88, 101, 114))
+    # the lower jaw: a strong bone from the hinge to the chin, deep under the cheek, in the body's
+    # own shade, with a line of scales along it
+    g += '<g%s>' % jaw
+    g += '<path d="M44,-253 C64,-253 100,-255 130,-256 C134,-254 132,-249 127,-248 C106,-243 80,-236 60,-236 C48,-236 41,-244 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
+    g += '<path d="M60,-242 C78,-240 98,-242 118,-246" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.55"/>' % ink
+    if open_:
+        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.4,-5.5 l2.6,5.2 Z" % (x, f(254 - 0.04 * (x - 60))) for x in (96, 109))
+    g += '</g>'
+    # the skull and the upper jaw in one: the crown of the head, the brow's hump over the eye, the
+    # stop down to a long straight snout, the nose's rise over the nostril, the upper lip back to
+    # the mouth's corner under the eye, the cheek round the hinge
+    skull = ("M24,-262 C24,-278 38,-289 54,-291 C64,-294 78,-297 88,-289 C90,-286 91,-283 95,-281 "
+             "C106,-279 120,-274 130,-268 C135,-265 137,-259 133,-256 C120,-254 98,-253 78,-252 "
+             "C68,-251 60,-250 54,-248 C40,-244 25,-250 24,-262 Z")
+    g += '<path d="%s" fill="%s" %s%s/>' % (skull, body, stf(body), LIMB)
+    g += '<clipPath id="%shead"><path d="%s"/></clipPath><g clip-path="url(#%shead)">' % (name, skull, name)
+    # the cheek's round over the hinge, the shade under the brow where the eye sits, the sun along
+    # the brow and down the snout's ridge
+    g += '<path d="M40,-268 C32,-260 36,-250 50,-248" fill="none" stroke="%s" stroke-width="5" opacity="0.35" filter="url(#cast)"/>' % ink
+    g += '<ellipse cx="71" cy="-270" rx="14" ry="7" transform="rotate(-6,71,-270)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % ink
+    g += '<path d="M50,-285 C62,-290 76,-290 86,-285 C94,-280 106,-278 116,-275 C122,-273 126,-271 129,-268" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.75" filter="url(#softline)"/>' % hi
+    g += '</g>'
+    # the cheek's edge round the jaw's hinge, and the mouth's line from the lip back to the corner
+    g += '<path d="M42,-268 C35,-261 38,-251 50,-248" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.55"/>' % ink
+    if not open_:
+        g += '<path d="M132,-256 C120,-254 98,-253 78,-252.5 C68,-252 60,-250.5 53,-247" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % ink
+        # one fang from the upper jaw over the lower lip
+        g += '<path d="M109,-254 l2.4,7 l3,-7.2 Z" fill="#f6f0dc" %s/>' % stf("#f3ecd6").replace('1.6"', '0.9"')
+    # the eye under the brow: an almond, narrow, its iris lit, a slit pupil, a glint
+    g += '<path d="M62,-268.5 C66,-273 75,-274.5 81,-271 C76,-266.5 68,-265.5 62,-268.5 Z" fill="%s" stroke="%s" stroke-width="1"/>' % (iris, ink)
+    g += '<ellipse cx="72.5" cy="-270" rx="1.3" ry="3.1" fill="#1b1208"/><circle cx="70.6" cy="-271.3" r="0.8" fill="#ffffff"/>'
+    # the brow ridge's lower edge, overhanging the eye and running back over it
+    g += '<path d="M58,-273 C64,-278 76,-279 86,-274" fill="none" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>' % ink
+    # the spikes behind the jaw's hinge, pointing back
+    g += '<path d="M30,-254 L14,-250 L28,-246 Z M38,-247 L24,-240 L38,-242 Z" fill="%s" %s%s/>' % (belly, stf(belly), HORN)
+    # the nostril near the tip, its curl, and the snout's scales
+    g += '<path d="M121,-268 C124,-272 129,-271 130,-267 C128,-269 125,-269 123,-266 Z" fill="%s"/>' % ink
+    g += '<path d="M96,-273 C102,-275 108,-274 113,-272" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
+    return g
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -841,47 +910,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
             f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly) + HORN)
     g += '</g>'
-    # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
-    # (a heavier dragon carries a larger head, grown about the top of its neck)
+    # head: see dragon_head; a heavier dragon carries a larger head, grown about the top of its neck
     k = pose.get("head_scale", 1)
     g += '<g transform="translate(0,%s) rotate(%s,40,-258) translate(44,-250) scale(%s) translate(-44,250)">' % (
         f(HEAD_LIFT + lift), f(pose["head_tilt"]), f(k))
-    if pose["roar"]:
-        # the open mouth behind the dropped jaw, with its teeth
-        g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % stf("#5a100a")
-        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
-    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
-    jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
-    if not pose["roar"]:
-        # the closed mouth's fangs, down from the upper jaw and drawn before the lower jaw, so
-        # that its lip takes their points: they sit inside the mouth line, never dangle below it
-        g += '<path d="M83,-245 l3,6.5 l3.2,-6.8 Z M98,-246.5 l2.6,5.6 l2.8,-5.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-    # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
-    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s%s/>' % (far, st, jaw, LIMB)
-    g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
-    if pose["roar"]:
-        g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-    g += '</g>'
-    # spikes behind the jaw's hinge, pointing back
-    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
-    if pose["horns"] == "swept":
-        # two long horns swept straight back
-        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-    else:
-        # a crown of three horns curling up and back, the middle one the longest, and a frill
-        # of skin between them
-        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s%s/>' % (membrane, stf(membrane), HORN)
-        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-    g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % stf("#fffbe8")
-    g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
-    g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
-    # a spiked brow ridge over the eye, and a flared nostril with its curl
-    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
-    g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
-    g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
+    g += dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN, mirror)
     g += '</g>'
     # near wing: a bat's hand grown from the shoulder (see wing)
     sh, el = (-10, -118), (-44, -178)
