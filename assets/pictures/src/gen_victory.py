@@ -334,6 +334,8 @@ NECK = 1.17
 HEAD_LIFT = -19
 # how far each neck swings forward and back in its S
 NECK_S = 26
+# and how far the green one's bows back in its swan bend
+GREEN_SWAN = 36
 
 
 # Each dragon's own pose: its build (the body's width and depth), the curve of its neck, broad
@@ -392,13 +394,24 @@ def neck_shape(back, front, bend=lambda y: 0):
 BACK_PIECES = 4
 
 
-def s_bend(back, front, a):
+def swan(t):
+    """The green dragon's swan bend, as a part of its swing along the neck (t 0 at the root, 1
+    under the head): the neck's foot thrust forward and low out of the chest, then a long bow
+    back over the shoulders, and only its top running forward into the head."""
+    if t < 0.3:
+        return 0.8 * math.sin(math.pi * t / 0.3)
+    return -math.sin(math.pi * (t - 0.3) / 0.7) * (1 - 0.2 * t)
+
+
+def s_bend(back, front, a, profile=None):
     """Bends a neck drawn as a single sweep into an S: from the chest it swings forward by up
     to a, then back by as much, then forward again into the head, which stays where it was
     (the shift is nil at the neck's root, y -106, and under the head, y -256). The back edge's
     first curve (root to head) is cut into BACK_PIECES first."""
     def dx(y):
         t = min(1, max(0, (-106 - y) / 150))
+        if profile:
+            return a * profile(t)
         return a * math.sin(2 * math.pi * t) * (1 - 0.35 * t)
     nums = [float(v) for v in back.replace("M", " ").replace("C", " ").replace(",", " ").split()]
     pts = list(zip(nums[::2], nums[1::2]))
@@ -444,7 +457,7 @@ GOLD_POSE = {
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
                                [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
-                                (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], NECK_S)),
+                                (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], GREEN_SWAN, swan)),
     "head_tilt": -17, "head_scale": 1.06, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
@@ -894,7 +907,8 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="%s" fill="%s"%s/>' % (pose["neck"][1], belly, HORN)
     # the scale bands across the throat, and the long muscle's edge down the side of the neck
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.75"/>' % (pose["neck"][2], shade(belly, 0.78))
-    g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/>' % (pose["neck"][3], ink)
+    # (the muscle's line kept inside the neck, where a bend narrows it)
+    g += '<g clip-path="url(#%sneck)"><path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/></g>' % (name, pose["neck"][3], ink)
     # spines along the back edge of the neck, then along the back
     back_edge = neck_back(pose["neck"][0])
     spines = []
