@@ -563,12 +563,20 @@ def _unit(a, b):
     return dx / n, dy / n
 
 
-def limb(pieces, fill, edge, filt, extra=""):
+def limb(pieces, fill, edge, filt, extra="", masks=None):
     """One limb out of overlapping rounded pieces (masses and tapering bones), seen as a single
     living shape: its outline, in the limb's own dark shade, laid under all the pieces at once,
     then the pieces filled over it, so that no seam shows where one runs into the next; modelled
     as a whole by filt, with extra (its lights, creases) drawn over it."""
     body = "".join('<path d="%s"/>' % d for d in pieces)
+    if masks:
+        # (masks: where the limb lies over the body its outline melts into a soft crease, the
+        # shade between two masses; only against the grass and the sky is it a line)
+        out_, in_ = masks
+        line = ('<g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round" mask="url(#%s)">%s</g>'
+                '<g mask="url(#%s)"><g fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round" opacity="0.55" filter="url(#cast)">%s</g></g>') % (
+            edge, out_, body, in_, edge, body)
+        return '<g%s>%s<g fill="%s">%s</g></g>%s' % (filt, line, fill, body, extra)
     return ('<g%s><g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round">%s</g><g fill="%s">%s</g></g>%s' % (
         filt, edge, body, fill, body, extra))
 
@@ -828,6 +836,24 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     return g
 
 
+def modelled(cid, pieces, masses, hi, ink, mirror):
+    """Soft paint over a limb's masses, kept inside the limb (cid names its clip, of its pieces):
+    each mass (centre, radii) takes a soft light on its top left and sinks into a soft shade
+    round its bottom right, where it turns away from the sun and meets the next mass (the
+    picture's top left, so mirrored with a mirrored dragon: m flips the offsets)."""
+    m = -1 if mirror else 1
+    s = '<clipPath id="%s">%s</clipPath><g clip-path="url(#%s)">' % (cid, "".join('<path d="%s"/>' % d for d in pieces), cid)
+    for (cx, cy), rx, ry in masses:
+        s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (
+            f(cx - 0.3 * rx * m), f(cy - 0.35 * ry), f(0.5 * rx), f(0.4 * ry), hi)
+        # the shade: an arc round the mass's bottom right, from its right side to under it
+        a0, a1 = (-10, 115) if not mirror else (65, 190)
+        pts = [(cx + 0.92 * rx * math.cos(math.radians(a)), cy + 0.92 * ry * math.sin(math.radians(a))) for a in range(a0, a1 + 1, 25)]
+        s += '<path d="M%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.4" filter="url(#cast)"/>' % (
+            " L".join("%s,%s" % (f(x), f(y)) for x, y in pts), ink, f(max(3, 0.22 * min(rx, ry))))
+    return s + '</g>'
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -894,6 +920,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         for k in range(8):
             x = -55 + 16 * k
             g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
+    # the body's own masses under soft paint: the deep chest and its shoulder before the
+    # foreleg, and the flank sinking into the belly between the chest and the haunch
+    g += modelled("%sbodym%d" % (name, 1 if mirror else 0), [pose.get("body", BODY)], [((44, -90), 30, 26), ((-22, -64), 44, 24)],
+                  {"gold": "#f7d77a", "green": "#9fcf6a"}[name], ink, mirror)
     g += '</g>'
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
@@ -939,8 +969,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
+    # (its lower edge deep enough to cover the arm's round root end, which would show under it
+    # as a smile-shaped crease on the back; its top a soft line, where the muscle swells out of
+    # the back, not the rim of a lobe)
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C20,-96 -26,-90 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s opacity="0.6"/>' % st
     # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
@@ -955,12 +988,24 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
             x0, x1 = x1, x0
         return ('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
             gid, f(x0), f(y0), f(x1), f(y1), "".join('<stop offset="%s" stop-color="%s"/>' % (f(o_), c) for o_, c in stops)), "url(#%s)" % gid)
+    # where the near legs lie over the body and the neck's foot (the mask "in"), and where they
+    # stand against the grass ("out"), in the legs' own units
+    trunk = ('<g transform="scale(1,%s) translate(0,%s)"><g transform="translate(0,-32) scale(%s,%s) translate(0,32)"><path d="%s"/></g>'
+             '<g transform="translate(0,-118) scale(1,%s) translate(0,118)"><path d="%s"/></g></g>') % (
+        f(90 / (90 + lift)), f(-lift), f(pose["build"][0]), f(pose["build"][1]), pose.get("body", BODY), f(NECK - lift / 138), pose["neck"][0])
+    mid_ = "%strunk%d" % (name, 1 if mirror else 0)
+    box = 'maskUnits="userSpaceOnUse" x="-400" y="-500" width="800" height="560"'
+    g += ('<defs><mask id="%sout" %s><rect x="-400" y="-500" width="800" height="560" fill="#fff"/><g fill="#000">%s</g></mask>'
+          '<mask id="%sin" %s><g fill="#fff">%s</g></mask></defs>') % (mid_, box, trunk, mid_, box, trunk)
+    masks = (mid_ + "out", mid_ + "in")
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     crease = '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>'
     hind_toes = [(-44, 0), (-34, 0), (-24, 0)]
     hp, hc = hind_leg((-64, -76), (-40, -50), (-78, -28), (-68, -8), (-74, -5), hind_toes)
     gd, gf = leg_fill("%shind%d" % (name, 1 if mirror else 0), -104, -104, -20, 0, ((0, lhi), (0.45, lmid), (1, llo)))
-    g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink))
+    g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink), masks)
+    # the haunch, a large rounded thigh, and the knee's cap, each a mass of its own
+    g += modelled("%shindm%d" % (name, 1 if mirror else 0), hp, [((-64, -76), 36, 30), ((-35, -51), 8, 8)], lhi, ink, mirror)
     for tx, ty in hind_toes:
         g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     if pose["legs"] == "standing":
@@ -971,7 +1016,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         fp, fc = fore_leg((40, -82), (21, -48), (46, -16), (54, -6), fore_toes, spur=1.5)
         gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 10, -104, 100, 0, ((0, mix(lhi, lmid, 0.5)), (0.45, lmid), (1, llo)))
         g += '<g transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)">%s</g>' % (shade(belly, 0.62), "".join('<path d="%s"/>' % d for d in fp))
-        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink), masks)
+        # the shoulder's mass over the upper arm, and the elbow's
+        g += modelled("%sforem%d" % (name, 1 if mirror else 0), fp, [((40, -82), 24, 21), ((24, -50), 9, 8)], lhi, ink, mirror)
         for tx, ty in fore_toes:
             g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     else:
@@ -980,7 +1027,8 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         fore_toes = [(95, -58), (102, -56), (109, -57)]
         fp, fc = fore_leg((38, -78), (40, -46), (84, -70), (96, -70), fore_toes, curl=True)
         gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 14, -100, 112, -40, ((0, mix(lhi, lmid, 0.4)), (0.45, lmid), (1, llo)))
-        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink), masks)
+        g += modelled("%sforem%d" % (name, 1 if mirror else 0), fp, [((38, -78), 24, 21), ((41, -48), 9, 8)], lhi, ink, mirror)
         for tx, ty in fore_toes:
             g += '<path d="M%s,%s q3,1 2.5,7 l-5,-5 Z" fill="#f3ecd6" %s/>' % (f(tx - 1.5), f(ty - 2), claw)
     g += '<defs>%s</defs>' % shoulder_fills[-1]
