@@ -806,7 +806,7 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     # the skull and the upper jaw in one: the crown of the head, the brow's hump over the eye, the
     # stop down to a long straight snout, the nose's rise over the nostril, the upper lip back to
     # the mouth's corner under the eye, the cheek round the hinge
-    skull = ("M24,-262 C24,-278 38,-289 54,-291 C64,-294 78,-297 88,-289 C90,-286 91,-283 95,-281 "
+    skull = ("M24,-262 C24,-277 37,-286 52,-287 C62,-288 68,-294 80,-295 C88,-295 91,-287 95,-281 "
              "C106,-279 120,-274 130,-268 C135,-265 137,-259 133,-256 C120,-254 98,-253 78,-252 "
              "C68,-251 60,-250 54,-248 C40,-244 25,-250 24,-262 Z")
     g += '<path d="%s" fill="%s" %s%s/>' % (skull, body, stf(body), LIMB)
@@ -814,7 +814,9 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     # the cheek's round over the hinge, the shade under the brow where the eye sits, the sun along
     # the brow and down the snout's ridge
     g += '<path d="M40,-268 C32,-260 36,-250 50,-248" fill="none" stroke="%s" stroke-width="5" opacity="0.35" filter="url(#cast)"/>' % ink
-    g += '<ellipse cx="71" cy="-270" rx="14" ry="7" transform="rotate(-6,71,-270)" fill="%s" opacity="0.5" filter="url(#cast)"/>' % ink
+    g += '<ellipse cx="71" cy="-270" rx="14" ry="7" transform="rotate(-6,71,-270)" fill="%s" opacity="0.7" filter="url(#cast)"/>' % ink
+    # the ridge running back from the brow over the skull to the horns, lit along its top
+    g += '<path d="M84,-281 C70,-283 52,-281 36,-274" fill="none" stroke="%s" stroke-width="2.5" opacity="0.35" filter="url(#cast)"/>' % ink
     g += '<path d="M50,-285 C62,-290 76,-290 86,-285 C94,-280 106,-278 116,-275 C122,-273 126,-271 129,-268" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.75" filter="url(#softline)"/>' % hi
     g += '</g>'
     # the cheek's edge round the jaw's hinge, and the mouth's line from the lip back to the corner
@@ -826,6 +828,8 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     # the eye under the brow: an almond, narrow, its iris lit, a slit pupil, a glint
     g += '<path d="M62,-268.5 C66,-273 75,-274.5 81,-271 C76,-266.5 68,-265.5 62,-268.5 Z" fill="%s" stroke="%s" stroke-width="1"/>' % (iris, ink)
     g += '<ellipse cx="72.5" cy="-270" rx="1.3" ry="3.1" fill="#1b1208"/><circle cx="70.6" cy="-271.3" r="0.8" fill="#ffffff"/>'
+    # the lower lid's rim of light, cupping the eye from below
+    g += '<path d="M63,-266 C69,-263 76,-264 81,-268" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.8"/>' % hi
     # the brow ridge's lower edge, overhanging the eye and running back over it
     g += '<path d="M58,-273 C64,-278 76,-279 86,-274" fill="none" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>' % ink
     # the spikes behind the jaw's hinge, pointing back
@@ -836,7 +840,7 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     return g
 
 
-def modelled(cid, pieces, masses, hi, ink, mirror):
+def modelled(cid, pieces, masses, hi, ink, mirror, light=0.6, dark=0.55):
     """Soft paint over a limb's masses, kept inside the limb (cid names its clip, of its pieces):
     each mass (centre, radii) takes a soft light on its top left and sinks into a soft shade
     round its bottom right, where it turns away from the sun and meets the next mass (the
@@ -844,13 +848,13 @@ def modelled(cid, pieces, masses, hi, ink, mirror):
     m = -1 if mirror else 1
     s = '<clipPath id="%s">%s</clipPath><g clip-path="url(#%s)">' % (cid, "".join('<path d="%s"/>' % d for d in pieces), cid)
     for (cx, cy), rx, ry in masses:
-        s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.5" filter="url(#cast)"/>' % (
-            f(cx - 0.3 * rx * m), f(cy - 0.35 * ry), f(0.5 * rx), f(0.4 * ry), hi)
+        s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="%s" filter="url(#cast)"/>' % (
+            f(cx - 0.3 * rx * m), f(cy - 0.35 * ry), f(0.5 * rx), f(0.4 * ry), hi, f(light))
         # the shade: an arc round the mass's bottom right, from its right side to under it
         a0, a1 = (-10, 115) if not mirror else (65, 190)
         pts = [(cx + 0.92 * rx * math.cos(math.radians(a)), cy + 0.92 * ry * math.sin(math.radians(a))) for a in range(a0, a1 + 1, 25)]
-        s += '<path d="M%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.4" filter="url(#cast)"/>' % (
-            " L".join("%s,%s" % (f(x), f(y)) for x, y in pts), ink, f(max(3, 0.22 * min(rx, ry))))
+        s += '<path d="M%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="%s" filter="url(#cast)"/>' % (
+            " L".join("%s,%s" % (f(x), f(y)) for x, y in pts), ink, f(max(3, 0.22 * min(rx, ry))), f(dark))
     return s + '</g>'
 
 
