@@ -398,9 +398,11 @@ def swan(t):
     """The green dragon's swan bend, as a part of its swing along the neck (t 0 at the root, 1
     under the head): the neck's foot thrust forward and low out of the chest, then a long bow
     back over the shoulders, and only its top running forward into the head."""
+    # (each swing eased in and out, so that the neck leaves the chest and meets the head without
+    # a kink in its edges)
     if t < 0.3:
-        return 0.8 * math.sin(math.pi * t / 0.3)
-    return -math.sin(math.pi * (t - 0.3) / 0.7) * (1 - 0.2 * t)
+        return 0.9 * (1 - math.cos(2 * math.pi * t / 0.3)) / 2
+    return -(1 - math.cos(2 * math.pi * (t - 0.3) / 0.7)) / 2 * (1 - 0.2 * t)
 
 
 def s_bend(back, front, a, profile=None):
@@ -483,6 +485,24 @@ def neck_back(outline):
         d = tuple(3 * u * u * (p[1][i] - p[0][i]) + 6 * u * t * (p[2][i] - p[1][i]) + 3 * t * t * (p[3][i] - p[2][i]) for i in (0, 1))
         return pt_, d
     return at
+
+
+def muscle_along(outline):
+    """The long muscle's line laid along a bent neck: the back edge brought in towards the throat,
+    a little way under the jaw and further down at the chest, so that it follows every turn of
+    the bend (the line through four points of a single sweep would cut across a swan's bend)."""
+    at = neck_back(outline)
+    pts = []
+    for i in range(13):
+        t = 0.08 + 0.8 * i / 12
+        (x, y), (dx, dy) = at(t)
+        n = math.hypot(dx, dy) or 1
+        k = 13 + 16 * (1 - t)
+        pts.append((x - dy / n * k, y + dx / n * k))
+    return "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts)
+
+
+GREEN_POSE["neck"] = GREEN_POSE["neck"][:3] + (muscle_along(GREEN_POSE["neck"][0]),)
 
 
 BODY = "M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z"
