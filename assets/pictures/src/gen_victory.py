@@ -594,8 +594,10 @@ def limb(pieces, fill, edge, filt, extra="", masks=None):
         # shade between two masses; only against the grass and the sky is it a line)
         out_, in_ = masks
         line = ('<g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round" mask="url(#%s)">%s</g>'
-                '<g mask="url(#%s)"><g fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round" opacity="0.55" filter="url(#cast)">%s</g></g>') % (
-            edge, out_, body, in_, edge, body)
+                '<g mask="url(#%s)"><g fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round" opacity="0.55" filter="url(#cast)">%s</g>'
+                # (and a faint line in it, so that the pieces keep their shape over the body)
+                '<g fill="none" stroke="%s" stroke-width="2.2" stroke-linejoin="round" opacity="0.4">%s</g></g>') % (
+            edge, out_, body, in_, edge, body, edge, body)
         return '<g%s>%s<g fill="%s">%s</g></g>%s' % (filt, line, fill, body, extra)
     return ('<g%s><g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round">%s</g><g fill="%s">%s</g></g>%s' % (
         filt, edge, body, fill, body, extra))
@@ -871,8 +873,8 @@ def modelled(cid, pieces, masses, hi, ink, mirror, light=0.6, dark=0.55):
         s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="%s" filter="url(#cast)"/>' % (
             f(cx - 0.3 * rx * m), f(cy - 0.35 * ry), f(0.5 * rx), f(0.4 * ry), hi, f(light))
         # the shade: an arc round the mass's bottom right, from its right side to under it
-        a0, a1 = (-10, 115) if not mirror else (65, 190)
-        pts = [(cx + 0.92 * rx * math.cos(math.radians(a)), cy + 0.92 * ry * math.sin(math.radians(a))) for a in range(a0, a1 + 1, 25)]
+        a0, a1 = (-20, 70) if not mirror else (110, 200)
+        pts = [(cx + 0.92 * rx * math.cos(math.radians(a)), cy + 0.92 * ry * math.sin(math.radians(a))) for a in range(a0, a1 + 1, 15)]
         s += '<path d="M%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="%s" filter="url(#cast)"/>' % (
             " L".join("%s,%s" % (f(x), f(y)) for x, y in pts), ink, f(max(3, 0.22 * min(rx, ry))), f(dark))
     return s + '</g>'
@@ -1029,7 +1031,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     gd, gf = leg_fill("%shind%d" % (name, 1 if mirror else 0), -104, -104, -20, 0, ((0, lhi), (0.45, lmid), (1, llo)))
     g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink), masks)
     # the haunch, a large rounded thigh, and the knee's cap, each a mass of its own
-    g += modelled("%shindm%d" % (name, 1 if mirror else 0), hp, [((-64, -76), 36, 30), ((-35, -51), 8, 8)], lhi, ink, mirror)
+    g += modelled("%shindm%d" % (name, 1 if mirror else 0), hp, [((-64, -76), 36, 30)], lhi, ink, mirror)
     for tx, ty in hind_toes:
         g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     if pose["legs"] == "standing":
