@@ -334,6 +334,8 @@ NECK = 1.17
 HEAD_LIFT = -19
 # how far each neck swings forward and back in its S
 NECK_S = 26
+# and how far the green one's bows back in its swan bend
+GREEN_SWAN = 36
 
 
 # Each dragon's own pose: its build (the body's width and depth), the curve of its neck, broad
@@ -392,13 +394,26 @@ def neck_shape(back, front, bend=lambda y: 0):
 BACK_PIECES = 4
 
 
-def s_bend(back, front, a):
+def swan(t):
+    """The green dragon's swan bend, as a part of its swing along the neck (t 0 at the root, 1
+    under the head): the neck's foot thrust forward and low out of the chest, then a long bow
+    back over the shoulders, and only its top running forward into the head."""
+    # (each swing eased in and out, so that the neck leaves the chest and meets the head without
+    # a kink in its edges)
+    if t < 0.3:
+        return 0.9 * (1 - math.cos(2 * math.pi * t / 0.3)) / 2
+    return -(1 - math.cos(2 * math.pi * (t - 0.3) / 0.7)) / 2 * (1 - 0.2 * t)
+
+
+def s_bend(back, front, a, profile=None):
     """Bends a neck drawn as a single sweep into an S: from the chest it swings forward by up
     to a, then back by as much, then forward again into the head, which stays where it was
     (the shift is nil at the neck's root, y -106, and under the head, y -256). The back edge's
     first curve (root to head) is cut into BACK_PIECES first."""
     def dx(y):
         t = min(1, max(0, (-106 - y) / 150))
+        if profile:
+            return a * profile(t)
         return a * math.sin(2 * math.pi * t) * (1 - 0.35 * t)
     nums = [float(v) for v in back.replace("M", " ").replace("C", " ").replace(",", " ").split()]
     pts = list(zip(nums[::2], nums[1::2]))
@@ -428,7 +443,7 @@ GOLD_POSE = {
     "neck": neck_shape(*s_bend("M-6,-106 C-42,-160 4,-204 30,-250 C40,-268 58,-268 64,-256",
                                [(68, -240, 60, -226, 50, -214), (40, -200, 31, -184, 35, -164),
                                 (39, -140, 60, -124, 74, -108), (82, -98, 84, -88, 80, -80)], NECK_S)),
-    "lift": 12, "head_tilt": 0, "head_scale": 1.12, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
+    "lift": 12, "head_tilt": 0, "head_scale": 1.17, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
     # a deep chest curving down under the neck and a belly that tucks up towards the hind leg
     "body": ("M-95,-62 C-100,-102 -55,-124 -5,-122 C40,-120 74,-104 76,-76 C78,-50 58,-34 30,-31 "
@@ -444,8 +459,8 @@ GOLD_POSE = {
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
                                [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
-                                (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], NECK_S)),
-    "head_tilt": -17, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
+                                (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], GREEN_SWAN, swan)),
+    "head_tilt": -17, "head_scale": 1.06, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
     # the wing half folded: its fingers close together above the back
     "wing": ((-8, -272), [(-48, -318), (-98, -312), (-128, -270), (-132, -205)]),
@@ -470,6 +485,24 @@ def neck_back(outline):
         d = tuple(3 * u * u * (p[1][i] - p[0][i]) + 6 * u * t * (p[2][i] - p[1][i]) + 3 * t * t * (p[3][i] - p[2][i]) for i in (0, 1))
         return pt_, d
     return at
+
+
+def muscle_along(outline):
+    """The long muscle's line laid along a bent neck: the back edge brought in towards the throat,
+    a little way under the jaw and further down at the chest, so that it follows every turn of
+    the bend (the line through four points of a single sweep would cut across a swan's bend)."""
+    at = neck_back(outline)
+    pts = []
+    for i in range(13):
+        t = 0.08 + 0.8 * i / 12
+        (x, y), (dx, dy) = at(t)
+        n = math.hypot(dx, dy) or 1
+        k = 13 + 16 * (1 - t)
+        pts.append((x - dy / n * k, y + dx / n * k))
+    return "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts)
+
+
+GREEN_POSE["neck"] = GREEN_POSE["neck"][:3] + (muscle_along(GREEN_POSE["neck"][0]),)
 
 
 BODY = "M-95,-60 C-100,-100 -55,-125 -5,-122 C40,-120 70,-105 72,-75 C74,-45 45,-32 0,-32 C-45,-32 -90,-32 -95,-60 Z"
@@ -550,12 +583,22 @@ def _unit(a, b):
     return dx / n, dy / n
 
 
-def limb(pieces, fill, edge, filt, extra=""):
+def limb(pieces, fill, edge, filt, extra="", masks=None):
     """One limb out of overlapping rounded pieces (masses and tapering bones), seen as a single
     living shape: its outline, in the limb's own dark shade, laid under all the pieces at once,
     then the pieces filled over it, so that no seam shows where one runs into the next; modelled
     as a whole by filt, with extra (its lights, creases) drawn over it."""
     body = "".join('<path d="%s"/>' % d for d in pieces)
+    if masks:
+        # (masks: where the limb lies over the body its outline melts into a soft crease, the
+        # shade between two masses; only against the grass and the sky is it a line)
+        out_, in_ = masks
+        line = ('<g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round" mask="url(#%s)">%s</g>'
+                '<g mask="url(#%s)"><g fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round" opacity="0.55" filter="url(#cast)">%s</g>'
+                # (and a faint line in it, so that the pieces keep their shape over the body)
+                '<g fill="none" stroke="%s" stroke-width="2.2" stroke-linejoin="round" opacity="0.4">%s</g></g>') % (
+            edge, out_, body, in_, edge, body, edge, body)
+        return '<g%s>%s<g fill="%s">%s</g></g>%s' % (filt, line, fill, body, extra)
     return ('<g%s><g fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round">%s</g><g fill="%s">%s</g></g>%s' % (
         filt, edge, body, fill, body, extra))
 
@@ -746,6 +789,97 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
     return s
 
 
+def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN, mirror):
+    """A dragon's head, side on and facing right, in the dragon's own units: a long skull under a
+    heavy brow ridge, the eye set deep in its shaded socket below the brow, a long snout with its
+    nostril near the tip, a strong lower jaw hinged behind the eye under a rounded cheek, and small
+    horns swept back off the back of the skull. A roaring head drops its jaw a little about the
+    hinge, showing the mouth and the teeth."""
+    hi = {"gold": "#fbe6a0", "green": "#c4e48e"}[name]
+    iris = {"gold": "#ffcf3a", "green": "#f4d23c"}[name]
+    g = ''
+    hinge = (46, -252)
+    open_ = pose["roar"]
+    jaw = ' transform="rotate(9,%d,%d)"' % hinge if open_ else ''
+    # (the jaw a step darker than the skull, in the body's own shade)
+    jaw_fill = mix({"gold": "#dba53c", "green": "#5c9a3e"}[name], far, 0.5)
+    # the horns first, so that the skull overlaps their roots
+    if pose["horns"] == "swept":
+        g += '<path d="M36,-280 C24,-293 10,-298 -6,-297 C8,-290 18,-281 26,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M48,-284 C42,-299 32,-308 18,-311 C29,-301 34,-292 36,-279 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+    else:
+        # a crown of horns curling up and back, the middle one the longest, a frill of skin between
+        g += '<path d="M24,-262 C12,-276 10,-290 22,-300 C24,-290 32,-283 42,-281 Z" fill="%s" %s%s/>' % (membrane, stf(membrane), HORN)
+        g += '<path d="M30,-272 C18,-283 12,-293 10,-306 C22,-296 30,-290 38,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M42,-282 C36,-298 36,-311 46,-322 C47,-307 49,-296 52,-285 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+        g += '<path d="M26,-258 C14,-262 6,-270 2,-280 C14,-274 22,-270 30,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
+    if open_:
+        # the mouth behind the dropped jaw, its teeth down from the upper jaw and up from the lower
+        g += '<path d="M46,-250 L130,-257 L127,-241 C104,-236 74,-238 46,-245 Z" fill="#4a0e08" %s/>' % stf("#4a0e08")
+        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.6,6 l2.6,-6.3 Z" % (x, f(256.5 - 0.07 * (x - 60))) for x in (88, 101, 114))
+    # the lower jaw: a strong bone from the hinge to the chin, deep under the cheek, in the body's
+    # own shade, with a line of scales along it
+    g += '<g%s>' % jaw
+    g += '<path d="M44,-253 C64,-253 100,-255 130,-256 C134,-254 132,-249 127,-248 C106,-243 80,-236 60,-236 C48,-236 41,-244 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
+    g += '<path d="M60,-242 C78,-240 98,-242 118,-246" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.55"/>' % ink
+    if open_:
+        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.4,-5.5 l2.6,5.2 Z" % (x, f(254 - 0.04 * (x - 60))) for x in (96, 109))
+    g += '</g>'
+    # the skull and the upper jaw in one: the crown of the head, the brow's hump over the eye, the
+    # stop down to a long straight snout, the nose's rise over the nostril, the upper lip back to
+    # the mouth's corner under the eye, the cheek round the hinge
+    skull = ("M24,-262 C24,-277 37,-286 52,-287 C62,-288 68,-294 80,-295 C88,-295 91,-287 95,-281 "
+             "C106,-279 120,-274 130,-268 C135,-265 137,-259 133,-256 C120,-254 98,-253 78,-252 "
+             "C68,-251 60,-250 54,-248 C40,-244 25,-250 24,-262 Z")
+    g += '<path d="%s" fill="%s" %s%s/>' % (skull, body, stf(body), LIMB)
+    g += '<clipPath id="%shead"><path d="%s"/></clipPath><g clip-path="url(#%shead)">' % (name, skull, name)
+    # the cheek's round over the hinge, the shade under the brow where the eye sits, the sun along
+    # the brow and down the snout's ridge
+    g += '<path d="M40,-268 C32,-260 36,-250 50,-248" fill="none" stroke="%s" stroke-width="5" opacity="0.35" filter="url(#cast)"/>' % ink
+    g += '<ellipse cx="71" cy="-270" rx="14" ry="7" transform="rotate(-6,71,-270)" fill="%s" opacity="0.7" filter="url(#cast)"/>' % ink
+    # the ridge running back from the brow over the skull to the horns, lit along its top
+    g += '<path d="M84,-281 C70,-283 52,-281 36,-274" fill="none" stroke="%s" stroke-width="2.5" opacity="0.35" filter="url(#cast)"/>' % ink
+    g += '<path d="M50,-285 C62,-290 76,-290 86,-285 C94,-280 106,-278 116,-275 C122,-273 126,-271 129,-268" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.75" filter="url(#softline)"/>' % hi
+    g += '</g>'
+    # the cheek's edge round the jaw's hinge, and the mouth's line from the lip back to the corner
+    g += '<path d="M42,-268 C35,-261 38,-251 50,-248" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.55"/>' % ink
+    if not open_:
+        g += '<path d="M132,-256 C120,-254 98,-253 78,-252.5 C68,-252 60,-250.5 53,-247" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % ink
+        # one fang from the upper jaw over the lower lip
+        g += '<path d="M109,-254 l2.4,7 l3,-7.2 Z" fill="#f6f0dc" %s/>' % stf("#f3ecd6").replace('1.6"', '0.9"')
+    # the eye under the brow: an almond, narrow, its iris lit, a slit pupil, a glint
+    g += '<path d="M62,-268.5 C66,-273 75,-274.5 81,-271 C76,-266.5 68,-265.5 62,-268.5 Z" fill="%s" stroke="%s" stroke-width="1"/>' % (iris, ink)
+    g += '<ellipse cx="72.5" cy="-270" rx="1.3" ry="3.1" fill="#1b1208"/><circle cx="70.6" cy="-271.3" r="0.8" fill="#ffffff"/>'
+    # the lower lid's rim of light, cupping the eye from below
+    g += '<path d="M63,-266 C69,-263 76,-264 81,-268" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.8"/>' % hi
+    # the brow ridge's lower edge, overhanging the eye and running back over it
+    g += '<path d="M58,-273 C64,-278 76,-279 86,-274" fill="none" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>' % ink
+    # the spikes behind the jaw's hinge, pointing back
+    g += '<path d="M30,-254 L14,-250 L28,-246 Z M38,-247 L24,-240 L38,-242 Z" fill="%s" %s%s/>' % (belly, stf(belly), HORN)
+    # the nostril near the tip, its curl, and the snout's scales
+    g += '<path d="M121,-268 C124,-272 129,-271 130,-267 C128,-269 125,-269 123,-266 Z" fill="%s"/>' % ink
+    g += '<path d="M96,-273 C102,-275 108,-274 113,-272" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
+    return g
+
+
+def modelled(cid, pieces, masses, hi, ink, mirror, light=0.6, dark=0.55):
+    """Soft paint over a limb's masses, kept inside the limb (cid names its clip, of its pieces):
+    each mass (centre, radii) takes a soft light on its top left and sinks into a soft shade
+    round its bottom right, where it turns away from the sun and meets the next mass (the
+    picture's top left, so mirrored with a mirrored dragon: m flips the offsets)."""
+    m = -1 if mirror else 1
+    s = '<clipPath id="%s">%s</clipPath><g clip-path="url(#%s)">' % (cid, "".join('<path d="%s"/>' % d for d in pieces), cid)
+    for (cx, cy), rx, ry in masses:
+        s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="%s" filter="url(#cast)"/>' % (
+            f(cx - 0.3 * rx * m), f(cy - 0.35 * ry), f(0.5 * rx), f(0.4 * ry), hi, f(light))
+        # the shade: an arc round the mass's bottom right, from its right side to under it
+        a0, a1 = (-20, 70) if not mirror else (110, 200)
+        pts = [(cx + 0.92 * rx * math.cos(math.radians(a)), cy + 0.92 * ry * math.sin(math.radians(a))) for a in range(a0, a1 + 1, 15)]
+        s += '<path d="M%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="%s" filter="url(#cast)"/>' % (
+            " L".join("%s,%s" % (f(x), f(y)) for x, y in pts), ink, f(max(3, 0.22 * min(rx, ry))), f(dark))
+    return s + '</g>'
+
+
 def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     """A dragon standing side on, facing right before mirroring, its feet on the ground line y 0.
     The near wing grows from a shoulder on the back behind the neck; the far wing shows only
@@ -812,6 +946,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         for k in range(8):
             x = -55 + 16 * k
             g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
+    # the body's own masses under soft paint: the deep chest and its shoulder before the
+    # foreleg, and the flank sinking into the belly between the chest and the haunch
+    g += modelled("%sbodym%d" % (name, 1 if mirror else 0), [pose.get("body", BODY)], [((44, -90), 30, 26), ((-22, -64), 44, 24)],
+                  {"gold": "#f7d77a", "green": "#9fcf6a"}[name], ink, mirror)
     g += '</g>'
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
@@ -825,7 +963,8 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     g += '<path d="%s" fill="%s"%s/>' % (pose["neck"][1], belly, HORN)
     # the scale bands across the throat, and the long muscle's edge down the side of the neck
     g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.75"/>' % (pose["neck"][2], shade(belly, 0.78))
-    g += '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/>' % (pose["neck"][3], ink)
+    # (the muscle's line kept inside the neck, where a bend narrows it)
+    g += '<g clip-path="url(#%sneck)"><path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.45"/></g>' % (name, pose["neck"][3], ink)
     # spines along the back edge of the neck, then along the back
     back_edge = neck_back(pose["neck"][0])
     spines = []
@@ -841,47 +980,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
             f(x - 5 * math.sin(r)), f(y + 5 * math.cos(r)), f(x + 12 * math.cos(r)), f(y + 12 * math.sin(r)),
             f(x + 5 * math.sin(r)), f(y - 5 * math.cos(r)), belly, stf(belly) + HORN)
     g += '</g>'
-    # head: brow, long snout, jaw with a grin, horns swept back, one eye with a solid pupil
-    # (a heavier dragon carries a larger head, grown about the top of its neck)
+    # head: see dragon_head; a heavier dragon carries a larger head, grown about the top of its neck
     k = pose.get("head_scale", 1)
     g += '<g transform="translate(0,%s) rotate(%s,40,-258) translate(44,-250) scale(%s) translate(-44,250)">' % (
         f(HEAD_LIFT + lift), f(pose["head_tilt"]), f(k))
-    if pose["roar"]:
-        # the open mouth behind the dropped jaw, with its teeth
-        g += '<path d="M50,-246 L124,-252 L112,-226 C92,-222 70,-226 50,-240 Z" fill="#5a100a" %s/>' % stf("#5a100a")
-        g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-251 l3,7 l3,-7.3 Z" % x for x in (80, 92, 104, 114))
-    g += '<path d="M22,-262 C30,-285 58,-292 80,-282 C98,-276 118,-272 128,-262 C132,-256 128,-250 120,-249 L92,-246 C80,-240 62,-238 50,-242 C38,-246 26,-252 22,-262 Z" fill=\"%s\" %s%s/>' % (body, stf(body), LIMB)
-    jaw = ' transform="rotate(16,56,-244)"' if pose["roar"] else ''
-    if not pose["roar"]:
-        # the closed mouth's fangs, down from the upper jaw and drawn before the lower jaw, so
-        # that its lip takes their points: they sit inside the mouth line, never dangle below it
-        g += '<path d="M83,-245 l3,6.5 l3.2,-6.8 Z M98,-246.5 l2.6,5.6 l2.8,-5.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-    # the lower jaw in the body's own shade, a strong line of scales along it, and its fang
-    g += '<path d="M56,-246 C75,-240 100,-238 118,-247 C110,-236 90,-230 70,-232 C62,-234 58,-240 56,-246 Z" fill="%s" %s%s%s/>' % (far, st, jaw, LIMB)
-    g += '<g%s><path d="M64,-238 C76,-235 92,-234 106,-238" fill="none" stroke="%s" stroke-width="1.2" opacity="0.6"/>' % (jaw, ink)
-    if pose["roar"]:
-        g += '<path d="M110,-244.5 l2,-8 l3.6,6.8 Z" fill="#f3ecd6" %s/>' % stf("#f3ecd6")
-    g += '</g>'
-    # spikes behind the jaw's hinge, pointing back
-    g += '<path d="M34,-250 L16,-246 L30,-242 Z M40,-244 L26,-236 L40,-238 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
-    if pose["horns"] == "swept":
-        # two long horns swept straight back
-        g += '<path d="M30,-276 C15,-292 0,-300 -18,-300 C-2,-292 10,-282 22,-266 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-        g += '<path d="M44,-284 C36,-302 26,-312 12,-316 C26,-304 32,-294 36,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-    else:
-        # a crown of three horns curling up and back, the middle one the longest, and a frill
-        # of skin between them
-        g += '<path d="M22,-262 C10,-276 8,-290 20,-300 C22,-290 30,-282 40,-280 Z" fill=\"%s\" %s%s/>' % (membrane, stf(membrane), HORN)
-        g += '<path d="M26,-270 C14,-282 8,-292 6,-306 C18,-296 26,-290 34,-280 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-        g += '<path d="M36,-280 C30,-298 30,-312 40,-324 C42,-308 44,-296 46,-284 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-        g += '<path d="M22,-258 C10,-262 2,-270 -2,-280 C10,-274 18,-270 26,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
-    g += '<ellipse cx="66" cy="-270" rx="7" ry="5" fill="#fffbe8" %s/>' % stf("#fffbe8")
-    g += '<circle cx="68" cy="-270" r="3" fill="#1b1208"/><circle cx="67" cy="-271.5" r="1" fill="#ffffff"/>'
-    g += '<path d="M58,-279 C64,-283 72,-282 78,-277" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>' % ink
-    # a spiked brow ridge over the eye, and a flared nostril with its curl
-    g += '<path d="M56,-282 L60,-293 L65,-284 L70,-295 L75,-283 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), HORN)
-    g += '<path d="M113,-266 C116,-270 121,-269 122,-265 C120,-267 117,-267 115,-264 Z" fill="%s"/>' % ink
-    g += '<path d="M100,-272 C106,-275 112,-274 116,-271" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>' % ink
+    g += dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN, mirror)
     g += '</g>'
     # near wing: a bat's hand grown from the shoulder (see wing)
     sh, el = (-10, -118), (-44, -178)
@@ -892,8 +995,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # the shoulder: the muscle over the wing's root, part of the back, so the wing grows from it
     # filled with the body's own gradient laid where the body lies, so that the muscle has no
     # edge of its own below, only its outline over the top where it rises from the back
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C18,-100 -24,-96 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s/>' % st
+    # (its lower edge deep enough to cover the arm's round root end, which would show under it
+    # as a smile-shaped crease on the back; its top a soft line, where the muscle swells out of
+    # the back, not the rim of a lobe)
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C20,-96 -26,-90 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
+    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s opacity="0.6"/>' % st
     # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
@@ -908,12 +1014,24 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
             x0, x1 = x1, x0
         return ('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
             gid, f(x0), f(y0), f(x1), f(y1), "".join('<stop offset="%s" stop-color="%s"/>' % (f(o_), c) for o_, c in stops)), "url(#%s)" % gid)
+    # where the near legs lie over the body and the neck's foot (the mask "in"), and where they
+    # stand against the grass ("out"), in the legs' own units
+    trunk = ('<g transform="scale(1,%s) translate(0,%s)"><g transform="translate(0,-32) scale(%s,%s) translate(0,32)"><path d="%s"/></g>'
+             '<g transform="translate(0,-118) scale(1,%s) translate(0,118)"><path d="%s"/></g></g>') % (
+        f(90 / (90 + lift)), f(-lift), f(pose["build"][0]), f(pose["build"][1]), pose.get("body", BODY), f(NECK - lift / 138), pose["neck"][0])
+    mid_ = "%strunk%d" % (name, 1 if mirror else 0)
+    box = 'maskUnits="userSpaceOnUse" x="-400" y="-500" width="800" height="560"'
+    g += ('<defs><mask id="%sout" %s><rect x="-400" y="-500" width="800" height="560" fill="#fff"/><g fill="#000">%s</g></mask>'
+          '<mask id="%sin" %s><g fill="#fff">%s</g></mask></defs>') % (mid_, box, trunk, mid_, box, trunk)
+    masks = (mid_ + "out", mid_ + "in")
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     crease = '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>'
     hind_toes = [(-44, 0), (-34, 0), (-24, 0)]
     hp, hc = hind_leg((-64, -76), (-40, -50), (-78, -28), (-68, -8), (-74, -5), hind_toes)
     gd, gf = leg_fill("%shind%d" % (name, 1 if mirror else 0), -104, -104, -20, 0, ((0, lhi), (0.45, lmid), (1, llo)))
-    g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink))
+    g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink), masks)
+    # the haunch, a large rounded thigh, and the knee's cap, each a mass of its own
+    g += modelled("%shindm%d" % (name, 1 if mirror else 0), hp, [((-64, -76), 36, 30)], lhi, ink, mirror)
     for tx, ty in hind_toes:
         g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     if pose["legs"] == "standing":
@@ -924,7 +1042,9 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         fp, fc = fore_leg((40, -82), (21, -48), (46, -16), (54, -6), fore_toes, spur=1.5)
         gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 10, -104, 100, 0, ((0, mix(lhi, lmid, 0.5)), (0.45, lmid), (1, llo)))
         g += '<g transform="translate(3,2)" fill="%s" opacity="0.5" filter="url(#cast)">%s</g>' % (shade(belly, 0.62), "".join('<path d="%s"/>' % d for d in fp))
-        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink), masks)
+        # the shoulder's mass over the upper arm, and the elbow's
+        g += modelled("%sforem%d" % (name, 1 if mirror else 0), fp, [((40, -82), 24, 21), ((24, -50), 9, 8)], lhi, ink, mirror)
         for tx, ty in fore_toes:
             g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     else:
@@ -933,7 +1053,8 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         fore_toes = [(95, -58), (102, -56), (109, -57)]
         fp, fc = fore_leg((38, -78), (40, -46), (84, -70), (96, -70), fore_toes, curl=True)
         gd, gf = leg_fill("%sfore%d" % (name, 1 if mirror else 0), 14, -100, 112, -40, ((0, mix(lhi, lmid, 0.4)), (0.45, lmid), (1, llo)))
-        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink))
+        g += gd + limb(fp, gf, shade(lmid, 0.55), LIMB, crease % (fc, ink), masks)
+        g += modelled("%sforem%d" % (name, 1 if mirror else 0), fp, [((38, -78), 24, 21), ((41, -48), 9, 8)], lhi, ink, mirror)
         for tx, ty in fore_toes:
             g += '<path d="M%s,%s q3,1 2.5,7 l-5,-5 Z" fill="#f3ecd6" %s/>' % (f(tx - 1.5), f(ty - 2), claw)
     g += '<defs>%s</defs>' % shoulder_fills[-1]
