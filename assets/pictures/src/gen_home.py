@@ -13,16 +13,16 @@ grid with a 1 px outline (at 1x in the red's darkest, at 2x in ink). Each wing's
 coverts clearly lighter than the feathers, rises from the shoulder behind the shield's corner out
 to the wrist high above the wing's outer side, its top the lit leading edge, its foot a row of
 shallow scallops over the feathers' roots (at 2x each tip parted from the next by a short line).
-Three broad flight feathers hang from under it and fan out, the outermost from the wrist pointing
-out and down, the innermost hanging beside the shield; each is full to past its middle and tapers
-in a short curve to a rounded point, with a notch of the field between two tips, and each has a lit
-upper edge and a darker lower edge where the next one in lies over it; at 2x a lit quill runs down
-each. Both wings are drawn as the left one and mirrored, so they are lit alike. The shield lies
-over the wings' roots, so wings and shield are one shape, and its field inside the gold rim is a
-step darker than the wings, so the gold lion stands out on it. The shield and its lion
-lie DROP rows lower than the emblem first had them, so the wings rise clear above the shield's
-corners. The knight's shield in the victory picture
-carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
+Four flight feathers spread from under it like a hand's fingers, radiating from the wrist and
+along the arm: the outermost from under the wrist pointing out and a little down, each next one
+turned further down, the innermost hanging beside the shield; each is full to past its middle and
+tapers to a point, with a notch of the field between two tips, and each has a lit upper edge and a
+darker lower edge where the next one in lies over it; at 2x the same feathers are slimmer quills,
+with a lit quill down each. Both wings are drawn as the left one and mirrored, so they are lit
+alike. The shield lies over the wings' roots, so wings and shield are one shape, and its field
+inside the gold rim is a step darker than the wings, so the gold lion stands out on it. The shield
+and its lion lie DROP rows lower than the emblem first had them, so the wings rise clear above the
+shield's corners. The knight's shield in the victory picture carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
 import math
 import os
@@ -125,12 +125,13 @@ DROP = 4
 # The left wing, a wing of a vol, in 1x page units, one design for both scales; the right wing
 # is its mirror about x 24.5. Each shape is a polygon, rasterised once on each scale's own grid.
 # The arm, a band of coverts, rises from the shoulder behind the shield's corner out to the wrist
-# high above the wing's outer side; three broad flight feathers hang from under it and fan out:
-# the outermost from the wrist pointing out and down, each next one turned further down, the
-# innermost hanging beside the shield. Each feather is full to past its middle, then tapers in a
-# short curve to a rounded point, so that between two tips the field shows in a notch.
+# high above the wing's outer side; four flight feathers spread from under it like a hand's
+# fingers, radiating from the wrist and along the arm: the outermost from under the wrist pointing
+# out and a little down, each next one turned further down, the innermost hanging beside the
+# shield. Each feather is full to past its middle, then tapers to a point, so that between two
+# tips the field shows in a notch.
 # the feather's half-breadth along its length, from its root (0) to its tip (1)
-FEATHER_SIDE = [(0.0, 0.40), (0.45, 0.5), (0.76, 0.5), (0.89, 0.40), (0.96, 0.22), (1.0, 0.0)]
+FEATHER_SIDE = [(0.0, 0.42), (0.35, 0.5), (0.6, 0.5), (0.78, 0.4), (0.92, 0.2), (1.0, 0.0)]
 
 
 def feather(root, tip, width):
@@ -148,20 +149,21 @@ def feather(root, tip, width):
 
 # outermost first, each next one in lying over it (as a spread wing's feathers overlap seen from
 # above): where its root and its tip lie and its breadth; at 1x, where the outline and the two
-# edges take three of its few pixels, each is a little broader, and at 2x a little slimmer, so
+# edges take three of its few pixels, each is a little broader, and at 2x slimmer, a quill, so
 # the notches between the tips open as much as at 1x
-FEATHER_LINES = [((9.5, -0.5), (1.5, 7.8), 6.0), ((12, 2), (2.5, 17), 6.6), ((15.5, 5.5), (9, 26.5), 6.6)]
+FEATHER_LINES = [((11, -1.5), (0.2, 4), 5.0), ((12.5, 2), (0.3, 12.5), 5.4), ((14, 5), (2.5, 21), 5.4),
+                 ((15.5, 8), (8, 28.5), 5.0)]
 
 
 def feathers(z):
-    return [feather(root, tip, width + (0.6 if z == 1 else -0.5)) for root, tip, width in FEATHER_LINES]
+    return [feather(root, tip, width + (0.2 if z == 1 else -0.6)) for root, tip, width in FEATHER_LINES]
 
 
 # The coverts over the feathers' roots: the wing's arm, its upper edge the leading edge from the
 # shoulder behind the shield's corner up to the wrist, its foot a row of shallow scallops (the
 # coverts' own tips) over the feathers.
-COVERT_TOP = [(21, 9), (19.5, 4), (16, 0), (11, -2.5), (6.5, -3.3), (4, -2.6), (3.2, -1.2)]
-COVERT_FOOT = [(3.2, -1.2), (6.5, 0.6), (10, 1.9), (13.3, 4.4), (16, 7.4), (17, 9)]
+COVERT_TOP = [(21, 9), (19.5, 5), (16.5, 1.2), (13, -1.6), (10, -3.4), (8, -3.8), (6.8, -2.8), (6.8, -1.4)]
+COVERT_FOOT = [(6.8, -1.4), (9.5, 0.4), (12, 2.6), (14.5, 5.2), (16.5, 8), (17, 9.5)]
 SCALLOP = 1.4
 # at 2x, how far the line parting two coverts' tips runs up into the band from the notch between them
 NOTCH = 1.8
