@@ -9,19 +9,20 @@ outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubl
 mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
 and two rounded forepaws). Two red wings, a vol, rise from behind the shield's top corners, one
 design for both scales: the same few polygons in 1x page units, rasterised once on each scale's own
-grid with a 1 px outline like the shield's. A band of coverts, its inner edge the lit leading edge,
-rises from the shoulder behind the shield's corner to the wrist high above it, and four long flight
-feathers, all of about one length, fan out and down from under it, the outermost from the wrist
-pointing out and a little down and reaching furthest out, each next one turned further down, its
-tip stepping in towards the shield, the innermost hanging down
-beside the shield, each ending in a short taper to a blunt, rounded tip, with a notch of the
-field between two tips. The coverts are a step lighter than the feathers, the wing's lit arm. The
-shield lies over the wing's root, so wing and shield are one shape. Each feather lies over the next
-one in and is parted from it by a line of the red's shade; every edge towards the sun (the top and
-the left, on both wings alike) is lit, and at 2x a quill runs down each feather. The shield and its lion
-lie DROP rows lower than the emblem first had them, so the wings rise clear above the shield's
-corners. The knight's shield in the victory picture
-carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
+grid with a 1 px outline (at 1x in the red's darkest, at 2x in ink). Each wing's arm, a band of
+coverts clearly lighter than the feathers, rises from the shoulder behind the shield's corner out
+to the wrist high above the wing's outer side, its top the lit leading edge, its foot a row of
+shallow scallops over the feathers' roots (at 2x each tip parted from the next by a short line).
+Four flight feathers spread from under it like a hand's fingers, radiating from the wrist and
+along the arm: the outermost from under the wrist pointing out and a little down, each next one
+turned further down, the innermost hanging beside the shield; each is full to past its middle and
+tapers to a point, with a notch of the field between two tips, and each has a lit upper edge and a
+darker lower edge where the next one in lies over it; at 2x the same feathers are slimmer quills,
+with a lit quill down each. Both wings are drawn as the left one and mirrored, so they are lit
+alike. The shield lies over the wings' roots, so wings and shield are one shape, and its field
+inside the gold rim is a step darker than the wings, so the gold lion stands out on it. The shield
+and its lion lie DROP rows lower than the emblem first had them, so the wings rise clear above the
+shield's corners. The knight's shield in the victory picture carries the same lion (lion_rects, imported by gen_victory.py). See ../../STYLE.md."""
 
 import math
 import os
@@ -123,13 +124,14 @@ DROP = 4
 
 # The left wing, a wing of a vol, in 1x page units, one design for both scales; the right wing
 # is its mirror about x 24.5. Each shape is a polygon, rasterised once on each scale's own grid.
-# The flight feathers fan out and down from under the coverts: the outermost from the wrist,
-# pointing out and a little down, each next one turned further down, its tip stepping in towards
-# the shield, the innermost hanging down beside it. Each is broadest a little short of its middle and
-# ends in a blunt tip, narrower than its body, so that between two tips the field shows in a notch.
-# the feather's half-breadth along its length: full to past its middle, then a short taper to a
-# blunt, rounded tip, so the tips read as broad feathers, not long needles or flames
-FEATHER_SIDE = [(0.0, 0.42), (0.45, 0.5), (0.78, 0.44), (0.92, 0.28), (1.0, 0.0)]
+# The arm, a band of coverts, rises from the shoulder behind the shield's corner out to the wrist
+# high above the wing's outer side; four flight feathers spread from under it like a hand's
+# fingers, radiating from the wrist and along the arm: the outermost from under the wrist pointing
+# out and a little down, each next one turned further down, the innermost hanging beside the
+# shield. Each feather is full to past its middle, then tapers to a point, so that between two
+# tips the field shows in a notch.
+# the feather's half-breadth along its length, from its root (0) to its tip (1)
+FEATHER_SIDE = [(0.0, 0.42), (0.35, 0.5), (0.6, 0.5), (0.78, 0.4), (0.92, 0.2), (1.0, 0.0)]
 
 
 def feather(root, tip, width):
@@ -141,83 +143,158 @@ def feather(root, tip, width):
     side = FEATHER_SIDE
     poly = [(rx + dx * length * u + nx * width * f, ry + dy * length * u + ny * width * f) for u, f in side]
     poly += [(rx + dx * length * u - nx * width * f, ry + dy * length * u - ny * width * f)
-             for u, f in reversed(side[:-1])]
+             for u, f in reversed(side)]
     return [(x, y + DROP) for x, y in poly]
 
 
-# innermost first, each over the one before it: where its root and its tip lie and its breadth;
-# at 1x, where the outline and the lit edge take two of its few pixels, each is a pixel broader
-FEATHER_LINES = [((17, 8), (11.5, 27), 4.4), ((17, 5), (6.5, 21.5), 4.6),
-                 ((16.5, 2), (2.5, 14.5), 4.6), ((16, -1), (1, 7), 4.4)]
+# outermost first, each next one in lying over it (as a spread wing's feathers overlap seen from
+# above): where its root and its tip lie and its breadth; at 1x, where the outline and the two
+# edges take three of its few pixels, each is a little broader, and at 2x slimmer, a quill, so
+# the notches between the tips open as much as at 1x
+FEATHER_LINES = [((11, -1.5), (0.2, 4), 5.0), ((12.5, 2), (0.3, 12.5), 5.4), ((14, 5), (2.5, 21), 5.4),
+                 ((15.5, 8), (8, 28.5), 5.0)]
 
 
 def feathers(z):
-    return [feather(root, tip, width + (1.0 if z == 1 else 0.0)) for root, tip, width in FEATHER_LINES]
-# the coverts over the feathers' roots: a band whose inner edge is the leading edge, rising from
-# the shoulder behind the shield's corner to the wrist, the wing's highest point
-COVERTS = [(21, 9 + DROP), (20, 3 + DROP), (17.5, -1.5 + DROP), (15.5, -3.2 + DROP), (13, -2 + DROP),
-           (14.5, 1.5 + DROP), (16.5, 5 + DROP), (17, 9 + DROP)]
+    return [feather(root, tip, width + (0.2 if z == 1 else -0.6)) for root, tip, width in FEATHER_LINES]
 
 
-def wing_pixels(mirror, z=1):
-    """One wing pixel by pixel on scale z's own grid, the same polygons at both scales: a
-    one-pixel outline round its silhouette; each feather parted from the one under it by the red's
-    shade on the lower one (the red's darkest under the coverts); every edge towards the sun (the
-    top and the left, on both wings alike) lit, and the leading edge lit on both wings; at 2x a
-    quill down each feather."""
-    lit, base, shade, deep, band_red = "#e06a52", "#b3261e", "#8e1c14", "#6e1410", "#d9442f"
-    # the coverts a step lighter than the feathers, so the wing's top reads as its lit arm
-    covert, covert_lit = "#dc5238", "#f08c6e"
-    # the wings' outline: at 1x the shield's darkest red, a step softer than the ink, so the
-    # small emblem sits in the soft field and does not read as a pasted sprite; at 2x, where the
-    # line is half as heavy, the world's ink
-    ink = "#6e1410" if z == 1 else "#2b2118"
-    shapes = feathers(z) + [COVERTS]
-    top = len(shapes) - 1
+# The coverts over the feathers' roots: the wing's arm, its upper edge the leading edge from the
+# shoulder behind the shield's corner up to the wrist, its foot a row of shallow scallops (the
+# coverts' own tips) over the feathers.
+COVERT_TOP = [(21, 9), (19.5, 5), (16.5, 1.2), (13, -1.6), (10, -3.4), (8, -3.8), (6.8, -2.8), (6.8, -1.4)]
+COVERT_FOOT = [(6.8, -1.4), (9.5, 0.4), (12, 2.6), (14.5, 5.2), (16.5, 8), (17, 9.5)]
+SCALLOP = 1.4
+# at 2x, how far the line parting two coverts' tips runs up into the band from the notch between them
+NOTCH = 1.8
+
+
+def coverts():
+    poly = list(COVERT_TOP)
+    for (ax, ay), (bx, by) in zip(COVERT_FOOT, COVERT_FOOT[1:]):
+        length = math.hypot(bx - ax, by - ay)
+        nx, ny = (by - ay) / length, -(bx - ax) / length
+        last = (bx, by) == COVERT_FOOT[-1]
+        for i in range(1, 9):
+            t = i / 8
+            bulge = 0 if last else SCALLOP * math.sin(math.pi * t)
+            poly.append((ax + (bx - ax) * t - nx * bulge, ay + (by - ay) * t - ny * bulge))
+    return [(x, y + DROP) for x, y in poly]
+
+
+# the feathers' red, their lit upper edge, their darker lower edge, and the deeper shade the
+# coverts cast on the feathers' roots
+WING_RED, WING_LIT, WING_DARK, WING_DEEP = "#b3261e", "#d9442f", "#8e1c14", "#6e1410"
+# the coverts clearly lighter than the feathers, so the wing's top reads as its lit arm
+COVERT_RED, COVERT_LIT = "#e06a52", "#f08c6e"
+# the wings' outline: at 1x the red's darkest, so the small emblem sits in the soft field and does
+# not read as a pasted sprite; at 2x, where the line is half as heavy, the world's ink
+WING_INK = {1: "#5a100a", 2: "#2b2118"}
+
+
+def wing_owner(z):
+    """Which shape (a feather by its index, the coverts last) each pixel of the left wing shows on
+    scale z's grid, the shield's pixels left out."""
+    shapes = feathers(z) + [coverts()]
     owner = {}
     for k, poly in enumerate(shapes):
         poly = [(x * z, y * z) for x, y in poly]
         for y in range(46 * z):
             for x in range(25 * z):
                 if inside(poly, x + 0.5, y + 0.5):
-                    owner[(49 * z - 1 - x if mirror else x, y)] = k
-    N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
-    colour = {}
-    for (x, y), k in owner.items():
-        if any((x + ex, y + ey) not in owner for ex, ey in N4):
-            colour[(x, y)] = ink
-        elif any(owner[(x + ex, y + ey)] > k for ex, ey in N4):
-            colour[(x, y)] = deep if any(owner[(x + ex, y + ey)] == top for ex, ey in N4) else shade
-        else:
-            colour[(x, y)] = covert if k == top else base
-    for (x, y), k in owner.items():
-        if colour[(x, y)] in (base, covert):
-            left, inner = (x - 1, y), (x - 1 if mirror else x + 1, y)
-            if (colour.get((x, y - 1)) in (ink, None) or colour.get(left) in (ink, None)
-                    or (z == 2 and owner.get(left, k) < k)
-                    or (k == top and colour.get(inner) in (ink, None))):
-                colour[(x, y)] = covert_lit if k == top else lit
-    if z == 2:
-        for k, poly in enumerate(feathers(z)):
-            (rx, ry), (tx, ty) = ((poly[0][0] + poly[-1][0]) / 2, (poly[0][1] + poly[-1][1]) / 2), poly[len(FEATHER_SIDE) - 1]
-            for i in range(60):
-                u = i / 60 * 0.8
-                q = (int((rx + (tx - rx) * u) * z), int((ry + (ty - ry) * u) * z))
-                if mirror:
-                    q = (49 * z - 1 - q[0], q[1])
-                if owner.get(q) == k and colour[q] == base:
-                    colour[q] = band_red
-    # where the wing meets the shield, a pixel of its red parts its ink from the shield's, so the
-    # two dark lines never run together
+                    owner[(x, y)] = k
+    # a pocket the polygons leave between them (the field cannot reach it from the page's edges)
+    # is filled with the feather beside it
+    w, h = 25 * z, 46 * z
+    outside = set()
+    todo = [(x, y) for x in range(w) for y in (0, h - 1)] + [(x, y) for y in range(h) for x in (0, w - 1)]
+    while todo:
+        p = todo.pop()
+        if p in outside or p in owner or not (0 <= p[0] < w and 0 <= p[1] < h):
+            continue
+        outside.add(p)
+        todo += [(p[0] + 1, p[1]), (p[0] - 1, p[1]), (p[0], p[1] + 1), (p[0], p[1] - 1)]
+    for y in range(h):
+        for x in range(w):
+            if (x, y) not in owner and (x, y) not in outside:
+                beside = [owner[(x + ex, y + ey)] for ex, ey in N4 if (x + ex, y + ey) in owner]
+                owner[(x, y)] = min(beside) if beside else len(shapes) - 1
+    # no lone pixel sticks out of the silhouette
+    while True:
+        spurs = [p for p in owner if sum((p[0] + ex, p[1] + ey) in owner for ex, ey in N4) <= 1]
+        if not spurs:
+            break
+        for p in spurs:
+            del owner[p]
+    return owner, len(shapes) - 1
+
+
+N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+
+def wing_pixels(mirror, z=1):
+    """One wing pixel by pixel on scale z's own grid, the same polygons at both scales, drawn as
+    the left wing and mirrored for the right, so both are lit alike: a one-pixel outline round its
+    silhouette; each feather with a lit upper edge (towards the sun, and where it lies over the
+    feather before it) and a darker lower edge (where the next one in lies over it); the coverts'
+    shade deeper on the feathers' roots; the coverts lit along their top; at 2x a lit quill down
+    each feather."""
+    owner, top = wing_owner(z)
     shield = shield_cells(z)
-    for p in list(colour):
-        if p in shield:
-            del colour[p]
-    for (x, y) in colour:
-        if any((x + ex, y) in shield for ex in (1, -1)):
-            colour[(x, y)] = base
+    ink = WING_INK[z]
+    colour = {}
+
+    def edge(p):
+        return p not in owner or any((p[0] + ex, p[1] + ey) not in owner for ex, ey in N4)
+
+    for (x, y), k in owner.items():
+        if (x, y) in shield:
+            continue
+        if edge((x, y)):
+            colour[(x, y)] = ink
+            continue
+        up, left = (x, y - 1), (x - 1, y)
+        if k == top:
+            lit = any(edge(p) for p in (up, left))
+            # at 2x the coverts' foot, where they lie over the feathers, a step darker
+            foot = z == 2 and any(owner[p] != top for p in ((x, y + 1), (x + 1, y)))
+            colour[(x, y)] = COVERT_LIT if lit else WING_LIT if foot else COVERT_RED
+        elif owner[up] == top or (z == 2 and owner.get((x, y - 2)) == top):
+            colour[(x, y)] = WING_DEEP
+        elif owner[(x, y + 1)] > k or owner[(x + 1, y)] > k:
+            colour[(x, y)] = WING_DARK
+        elif any(edge(p) or owner[p] < k for p in (up, left)):
+            colour[(x, y)] = WING_LIT
+        else:
+            colour[(x, y)] = WING_RED
+    if z == 2:
+        # the coverts' tips parted: from each notch of the foot a short line runs up into the band
+        for (ax, ay), (bx, by), (cx, cy) in zip(COVERT_FOOT, COVERT_FOOT[1:], COVERT_FOOT[2:]):
+            nx, ny = cy - ay, ax - cx
+            length = math.hypot(nx, ny)
+            for i in range(20):
+                t = i / 20 * NOTCH / length
+                q = (int((bx + nx * t) * z), int((by + DROP + ny * t) * z))
+                if colour.get(q) == COVERT_RED:
+                    colour[q] = WING_LIT
+        n = len(FEATHER_SIDE)
+        for k, poly in enumerate(feathers(z)):
+            (rx, ry) = ((poly[0][0] + poly[-1][0]) / 2, (poly[0][1] + poly[-1][1]) / 2)
+            (tx, ty) = ((poly[n - 1][0] + poly[n][0]) / 2, (poly[n - 1][1] + poly[n][1]) / 2)
+            for i in range(60):
+                u = i / 60 * 0.85
+                q = (int((rx + (tx - rx) * u) * z), int((ry + (ty - ry) * u) * z))
+                if owner.get(q) == k and colour.get(q) == WING_RED:
+                    colour[q] = WING_LIT
+    # where the wing meets the shield, a pixel of its red keeps its outline apart from the
+    # shield's ink, so the two dark lines never run together
+    for (x, y) in list(colour):
+        if (x + 1, y) in shield:
+            colour[(x, y)] = WING_RED
     rects = []
     for (x, y), c in sorted(colour.items()):
+        if mirror:
+            x = 49 * z - 1 - x
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
@@ -240,6 +317,11 @@ def shield_cells(z):
     poly += curve((24.5, 40.1), (19.2, 37), (14, 32.8), (14, 25.5))
     poly = [(x * z, (y + DROP) * z) for x, y in poly]
     return {(x, y) for y in range(46 * z) for x in range(49 * z) if inside(poly, x + 0.5, y + 0.5)}
+
+
+# the shield's field inside its gold rim, a step darker than the wings' red, so the gold lion
+# stands out on it and the shield stands apart from the wings
+SHIELD_FIELD = "#8e1c14"
 
 
 def shield_pixels(z=2):
@@ -268,10 +350,11 @@ def shield_pixels(z=2):
         # and the gold rim step in clean runs and diagonals, the rim two pixels inside the ink
         depth = {c: k for c, k in depth.items() if c[1] < SHIELD_FOOT_1X[0]}
         for y, half in enumerate(SHIELD_FOOT_1X[1:], SHIELD_FOOT_1X[0]):
+            rim = half.find("G")
             for i, ch in enumerate(half):
                 for x in {24 - i, 24 + i}:
                     if ch != ".":
-                        depth[(x, y)] = {"O": 1, "G": 3, "r": 9}[ch]
+                        depth[(x, y)] = {"O": 1, "G": 3, "r": 9 if i < rim else 2}[ch]
     for (x, y), k in sorted(depth.items()):
         if k == 1:
             c = "#2b2118"
@@ -281,6 +364,8 @@ def shield_pixels(z=2):
             c = "#d9a63a"
         elif z == 2 and k == 5 and (depth.get((x + 1, y)) == 4 or depth.get((x, y + 1)) == 4):
             c = "#8a6414"
+        elif k > (3 if z == 1 else 4):
+            c = SHIELD_FIELD
         else:
             c = "#b3261e"
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c))
