@@ -1,9 +1,9 @@
 """The backstory button's picture (109 x 85): a parchment scroll covered in writing, with a red
 initial and a red wax seal on gold ribbons, between two wooden rollers with the parchment wound
 round each, only the wood's ends and the gold knobs showing beyond the roll. Drawn in the hand of
-the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, no shadow. Each roll is
-shaded as a cylinder lit from the upper left (a lit stripe near its top, a dark underside, its
-right-hand end a step darker) and the sheet carries a clearly darker band of shade where it comes
+the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, no shadow. Each roll,
+the wood's ends and the knobs are shaded as a cylinder lit from the upper left (a lit stripe near
+its top, a dark underside, the roll's right-hand end a step darker) and the sheet carries a clearly darker band of shade where it comes
 out from under the top roll and where it goes round the bottom one. The writing is a hand's, in
 a faded brown ink that changes a little from word to word: words of many lengths, uneven gaps, a
 ragged right edge, a rare tall letter. For 2x it is drawn again (218 x 170) rather than zoomed:
@@ -70,7 +70,8 @@ rect(SX0, SY1 - 2, SX1, SY1, COLOURS["s"])
 rect(SX0 + 1, SY0, SX0 + 1, SY1 - 3, COLOURS["l"])
 # the sheet curls round each roller: a band of shade, deepest at the roll, where it comes out
 # from under the top one and where it goes round the bottom one
-for y, c in ((16, "e"), (17, "c"), (18, "s"), (66, "s"), (67, "c"), (68, "e")):
+CURL = ((16, "e"), (17, "e"), (18, "c"), (19, "s"), (65, "s"), (66, "c"), (67, "e"), (68, "e"))
+for y, c in CURL:
     rect(SX0, y, SX1, y, COLOURS[c])
 frame(SX0, SY0, SX1, SY1)
 
@@ -153,15 +154,13 @@ def roll(cnv, x0, y0, x1, tones, end=4):
 
 def roller(y0):
     """A wooden roller across the sheet's end, y0 its top row, with a gold knob at each end."""
-    rect(10, y0, 98, y0 + 8, COLOURS["b"])
-    rect(10, y0 + 6, 98, y0 + 8, COLOURS["n"])
-    rect(12, y0 + 2, 96, y0 + 2, COLOURS["B"])
+    # the wood's ends, shaded as the roll is: a lit stripe near the top, a dark underside
+    for k, c in enumerate("bBBbbbnnn"):
+        rect(10, y0 + k, 98, y0 + k, COLOURS[c])
     frame(9, y0 - 1, 99, y0 + 9)
     for x0 in (4, 100):
-        rect(x0 + 1, y0 + 1, x0 + 3, y0 + 7, COLOURS["g"])
-        rect(x0 + 1, y0 + 5, x0 + 3, y0 + 7, COLOURS["o"])
-        put(x0 + 1, y0 + 2, COLOURS["G"])
-        put(x0 + 2, y0 + 2, COLOURS["G"])
+        # the knob, a small gold cylinder lit like the roll: a broad lit stripe, a dark underside
+        stamp(x0 + 1, y0 + 1, ["ggg", "GGg", "GGg", "ggg", "ggo", "ooo", "ooo"])
         frame(x0, y0, x0 + 4, y0 + 8)
     # the parchment wound round it: a roll of the sheet over the rod, as wide as the sheet, so
     # only the wood's ends and the knobs show beyond it
@@ -220,7 +219,7 @@ rect2(A1 - 7, B0, A1, B1, COLOURS["s"])
 rect2(A0, B1 - 5, A1, B1, COLOURS["s"])
 # the curl round each roller: the 1x bands, each two pixels deep
 rect2(A0 + 1, 38, A0 + 1, 131, COLOURS["l"])
-for y, c in ((16, "e"), (17, "c"), (18, "s"), (66, "s"), (67, "c"), (68, "e")):
+for y, c in CURL:
     rect2(A0, 2 * y, A1, 2 * y + 1, COLOURS[c])
 frame2(A0, B0, A1, B1)
 
@@ -254,8 +253,8 @@ put2(39, 40, COLOURS["R"])
 # lands heavy, both pixels a step darker than the 1x word's ink; it runs on with its lower edge
 # the darker; now and then it thins, its upper pixel a step lighter; it lifts off in a lighter
 # pixel. Every change holds for a few pixels, so the line never turns to grit or teeth. The 1x
-# word's tall letter, where it has one, rises from the line as a short stroke leaning right and
-# fading towards its tip.
+# word's tall letter, where it has one, rises from the line as a short stroke leaning right that
+# bends over to the right as it fades.
 INKS = ["v", "u", "m", "w"]
 rndw = random.Random(11)  # the writing's own dice
 
@@ -267,6 +266,10 @@ def ink(step):
 for x, y, n, tall, word_ink in WORDS:
     x0 = 2 * x
     x1 = 2 * (x + n) - 1 if n < 3 else 2 * (x + n) - 2 - rndw.randint(0, 1)
+    if n <= 3:
+        # a short word starts a pixel early and runs to its 1x end, so it stays a stroke of the
+        # pen and never shrinks to a dot; the gap before it keeps three pixels or more
+        x0, x1 = x0 - 1, 2 * (x + n) - 1
     level = INKS.index(word_ink)
     # the line's height, column by column: a few pixels at a time at one height, then a step
     heights, d, run = [], rndw.choice((0, 0, -1, 1)), rndw.randint(3, 8)
@@ -305,9 +308,11 @@ for x, y, n, tall, word_ink in WORDS:
     for k in tall:
         i = min(2 * k + 1, length - 2)
         tx, top = x0 + i, 2 * y + heights[i]
+        # rising a pixel, leaning right, then bending over to the right as it fades: a small
+        # curve, like a hand's loop, never a straight tick
         put2(tx, top - 1, ink(level))
-        put2(tx, top - 2, ink(level - 1))
-        put2(tx + 1, top - 3, COLOURS["v"])
+        put2(tx + 1, top - 2, ink(level - 1))
+        put2(tx + 2, top - 2, COLOURS["v"])
 
 # the seal: wax with a wavy edge, lit at its upper left, a pressed ring and a cross within; its
 # ribbons hang behind it, each ending in a swallowtail
@@ -370,23 +375,24 @@ outlined(wax, wax_colour)
 def roller2(y0):
     """The 1x roller whose top row is y0, drawn for 2x: grain along the wood, collars on the knobs."""
     top, bottom = 2 * (y0 - 1), 2 * (y0 + 9) + 1
-    rect2(19, top + 1, 198, bottom - 1, COLOURS["b"])
-    rect2(19, 2 * y0 + 12, 198, bottom - 1, COLOURS["n"])
-    rect2(24, 2 * y0 + 4, 193, 2 * y0 + 4, COLOURS["B"])
+    # the wood's ends, shaded as the roll is: a lit stripe near the top, a dark underside
+    for k, c in enumerate("bBBBbbbbbbbnnnnnnnww"):
+        rect2(19, top + 1 + k, 198, top + 1 + k, COLOURS[c])
     for _ in range(9):
         gx, gy, n = rnd2.randint(22, 180), rnd2.randint(2 * y0 + 7, 2 * y0 + 10), rnd2.randint(6, 18)
         rect2(gx, gy, gx + n, gy, COLOURS["n"])
     frame2(18, top, 199, bottom)
     for x0 in (8, 200):
+        # the knob, a gold cylinder lit like the roll: a broad lit stripe, a dark underside
         rect2(x0 + 1, 2 * y0 + 1, x0 + 8, 2 * y0 + 16, COLOURS["g"])
         rect2(x0 + 1, 2 * y0 + 11, x0 + 8, 2 * y0 + 16, COLOURS["o"])
-        rect2(x0 + 2, 2 * y0 + 4, x0 + 7, 2 * y0 + 4, COLOURS["G"])  # in line with the roller's
-        rect2(x0 + 2, 2 * y0 + 5, x0 + 4, 2 * y0 + 5, COLOURS["G"])
+        rect2(x0 + 1, 2 * y0 + 2, x0 + 6, 2 * y0 + 5, COLOURS["G"])
+        rect2(x0 + 7, 2 * y0 + 3, x0 + 8, 2 * y0 + 4, COLOURS["G"])
         collar = x0 + 7 if x0 < 100 else x0 + 2
         rect2(collar, 2 * y0 + 1, collar, 2 * y0 + 16, COLOURS["o"])
         frame2(x0, 2 * y0, x0 + 9, 2 * y0 + 17)
     # the parchment wound round the rod, as at 1x, its shading in finer steps
-    roll(canvas2, A0, top + 1, A1, "pllllppppsssccceee", end=8)
+    roll(canvas2, A0, top + 1, A1, "pllllpppppssssccceee", end=8)
     frame2(A0, top, A1, bottom)
 
 
