@@ -499,34 +499,62 @@ def clump(x, y, base, spread, count, length, shade, shadow=True, pinna_w=1.0, ri
     return s
 
 
-# the heath beyond the pool: leaf litter, twigs and little tufts scattered over it, thicker
-# towards the ferns
+# the heath beyond the pool: a few fallen leaves and twigs, larger and fewer, so the floor reads
+# as calm ground and not as a sprinkle; none on the open stretches of bare heath between the
+# moss, where the ground lies quiet
+# open stretches of bare heath, each a middle and half length and width: no leaves, twigs or
+# stray grass on them
+BARE = ((352, 142, 46, 20), (488, 170, 60, 24), (262, 186, 50, 18), (604, 168, 34, 18), (520, 60, 26, 12))
+
+
+def bare(x, y, pad=0.0):
+    return any(((x - bx) / (rx + pad)) ** 2 + ((y - by) / (ry + pad)) ** 2 < 1 for bx, by, rx, ry in BARE)
+
+
 litter = random.Random(23)
-leaves, leaf_shadows = [], []
+# the draws the small litter of before took, so the sun's flecks and the ferns at the rocks'
+# feet, drawn on the same draws after it, keep their places
 for k in range(90):
     x, y = litter.uniform(0, W), litter.uniform(0, 235)
-    if 110 < x < 690 and y > 200:
+    if not (110 < x < 690 and y > 200):
+        litter.uniform(0, 180), litter.choice("abcde"), litter.uniform(0, 1), litter.uniform(0, 1)
+for k in range(14):
+    litter.uniform(0, 1), litter.uniform(0, 1), litter.uniform(0, 1), litter.uniform(0, 1)
+fallen = random.Random(29)
+leaves, leaf_shadows = [], []
+placed = 0
+while placed < 34:
+    x, y = fallen.uniform(0, W), fallen.uniform(0, 240)
+    if (110 < x < 690 and y > 200) or bare(x, y, 8):
         continue
-    a = litter.uniform(0, 180)
-    c = litter.choice(("#8a6a3a", "#6b4a2b", "#989a58", "#7a7a3c", "#a08a4a"))
-    lw = litter.uniform(2.5, 5)
-    leaves.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s)" fill="%s" opacity="%.2f"/>' % (
-        f(x), f(y), f(lw), f(lw * 0.45), f(a), pt(x, y), c, litter.uniform(0.45, 0.8)))
-    # each leaf lies on the heath on a soft shadow of its own, down and right; the larger ones
-    # show the darker line of their midrib
-    leaf_shadows.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s)"/>' % (
-        f(x + 1), f(y + 1.2), f(lw), f(lw * 0.45), f(a), pt(x + 1, y + 1.2)))
-    if lw > 3.5:
-        ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
-        leaves.append('<path d="M%s L%s" stroke="%s" stroke-width="0.5" stroke-linecap="round" opacity="0.5"/>' % (
-            pt(x - lw * 0.8 * ca, y - lw * 0.8 * sa), pt(x + lw * 0.8 * ca, y + lw * 0.8 * sa), mix(c, "#2a1e10", 0.5)))
+    placed += 1
+    a = math.radians(fallen.uniform(0, 180))
+    c = fallen.choice(("#8a6a3a", "#6b4a2b", "#989a58", "#7a7a3c", "#a08a4a"))
+    ln = fallen.uniform(4.5, 7.5)
+    wd = ln * fallen.uniform(0.38, 0.5)
+    curl = fallen.uniform(-0.25, 0.25)
+    ca, sa = math.cos(a), math.sin(a)
+    # a leaf: pointed at both ends, a little fuller towards its stalk, a little curled
+    def lp(u, v):
+        return pt(x + u * ca - v * sa, y + u * sa + v * ca)
+    d = 'M%s Q%s %s Q%s %sZ' % (lp(-ln, 0), lp(-ln * 0.15, wd * (1.6 + curl)), lp(ln, 0), lp(-ln * 0.15, -wd * (1.6 - curl)), lp(-ln, 0))
+    leaves.append('<path d="%s" fill="%s" opacity="%.2f"/>' % (d, c, fallen.uniform(0.6, 0.85)))
+    # each leaf lies on the heath on a soft shadow of its own, down and right, and shows the darker
+    # line of its midrib and a stalk
+    leaf_shadows.append('<path d="%s" transform="translate(1,1.2)"/>' % d)
+    leaves.append('<path d="M%s L%s" stroke="%s" stroke-width="0.6" stroke-linecap="round" opacity="0.55" fill="none"/>' % (
+        lp(-ln * 1.25, 0), lp(ln * 0.8, wd * curl * 0.5), mix(c, "#2a1e10", 0.5)))
 o('<g fill="#1a160a" opacity="0.4" filter="url(#rsoft)">%s</g>' % "".join(leaf_shadows))
 o("".join(leaves))
-for k in range(14):
-    x, y = litter.uniform(20, 780), litter.uniform(10, 200)
-    a = math.radians(litter.uniform(0, 180))
-    ln = litter.uniform(8, 18)
-    o('<path d="M%s L%s" stroke="#5a3f22" stroke-width="1.2" stroke-linecap="round" opacity="0.6"/>' % (
+placed = 0
+while placed < 7:
+    x, y = fallen.uniform(20, 780), fallen.uniform(10, 200)
+    if bare(x, y, 12):
+        continue
+    placed += 1
+    a = math.radians(fallen.uniform(0, 180))
+    ln = fallen.uniform(10, 20)
+    o('<path d="M%s L%s" stroke="#5a3f22" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>' % (
         pt(x, y), pt(x + ln * math.cos(a), y + ln * math.sin(a))))
 # the sun from the top left falls warm through the ferns there: flecks of light on the heath,
 # fading out towards the pool; laid on the bare heath, under the moss, the rocks and the ferns, so
@@ -557,7 +585,9 @@ mossr = random.Random(31)
 MOSS_PATCHES = ((222, 96, 62, 20, 8, 15), (398, 104, 80, 24, -4, 19), (548, 94, 46, 18, 14, 14),
                 (305, 44, 30, 11, -10, 10), (470, 50, 38, 13, 6, 12), (118, 108, 30, 14, 25, 11),
                 (692, 118, 34, 15, -20, 12), (585, 22, 20, 8, 0, 8), (438, 14, 16, 7, 0, 7),
-                (62, 178, 24, 16, 40, 11), (742, 196, 24, 15, -35, 10), (150, 46, 14, 8, 0, 6))
+                (62, 178, 24, 16, 40, 11), (742, 196, 24, 15, -35, 10), (150, 46, 14, 8, 0, 6),
+                # on the right, out in the open heath beside the pool and short of the ferns
+                (662, 242, 18, 8, -15, 8), (616, 178, 24, 10, 10, 9))
 stains, shadows, bodies = [], [], []
 for px, py, prx, pry, turn, rmax in MOSS_PATCHES:
     c, sn = math.cos(math.radians(turn)), math.sin(math.radians(turn))
@@ -587,32 +617,84 @@ for px, py, prx, pry, turn, rmax in MOSS_PATCHES:
 o('<g filter="url(#blur6)">%s</g>' % "".join(stains))
 o("".join(shadows))
 o('<g filter="url(#mossgrain)">%s</g>' % "".join(bodies))
-# low grass tufts over the open heath, in the field's manner: three to five blades each, of their
-# own height and lean, most in the heath's olive and some with paler lit blades, thicker round the
-# moss and the stones and thinning out on the bare ground; each on a faint shadow down and right
+# low grass tufts in the field's manner: three to five blades each, of their own height and lean,
+# most in the heath's olive and some with paler lit blades; they grow in clumps, round the moss
+# patches' edges and at the feet of the stones, each clump thickest and tallest at its heart and
+# thinning out from it, with only a few strays on the open heath and none on its bare stretches;
+# each on a faint shadow down and right
+BEYOND = ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24))
+LOOSE = ((338, 72, 5.5), (352, 80, 3.5), (474, 120, 6), (606, 122, 4.5), (186, 126, 5), (508, 62, 4),
+         (112, 64, 4.5), (704, 92, 5.5), (262, 124, 3.5), (432, 74, 3.2), (645, 102, 3.8), (86, 205, 4),
+         (720, 218, 4.5), (300, 112, 2.8), (640, 240, 4.2), (649, 245, 2.8), (596, 206, 3.6), (672, 202, 3))
 grass = random.Random(47)
 dark, lit = [], []
-for k in range(420):
-    x, y = grass.uniform(0, W), grass.uniform(0, 250)
-    # none in the pool or on its wet bank
-    if ((x - 400) / 285) ** 2 + ((y - 312) / 100) ** 2 < 1:
-        continue
-    near = min(math.hypot((x - px) / (prx + 14), (y - py) / (pry + 10)) for px, py, prx, pry, _, _ in MOSS_PATCHES)
-    if near > 1.4 and grass.random() < 0.55:
-        continue
-    # and none out of the moss's crown, only round its edge
-    if near < 0.75:
-        continue
-    h = grass.uniform(2.5, 5.5) * (1.15 if y < 140 else 1.0)
+
+
+def grass_tuft(x, y, h):
     blades = ' '.join('M%s l%s' % (pt(x + grass.uniform(-1.8, 1.8), y), pt(grass.uniform(-2.2, 2.2), -h * grass.uniform(0.7, 1.1)))
                       for _ in range(grass.randint(3, 5)))
     (lit if grass.random() < 0.35 else dark).append(blades)
+
+
+def grass_ok(x, y):
+    # none in the pool or on its wet bank, none in a moss patch's crown
+    if ((x - 400) / 285) ** 2 + ((y - 312) / 100) ** 2 < 1 or y > 255:
+        return False
+    return min(math.hypot((x - px) / (prx + 14), (y - py) / (pry + 10)) for px, py, prx, pry, _, _ in MOSS_PATCHES) > 0.75
+
+
+def grass_clump(cx, cy, n, spread):
+    for k in range(n):
+        # the heart's tufts first, close together; the rest further out and lower
+        q = spread * math.sqrt((k + grass.random()) / n)
+        a_ = grass.uniform(0, 2 * math.pi)
+        x, y = cx + q * math.cos(a_), cy + 0.7 * q * math.sin(a_)
+        if grass_ok(x, y):
+            grass_tuft(x, y, grass.uniform(3.2, 5.8) * (1 - 0.35 * q / spread))
+
+
+clumps = []
+for px, py, prx, pry, turn, _ in MOSS_PATCHES:
+    c, sn = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+    for k in range(2 + (prx > 30) + (prx > 55)):
+        a_ = grass.uniform(0, 2 * math.pi)
+        q = grass.uniform(0.95, 1.2)
+        u, v = prx * q * math.cos(a_), pry * q * math.sin(a_)
+        clumps.append((px + u * c - v * sn, py + u * sn + v * c, grass.randint(5, 9), grass.uniform(8, 13)))
+for x, y, r in BEYOND:
+    # at the stone's foot, below it and to one side
+    for side in (-1, 1):
+        clumps.append((x + side * r * grass.uniform(0.7, 1.1), y + r * grass.uniform(0.35, 0.65), grass.randint(4, 7), grass.uniform(6, 10)))
+for x, y, r in LOOSE:
+    if grass.random() < 0.6:
+        clumps.append((x + grass.uniform(-1, 1) * r, y + r * 0.8, grass.randint(2, 4), grass.uniform(4, 6)))
+for y, x, r, wet in pool_rocks_far:
+    if not wet and grass.random() < 0.5:
+        clumps.append((x + grass.uniform(-0.6, 0.6) * r, y - r * 0.7, grass.randint(2, 4), grass.uniform(5, 8)))
+# and a few clumps of their own out on the open heath, off its bare stretches
+for x, y in ((198, 160), (290, 122), (424, 198), (552, 208), (652, 138), (138, 222), (412, 160)):
+    clumps.append((x, y, grass.randint(9, 13), grass.uniform(12, 15)))
+# under each clump the grass's own low green, a soft stain on the heath
+o('<g fill="#66772f" filter="url(#blur2)">%s</g>' % "".join(
+    '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" opacity="0.45"/>' % (f(cx), f(cy - 1), f(spread), f(spread * 0.6))
+    for cx, cy, n, spread in clumps if n > 3))
+for cx, cy, n, spread in clumps:
+    grass_clump(cx, cy, n, spread)
+# the strays out on the open heath, one by one or in twos
+placed = 0
+while placed < 22:
+    x, y = grass.uniform(0, W), grass.uniform(0, 250)
+    if not grass_ok(x, y) or bare(x, y, 10):
+        continue
+    placed += 1
+    grass_tuft(x, y, grass.uniform(2.5, 4.5))
+    if grass.random() < 0.3:
+        grass_tuft(x + grass.uniform(3, 6), y + grass.uniform(-2, 2), grass.uniform(2.5, 4))
 o('<path d="%s" stroke="#1a220c" stroke-width="1.1" stroke-linecap="round" fill="none" opacity="0.35" transform="translate(1,1.2)" filter="url(#rsoft)"/>' % ' '.join(dark + lit))
 o('<path d="%s" stroke="#4a5225" stroke-width="0.8" stroke-linecap="round" fill="none" opacity="0.9"/>' % ' '.join(dark))
 o('<path d="%s" stroke="#9c9c58" stroke-width="0.7" stroke-linecap="round" fill="none" opacity="0.65"/>' % ' '.join(lit))
 # the rocks beyond the pool lie half sunk in the heath: a bed of dark earth under each, the soil
 # banked up against its lower side, and small ferns growing over its foot
-BEYOND = ((150, 60, 30), (660, 70, 34), (250, 20, 22), (560, 28, 20), (95, 140, 20), (720, 150, 24))
 for x, y, r in BEYOND:
     o('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#2e2414" opacity="0.55" filter="url(#blur2)"/>' % (
         f(x + 3), f(y + r * 0.35), f(r * 1.25), f(r * 0.7)))
@@ -634,9 +716,7 @@ for x, y, r in BEYOND:
 # small stones lying loose on the heath round the box, each of its own shape on a soft shadow; drawn
 # on the stones' own draws, which are put back afterwards, so the ferns keep their places
 state = rnd.getstate()
-for x, y, r in ((338, 72, 5.5), (352, 80, 3.5), (474, 120, 6), (606, 122, 4.5), (186, 126, 5), (508, 62, 4),
-                (112, 64, 4.5), (704, 92, 5.5), (262, 124, 3.5), (432, 74, 3.2), (645, 102, 3.8), (86, 205, 4),
-                (720, 218, 4.5), (300, 112, 2.8)):
+for x, y, r in LOOSE:
     o(rock(x, y, r, False))
 rnd.setstate(state)
 # the ferns' shade: the floor under the big ferns in the upper corners and at the sides is
@@ -1044,15 +1124,25 @@ TIPS = []
 hands = hand(Pose(*POSES[0]), LEFT_HAND, 0) + hand(Pose(*POSES[1]), RIGHT_HAND, 1)
 # the hands' own shadow in the water: the sky's light from the top left lays each hand's
 # silhouette, and its sleeve's, down and to the right on the surface as a deeper turquoise,
-# soft-edged, since the hands hold a little above the water
+# soft-edged. The fingertips touch the water, so there the shadow meets them; the hand rises
+# from them towards the wrist, and the further it is from the water the further its shadow falls
+# from it: the silhouette is sheared, the shift growing from nothing at the tips to SHADE_AT
+# a hand's length back
+SHADE_AT, SHADE_LEN = (14, 15), 92
 shade = ''
 for idx, (tx, ty, rot, mirror) in enumerate(POSES):
     P = Pose(tx, ty, rot, mirror)
+    ux, uy = P.angle(180)
+    tips = TIPS[4 * idx:4 * idx + 4]
+    # the line through the tips' touches, across the hand
+    t0 = sum(ux * (x + dx * w * 0.5) + uy * (y + dy * w * 0.5) for (x, y), (dx, dy), w in tips) / len(tips)
+    sx, sy = SHADE_AT[0] / SHADE_LEN, SHADE_AT[1] / SHADE_LEN
+    shear = 'matrix(%s,%s,%s,%s,%s,%s)' % (f(1 + sx * ux), f(sy * ux), f(sx * uy), f(1 + sy * uy), f(-sx * t0), f(-sy * t0))
     # the hand's silhouette, the same paths its own drawing defines further on
     sil = re.search(r'<g id="hand%d">(.*?)</g>' % idx, hands).group(1)
-    shade += '<g fill="#04302f" transform="translate(14,15)">%s</g>' % sil
-    shade += '<g transform="translate(%s) translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (
-        pt(14, 15), pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
+    shade += '<g fill="#04302f" transform="%s">%s</g>' % (shear, sil)
+    shade += '<g transform="%s translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (
+        shear, pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
     shade += '<path d="M-33,60 C-37,110 -42,170 -48,240 L48,240 C42,170 37,110 33,60 Z" fill="#04302f"/></g>'
 o('<g clip-path="url(#poolclip)"><g opacity="0.62" filter="url(#handshade)">%s</g></g>' % shade)
 # where the fingertips touch the water: under each tip the surface dimples into a small dark
