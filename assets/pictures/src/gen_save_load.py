@@ -375,8 +375,10 @@ def split(p, pts, z, x0, y0, free):
 # seven short sharp points cutting into the shutter's steel and the label's paper; the hole is the
 # disk's shade blue, ink only at its very middle where the shaft went in, and the light falling
 # into it from the top left catches its lower right lip. Three splits of uneven length run out from
-# its points over the bare blue: up and to the left to the disk's corner, along the band to the
-# right edge, and a short one along the band's foot, turning down beside the label. Each is one
+# its points over the bare blue: up and to the left to the disk's corner, up and to the right beside
+# the shutter towards the cut corner, and along the band's lower half to the right, turning down
+# beside the label's right edge; none runs under the shaft, whose outline would hide where it
+# leaves the hole and leave only a loose dash beside the label at 1x. Each is one
 # pixel of the deep crack blue from the hole's point on, unlit, so the three read as one crack
 # spreading from the socket rather than as scratches.
 STAR = [(-4.4, -5.2), (-1.2, -3.2), (1.0, -4.0), (2.2, -7.4), (3.4, -3.8), (6.8, -5.4),
@@ -385,8 +387,9 @@ STAR = [(-4.4, -5.2), (-1.2, -3.2), (1.0, -4.0), (2.2, -7.4), (3.4, -3.8), (6.8,
 STAR_INK = (1.2, 0.5, 2.6, 4.0)  # the very middle: an oval round the shaft's end, its centre
 # and half widths in 1x units
 SPLITS = (((-4.0, -4.6), (-6.6, -5.8), (-8.6, -8.0), (-10.6, -11.0)),
-          ((8.6, -0.6), (10.5, -1.6), (14.0, -1.8), (18.0, -2.8), (22.6, -3.0)),
-          ((-4.6, 3.4), (-8.0, 3.0), (-10.2, 4.2), (-11.0, 7.0), (-10.6, 9.0)))
+          ((8.4, -1.0), (11.0, -2.4), (14.0, -3.2), (16.6, -3.8), (18.2, -6.0), (19.6, -8.6)),
+          ((8.6, 1.0), (12.0, 1.8), (16.0, 2.4), (19.0, 2.8), (21.0, 3.4), (22.0, 5.0),
+           (22.0, 7.6)))
 
 
 # At 1x the hole is set pixel by pixel, in the same place and with the same points as STAR, from
