@@ -473,13 +473,16 @@ TORN_1X = """
 ............K......
 """
 TORN_ROW0, TORN_COL0 = -5, -12
-# the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack
+# the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack;
+# the hole's edge torn in small teeth into the plastic on its left, above and below, the long
+# crack leaving from the left one, so the small dark hole reads as torn rather than cut
 TORN_JAWS = ([(12.0, 0.4), (12.6, 0.4), (14.6, 0.6), (15.6, 1.2), (16.0, 2.0), (16.0, 4.8),
               (15.0, 5.0), (14.2, 4.5), (13.4, 5.0), (12.0, 5.0)],
              [(12.0, 9.6), (13.6, 9.6), (14.2, 10.2), (13.4, 10.8), (12.6, 11.6), (12.0, 11.6)])
-TORN_HOLE = [(10.0, 4.2), (12.6, 4.4), (13.4, 4.8), (14.2, 4.6), (15.4, 5.0), (15.4, 5.4),
-             (14.2, 6.0), (13.4, 6.8), (13.0, 8.6), (14.0, 9.4), (13.0, 10.0), (10.4, 9.8),
-             (9.8, 8.4), (10.0, 6.8), (9.4, 6.2), (10.2, 5.4)]
+TORN_HOLE = [(10.0, 4.2), (10.8, 3.2), (11.4, 4.4), (12.6, 4.4), (13.4, 4.8), (14.2, 4.6),
+             (15.4, 5.0), (15.4, 5.4), (14.2, 6.0), (13.4, 6.8), (13.0, 8.6), (14.0, 9.4),
+             (13.0, 10.0), (11.8, 10.0), (11.2, 11.0), (10.6, 9.8), (10.2, 9.8), (8.8, 9.4),
+             (9.8, 8.4), (10.0, 7.2), (8.4, 6.6), (10.0, 6.0), (9.2, 5.0), (10.2, 4.8)]
 TORN_CRACKS = (((9.5, 6.5), (8.0, 6.5), (6.5, 5.5), (4.5, 5.0), (3.0, 4.2), (1.0, 4.4)),
                ((6.5, 6.0), (5.4, 7.6), (4.0, 8.6), (2.6, 9.8)))
 # the line of moving air between the hole and the nock, below the shaft, where the jaw leaves room:
