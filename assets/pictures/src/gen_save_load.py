@@ -12,8 +12,9 @@ torn in the disk's right edge, its two jaws unlike: the upper one a blunt lip of
 pushed out three pixels and no further, squared off where it tore, the shade blue lit along its top
 rim, its outline bending out of the disk's own (never a wedge standing off the edge, which reads as
 a flag or a clip), the lower one barely bent; a long forked crack in the same deep blue runs back
-from the hole into the face, one short hard line of moving air lies between the hole and the nock
-and three streaks trail from the vanes and the nock, so the gap between disk and vanes stays clear.
+from the hole into the face, and three hard streaks of moving air trail straight back from the
+vanes and the nock, the nock's running back almost to the hole, the arrow's path out of the disk,
+so the gap between disk and vanes stays clear.
 The two disks are a pair: the same size, rows and light, the cracks in the same blue.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
@@ -485,9 +486,6 @@ TORN_HOLE = [(10.0, 4.2), (10.8, 3.2), (11.4, 4.4), (12.6, 4.4), (13.4, 4.8), (1
              (9.8, 8.4), (10.0, 7.2), (8.4, 6.6), (10.0, 6.0), (9.2, 5.0), (10.2, 4.8)]
 TORN_CRACKS = (((9.5, 6.5), (8.0, 6.5), (6.5, 5.5), (4.5, 5.0), (3.0, 4.2), (1.0, 4.4)),
                ((6.5, 6.0), (5.4, 7.6), (4.0, 8.6), (2.6, 9.8)))
-# the line of moving air between the hole and the nock, below the shaft, where the jaw leaves room:
-# (row from the shaft's top, first and last x from the disk's right outline)
-AIR_LINES = ((7, 6, 12),)
 
 
 def torn_load(z):
@@ -511,11 +509,10 @@ def torn_load(z):
         for crack in TORN_CRACKS:
             split(p, crack, 2, x0, y0,
                   lambda x, y: bare(2, LOAD_DISK, x, y) and (x, y) not in hole)
-    for row, xa, xb in AIR_LINES:
-        for x in range(z * (edge + xa), z * (edge + xb + 1)):
-            p[(x, z * (top + row) + z // 2)] = STEEL_DARK if x < z * (edge + xa + 3) else STEEL_SHADE
-    # three streaks trailing straight back from the vanes' tips and the nock
-    for row, length in ((-9, 8), (0, 6), (9, 8)):
+    # three streaks trailing straight back from the vanes' tips and the nock, the nock's the longest,
+    # running back to two pixels short of the hole: the arrow's path out of the disk, in the same
+    # columns as the others (a fourth line among them read as a loose pair of dashes)
+    for row, length in ((-9, 8), (0, 9), (9, 8)):
         x1 = z * (LOAD_NOCK - 2) - 1
         for k in range(z * length):
             x = x1 - k
