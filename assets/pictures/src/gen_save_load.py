@@ -12,8 +12,9 @@ torn in the disk's right edge, its two jaws unlike: the upper one a blunt lip of
 pushed out three pixels and no further, squared off where it tore, the shade blue lit along its top
 rim, its outline bending out of the disk's own (never a wedge standing off the edge, which reads as
 a flag or a clip), the lower one barely bent; a long forked crack in the same deep blue runs back
-from the hole into the face, one short hard line of moving air lies between the hole and the nock
-and three streaks trail from the vanes and the nock, so the gap between disk and vanes stays clear.
+from the hole into the face, and three hard streaks of moving air trail straight back from the
+vanes and the nock, the nock's running back almost to the hole, the arrow's path out of the disk,
+so the gap between disk and vanes stays clear.
 The two disks are a pair: the same size, rows and light, the cracks in the same blue.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
@@ -375,8 +376,10 @@ def split(p, pts, z, x0, y0, free):
 # seven short sharp points cutting into the shutter's steel and the label's paper; the hole is the
 # disk's shade blue, ink only at its very middle where the shaft went in, and the light falling
 # into it from the top left catches its lower right lip. Three splits of uneven length run out from
-# its points over the bare blue: up and to the left to the disk's corner, along the band to the
-# right edge, and a short one along the band's foot, turning down beside the label. Each is one
+# its points over the bare blue: up and to the left to the disk's corner, up and to the right beside
+# the shutter towards the cut corner, and along the band's lower half to the right, turning down
+# beside the label's right edge; none runs under the shaft, whose outline would hide where it
+# leaves the hole and leave only a loose dash beside the label at 1x. Each is one
 # pixel of the deep crack blue from the hole's point on, unlit, so the three read as one crack
 # spreading from the socket rather than as scratches.
 STAR = [(-4.4, -5.2), (-1.2, -3.2), (1.0, -4.0), (2.2, -7.4), (3.4, -3.8), (6.8, -5.4),
@@ -385,8 +388,9 @@ STAR = [(-4.4, -5.2), (-1.2, -3.2), (1.0, -4.0), (2.2, -7.4), (3.4, -3.8), (6.8,
 STAR_INK = (1.2, 0.5, 2.6, 4.0)  # the very middle: an oval round the shaft's end, its centre
 # and half widths in 1x units
 SPLITS = (((-4.0, -4.6), (-6.6, -5.8), (-8.6, -8.0), (-10.6, -11.0)),
-          ((8.6, -0.6), (10.5, -1.6), (14.0, -1.8), (18.0, -2.8), (22.6, -3.0)),
-          ((-4.6, 3.4), (-8.0, 3.0), (-10.2, 4.2), (-11.0, 7.0), (-10.6, 9.0)))
+          ((8.4, -1.0), (11.0, -2.4), (14.0, -3.2), (16.6, -3.8), (18.2, -6.0), (19.6, -8.6)),
+          ((8.6, 1.0), (12.0, 1.8), (16.0, 2.4), (19.0, 2.8), (21.0, 3.4), (22.0, 5.0),
+           (22.0, 7.6)))
 
 
 # At 1x the hole is set pixel by pixel, in the same place and with the same points as STAR, from
@@ -470,18 +474,18 @@ TORN_1X = """
 ............K......
 """
 TORN_ROW0, TORN_COL0 = -5, -12
-# the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack
+# the same shapes at 2x, in the map's pixels: the jaws bent out, the hole between them, the crack;
+# the hole's edge torn in small teeth into the plastic on its left, above and below, the long
+# crack leaving from the left one, so the small dark hole reads as torn rather than cut
 TORN_JAWS = ([(12.0, 0.4), (12.6, 0.4), (14.6, 0.6), (15.6, 1.2), (16.0, 2.0), (16.0, 4.8),
               (15.0, 5.0), (14.2, 4.5), (13.4, 5.0), (12.0, 5.0)],
              [(12.0, 9.6), (13.6, 9.6), (14.2, 10.2), (13.4, 10.8), (12.6, 11.6), (12.0, 11.6)])
-TORN_HOLE = [(10.0, 4.2), (12.6, 4.4), (13.4, 4.8), (14.2, 4.6), (15.4, 5.0), (15.4, 5.4),
-             (14.2, 6.0), (13.4, 6.8), (13.0, 8.6), (14.0, 9.4), (13.0, 10.0), (10.4, 9.8),
-             (9.8, 8.4), (10.0, 6.8), (9.4, 6.2), (10.2, 5.4)]
+TORN_HOLE = [(10.0, 4.2), (10.8, 3.2), (11.4, 4.4), (12.6, 4.4), (13.4, 4.8), (14.2, 4.6),
+             (15.4, 5.0), (15.4, 5.4), (14.2, 6.0), (13.4, 6.8), (13.0, 8.6), (14.0, 9.4),
+             (13.0, 10.0), (11.8, 10.0), (11.2, 11.0), (10.6, 9.8), (10.2, 9.8), (8.8, 9.4),
+             (9.8, 8.4), (10.0, 7.2), (8.4, 6.6), (10.0, 6.0), (9.2, 5.0), (10.2, 4.8)]
 TORN_CRACKS = (((9.5, 6.5), (8.0, 6.5), (6.5, 5.5), (4.5, 5.0), (3.0, 4.2), (1.0, 4.4)),
                ((6.5, 6.0), (5.4, 7.6), (4.0, 8.6), (2.6, 9.8)))
-# the line of moving air between the hole and the nock, below the shaft, where the jaw leaves room:
-# (row from the shaft's top, first and last x from the disk's right outline)
-AIR_LINES = ((7, 6, 12),)
 
 
 def torn_load(z):
@@ -505,11 +509,10 @@ def torn_load(z):
         for crack in TORN_CRACKS:
             split(p, crack, 2, x0, y0,
                   lambda x, y: bare(2, LOAD_DISK, x, y) and (x, y) not in hole)
-    for row, xa, xb in AIR_LINES:
-        for x in range(z * (edge + xa), z * (edge + xb + 1)):
-            p[(x, z * (top + row) + z // 2)] = STEEL_DARK if x < z * (edge + xa + 3) else STEEL_SHADE
-    # three streaks trailing straight back from the vanes' tips and the nock
-    for row, length in ((-9, 8), (0, 6), (9, 8)):
+    # three streaks trailing straight back from the vanes' tips and the nock, the nock's the longest,
+    # running back to two pixels short of the hole: the arrow's path out of the disk, in the same
+    # columns as the others (a fourth line among them read as a loose pair of dashes)
+    for row, length in ((-9, 8), (0, 9), (9, 8)):
         x1 = z * (LOAD_NOCK - 2) - 1
         for k in range(z * length):
             x = x1 - k
