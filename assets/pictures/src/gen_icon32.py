@@ -9,7 +9,8 @@ the big one, with a small gold flame in its belly, divided from the big one by t
 running together with its foot below, so the fire stands as one bush and not as a flame with
 wings or with red balls beside it; all lit along their top left and in shade at their foot. The
 foot sits straight down in a domed brown mound, the flames' ink stopping short of it, and in it
-the bush's dark bare twigs show as three short lines spreading up out of the mound. Every square
+the bush's dark bare twigs show as three short lines spreading up out of the mound (two, the
+side ones, on the 22 px page, where the middle one would be a square stub). Every square
 page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and ImageMagick's
 convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41 picture
 stays smooth. See ../../STYLE.md."""
@@ -37,6 +38,9 @@ RIGHT = ("M9.4,12.2 C11.6,12.6 13.3,12.4 13.9,11.2 C14.6,9.9 14.2,8.6 13.6,7.5 "
 FOOT = 11.4  # the flames' ink stops here, above their feet, which sit straight down in the mound
 # the bush's dark bare twigs, showing as three short dark lines in the fire's foot, up out of the mound
 TWIGS = "M6.4,12.2 L5.6,10.6 M8.0,12.2 L8.0,10.9 M9.6,12.2 L10.4,10.6"
+# On the smallest crisp page (22 px) the middle twig would be a lone square stub of dark under
+# the gold core, so that page keeps only the two twigs spreading out to the sides.
+SIDE_TWIGS = "M6.4,12.2 L5.6,10.6 M9.6,12.2 L10.4,10.6"
 
 
 def flame(shape, name, line, ink=INK, inked=None):
@@ -64,7 +68,7 @@ def scaled(d, ox, oy, k, fill):
             f' d="{d}"/>')
 
 
-def drawing(px, edged=False):
+def drawing(px, edged=False, twigs=TWIGS):
     """The icon on its 16-unit grid, for a page where one unit is `px` device pixels. On a page
     that crisp() edges with its own one-pixel outline, the flames' rims are drawn in their lit
     red, and in ink only where the big one lies over the side tongues, so their thin points keep
@@ -87,7 +91,7 @@ def drawing(px, edged=False):
 {flame(f'<path d="{BIG}"/>', "tongue", line, *(("#d9442f", "tongues") if edged else ()))}  {core}
   <!-- the bush's dark bare twigs in the fire's foot -->
   <clipPath id="foot"><path d="{LEFT}"/><path d="{RIGHT}"/><path d="{BIG}"/></clipPath>
-  <path clip-path="url(#foot)" d="{TWIGS}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.2, 0.7):.3f}" stroke-linecap="round"/>
+  <path clip-path="url(#foot)" d="{twigs}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.2, 0.7):.3f}" stroke-linecap="round"/>
 '''
 
 
@@ -160,9 +164,12 @@ def crisp(svg_text, size):
     return "\n".join(rects) + "\n"
 
 
+SMALL = 24  # pages under this size keep only the side twigs
+
+
 def smooth_page(size):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
-            + drawing(size / 16, edged=True) + '</svg>\n')
+            + drawing(size / 16, edged=True, twigs=SIDE_TWIGS if size < SMALL else TWIGS) + '</svg>\n')
 
 
 def page(size):
