@@ -31,9 +31,9 @@ CORE = (8.4, 9.4)  # the gold core and its heart: the big tongue scaled down abo
 # in under the big one's foot and down into the mound, and rising to a point of its own that leans
 # in towards the big one: fire, not wings and not red balls. Each is lower than the big one by
 # far; the big one's ink divides them from it above their feet.
-LEFT = ("M6.8,12.2 C4.6,12.6 2.8,12.4 2.2,11.0 C1.5,9.6 2.0,8.2 2.9,6.9 "
+LEFT = ("M6.8,12.2 C5.0,12.3 3.5,11.7 2.8,10.7 C2.0,9.5 2.1,8.2 2.9,6.9 "
         "C3.3,6.3 3.3,5.6 3.0,4.8 C4.6,5.4 5.4,6.6 5.8,7.8 C6.2,9.0 6.9,10.0 6.8,12.2 Z")
-RIGHT = ("M9.4,12.2 C11.6,12.6 13.3,12.4 13.9,11.2 C14.6,9.9 14.2,8.6 13.6,7.5 "
+RIGHT = ("M9.4,12.2 C11.2,12.3 12.7,11.7 13.4,10.8 C14.2,9.7 14.1,8.6 13.6,7.5 "
          "C13.3,6.9 13.3,6.4 13.6,5.8 C12.2,6.3 11.5,7.3 11.2,8.3 C10.8,9.5 9.3,10.2 9.4,12.2 Z")
 FOOT = 11.4  # the flames' ink stops here, above their feet, which sit straight down in the mound
 # the bush's dark bare twigs, showing as three short dark lines in the fire's foot, up out of the mound
@@ -80,8 +80,8 @@ def drawing(px, edged=False, twigs=TWIGS):
     tongues = f'<path d="{LEFT}"/><path d="{RIGHT}"/>'
     # a small gold flame in each side tongue's belly, so they read as fire
     lit = scaled(LEFT, 3.4, 10.4, 0.42, "#d9a63a") + scaled(RIGHT, 13.1, 10.6, 0.38, "#d9a63a")
-    return f'''  <!-- the mound, a dome, narrower at its top, lit at its top left and in shade low on the right -->
-  <path d="M0.2,15.8 C0.2,12.4 3.4,10.0 8,10.0 C12.6,10.0 15.8,12.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
+    return f'''  <!-- the mound, a dome, narrower at its top, its round shoulders rising beside the side tongues' tucked-in feet, lit at its top left and in shade low on the right -->
+  <path d="M0.2,15.8 C0.2,11.4 3.2,9.4 8,9.4 C12.8,9.4 15.8,11.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
   <path d="M1.9,14.4 C2.5,12.8 4.0,11.6 5.6,11.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
   <path d="M10.4,15.1 C12.2,14.9 13.6,14.2 14.3,13.3" fill="none" stroke="#6b4a2b" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
   <clipPath id="above"><rect x="-1" y="-1" width="18" height="{FOOT + 1}"/></clipPath>
