@@ -6,10 +6,12 @@ thing in the picture, leaning to the right into a thin tip, red round a gold hea
 gold and a pale middle, two pixels wide at least); at its sides two smaller tongues, each rising
 to a point of its own with a gold pixel in its belly, divided from the big one by the ink above
 and running together with its foot below, so the fire stands as one bush and not as a flame with
-wings; in the fire's dark red foot the bush's bare twigs (#3d2914), two dark lines spreading up
-out of the mound. The foot sits straight down in the mound, no ink and no light between them, and
-the mound's shoulders show beside it: a dome five rows high with its ink at both sizes,
-lit at its top left and in shade low on the right, on the icon's bottom. In an ink outline,
+wings; the side tongues tuck in at their feet, so the fire's foot is narrower than its middle; in
+that dark red foot the bush's bare twigs (#3d2914), two dark lines spreading up out of the mound.
+The foot sits straight down in the mound, no ink and no light between them, and the mound's
+rounded shoulders show beside it, under the side tongues: a dome five rows high with its ink at
+14 px and six at 16, widest on the icon's bottom, lit at its top left and in shade low on the
+right. In an ink outline,
 transparent around it, so that it sits on any title bar. One letter a pixel; see ../../STYLE.md
 for the colours."""
 
@@ -29,12 +31,12 @@ PIXELS = {
 ........kLRk..
 .......kLRRk..
 ..k...kLRGRk..
-.kLk.kLGYRRk..
-.kLRkLGYHYRkk.
-kLGdkRGYHGRkLk
-kdRRsRRGGRsGdk
-.ktddsddsddwk.
-.kttWWWWWWWwk.
+.kLk.kLGYRRkk.
+.kLRkLGYHYRkLk
+kLGdkRGYHGRkRk
+.kkdsRGGRsGdk.
+..kkdsddsdkk..
+.kttWWddWWwwk.
 ktWWWWWWWWwwwk
 kWWWWWWWWwwwwk
 kkkkkkkkkkkkkk
@@ -44,15 +46,15 @@ kkkkkkkkkkkkkk
 ..........kLk...
 .........kLRk...
 ........kLRRk...
-.......kLRRk....
 ..k...kLRGRk....
 .kLk.kLRGYRk.k..
 .kLRkLRGYHYRkLk.
 kLRRkRGYHHYRkRRk
 kLGdkRGYYGRkRGdk
-.kdRsRRGGRRsRdk.
-.ktddsdddsdddwk.
-.kttWWWWWWWWWwk.
+.kkdsRRGGRRsdkk.
+...kkdsddsdkk...
+..ktttddddWwwk..
+.ktWWWWWWWWWwwk.
 ktWWWWWWWWWWwwwk
 kWWWWWWWWWwwwwwk
 kkkkkkkkkkkkkkkk

@@ -9,7 +9,8 @@ the big one, with a small gold flame in its belly, divided from the big one by t
 running together with its foot below, so the fire stands as one bush and not as a flame with
 wings or with red balls beside it; all lit along their top left and in shade at their foot. The
 foot sits straight down in a domed brown mound, the flames' ink stopping short of it, and in it
-the bush's dark bare twigs show as three short lines spreading up out of the mound. Every square
+the bush's dark bare twigs show as three short lines spreading up out of the mound (two, the
+side ones, on the 22 px page, where the middle one would be a square stub). Every square
 page is then made pixel-crisp for its size (see crisp(); it needs rsvg-convert and ImageMagick's
 convert), stray pixels cleaned, with a one-pixel ink outline on the grid; the 44 x 41 picture
 stays smooth. See ../../STYLE.md."""
@@ -30,13 +31,16 @@ CORE = (8.4, 9.4)  # the gold core and its heart: the big tongue scaled down abo
 # in under the big one's foot and down into the mound, and rising to a point of its own that leans
 # in towards the big one: fire, not wings and not red balls. Each is lower than the big one by
 # far; the big one's ink divides them from it above their feet.
-LEFT = ("M6.8,12.2 C4.6,12.6 2.8,12.4 2.2,11.0 C1.5,9.6 2.0,8.2 2.9,6.9 "
+LEFT = ("M6.8,12.2 C5.0,12.3 3.5,11.7 2.8,10.7 C2.0,9.5 2.1,8.2 2.9,6.9 "
         "C3.3,6.3 3.3,5.6 3.0,4.8 C4.6,5.4 5.4,6.6 5.8,7.8 C6.2,9.0 6.9,10.0 6.8,12.2 Z")
-RIGHT = ("M9.4,12.2 C11.6,12.6 13.3,12.4 13.9,11.2 C14.6,9.9 14.2,8.6 13.6,7.5 "
+RIGHT = ("M9.4,12.2 C11.2,12.3 12.7,11.7 13.4,10.8 C14.2,9.7 14.1,8.6 13.6,7.5 "
          "C13.3,6.9 13.3,6.4 13.6,5.8 C12.2,6.3 11.5,7.3 11.2,8.3 C10.8,9.5 9.3,10.2 9.4,12.2 Z")
 FOOT = 11.4  # the flames' ink stops here, above their feet, which sit straight down in the mound
 # the bush's dark bare twigs, showing as three short dark lines in the fire's foot, up out of the mound
 TWIGS = "M6.4,12.2 L5.6,10.6 M8.0,12.2 L8.0,10.9 M9.6,12.2 L10.4,10.6"
+# On the smallest crisp page (22 px) the middle twig would be a lone square stub of dark under
+# the gold core, so that page keeps only the two twigs spreading out to the sides.
+SIDE_TWIGS = "M6.4,12.2 L5.6,10.6 M9.6,12.2 L10.4,10.6"
 
 
 def flame(shape, name, line, ink=INK, inked=None):
@@ -64,7 +68,7 @@ def scaled(d, ox, oy, k, fill):
             f' d="{d}"/>')
 
 
-def drawing(px, edged=False):
+def drawing(px, edged=False, twigs=TWIGS):
     """The icon on its 16-unit grid, for a page where one unit is `px` device pixels. On a page
     that crisp() edges with its own one-pixel outline, the flames' rims are drawn in their lit
     red, and in ink only where the big one lies over the side tongues, so their thin points keep
@@ -76,8 +80,8 @@ def drawing(px, edged=False):
     tongues = f'<path d="{LEFT}"/><path d="{RIGHT}"/>'
     # a small gold flame in each side tongue's belly, so they read as fire
     lit = scaled(LEFT, 3.4, 10.4, 0.42, "#d9a63a") + scaled(RIGHT, 13.1, 10.6, 0.38, "#d9a63a")
-    return f'''  <!-- the mound, a dome, narrower at its top, lit at its top left and in shade low on the right -->
-  <path d="M0.2,15.8 C0.2,12.4 3.4,10.0 8,10.0 C12.6,10.0 15.8,12.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
+    return f'''  <!-- the mound, a dome, narrower at its top, its round shoulders rising beside the side tongues' tucked-in feet, lit at its top left and in shade low on the right -->
+  <path d="M0.2,15.8 C0.2,11.4 3.2,9.4 8,9.4 C12.8,9.4 15.8,11.4 15.8,15.8 Z" fill="#8a5a2b" stroke="{INK}" stroke-width="{line:.3f}" stroke-linejoin="round"/>
   <path d="M1.9,14.4 C2.5,12.8 4.0,11.6 5.6,11.2" fill="none" stroke="#b98245" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
   <path d="M10.4,15.1 C12.2,14.9 13.6,14.2 14.3,13.3" fill="none" stroke="#6b4a2b" stroke-width="{max(line, 0.7):.3f}" stroke-linecap="round"/>
   <clipPath id="above"><rect x="-1" y="-1" width="18" height="{FOOT + 1}"/></clipPath>
@@ -87,7 +91,7 @@ def drawing(px, edged=False):
 {flame(f'<path d="{BIG}"/>', "tongue", line, *(("#d9442f", "tongues") if edged else ()))}  {core}
   <!-- the bush's dark bare twigs in the fire's foot -->
   <clipPath id="foot"><path d="{LEFT}"/><path d="{RIGHT}"/><path d="{BIG}"/></clipPath>
-  <path clip-path="url(#foot)" d="{TWIGS}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.2, 0.7):.3f}" stroke-linecap="round"/>
+  <path clip-path="url(#foot)" d="{twigs}" fill="none" stroke="#3d2914" stroke-width="{max(line * 1.2, 0.7):.3f}" stroke-linecap="round"/>
 '''
 
 
@@ -160,9 +164,12 @@ def crisp(svg_text, size):
     return "\n".join(rects) + "\n"
 
 
+SMALL = 24  # pages under this size keep only the side twigs
+
+
 def smooth_page(size):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 16 16">\n'
-            + drawing(size / 16, edged=True) + '</svg>\n')
+            + drawing(size / 16, edged=True, twigs=SIDE_TWIGS if size < SMALL else TWIGS) + '</svg>\n')
 
 
 def page(size):
