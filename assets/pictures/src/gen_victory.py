@@ -1205,11 +1205,13 @@ def knight(x, y):
     # set in under his middle) and the near one eased, its knee a little bent and its foot turned
     # out: cuisses tapering from the hip to the knee cops, each cop winged on its outer side,
     # greaves swelling over the calves and slimming to the ankles, pointed sabatons in lames
+    thighs = []
     for hip, knee, ankle, calf in (((-4.6, -38), (-4.2, -21.5), (-2.4, -5.2), -1.0), ((5.8, -37.5), (8.6, -21), (8.8, -6.2), -1.3)):
         kc = ((hip[0] + knee[0]) / 2 - 0.5, (hip[1] + knee[1]) / 2)
         ac = ((knee[0] + ankle[0]) / 2 + calf, (knee[1] + ankle[1]) / 2)
         s += '<path d="%s" %s filter="url(#formk)"/>' % (tapered(knee, ac, ankle, 4.4, 2.6, swell=1.5), steel)
         s += '<path d="%s" %s filter="url(#formk)"/>' % (tapered(hip, kc, knee, 7.4, 4.4, swell=0.4), steel)
+        thighs.append(tapered(hip, kc, knee, 7.4, 4.4, swell=0.4))
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="1.1" stroke-linecap="round" filter="url(#softline)"/>' % (
             f(hip[0] - 1.8), f(hip[1] + 2), f(kc[0] - 1.8), f(kc[1]), f(knee[0] - 1.4), f(knee[1] - 3), f(knee[0] - 1.2), f(knee[1] - 1.5))
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>' % (
@@ -1239,6 +1241,9 @@ def knight(x, y):
             f(ax - 2), f(ay + 4.3), f(ax + 7.6), f(ay + 4.5))
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.8" stroke-linecap="round" filter="url(#softline)"/>' % tuple(
             f(v) for v in (ax - 1.8, ay + 0.6, ax - 0.4, ay - 0.6, ax + 1.4, ay - 0.6, ax + 2.6, ay + 0.1))
+    # the skirt's soft shadow across the tops of the thighs, kept to the steel
+    s += '<clipPath id="kthighs">%s</clipPath>' % "".join('<path d="%s"/>' % d for d in thighs)
+    s += '<path d="M-10,-37 L13,-34.6 L13,-29.6 C5,-30.6 -3,-31.6 -10,-32.2 Z" fill="#3a4348" opacity="0.55" filter="url(#haze)" clip-path="url(#kthighs)"/>'
     # the body above the legs, raised by their new length
     s += '<g transform="translate(0,-8)">'
     # the surcoat's skirt, red, split at the front, with its gold hem
@@ -1364,14 +1369,19 @@ def archer(x, y):
     # legs and boots, the near one a step forward: each thigh narrowing to the knee, the calf
     # swelling behind and slimming to the ankle, in his brown hose outlined in its own shade
     # his weight on the near leg, straight under him, the far one eased with its knee forward
+    hose = []
     for hip, knee, ankle, calf in (((-7.5, -52), (-12, -29), (-14.5, -8), 1.6), ((7.5, -52), (8, -29), (9, -8), 1.8)):
         kc = ((hip[0] + knee[0]) / 2 - 0.6, (hip[1] + knee[1]) / 2)
         ac = ((knee[0] + ankle[0]) / 2 + calf, (knee[1] + ankle[1]) / 2)
         legs = tapered(hip, kc, knee, 12, 7.4, swell=0.6) + " " + tapered(knee, ac, ankle, 7.4, 5, swell=2.2)
+        hose.append(legs)
         s += '<g filter="url(#forma)"><path d="%s" fill="none" stroke="#3d2914" stroke-width="2.8" stroke-linejoin="round"/><path d="%s" fill="#6b4a2b"/></g>' % (legs, legs)
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#9a7048" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>' % tuple(f(v) for v in (
             hip[0] - 3.4, hip[1] + 6, kc[0] - 3.4, kc[1], knee[0] - 2.6, knee[1] + 3, ankle[0] - 1.6, ankle[1] - 4))
     s += _boot(-14.5, 11.5, 5.6) + _boot(9, 9, 7)
+    # the tunic's soft shadow across the tops of his legs, kept to the hose
+    s += '<clipPath id="ahose">%s</clipPath>' % "".join('<path d="%s"/>' % d for d in hose)
+    s += '<path d="M-24,-42 L25,-39 L25,-33 C10,-34 -8,-35.4 -24,-36 Z" fill="#24180c" opacity="0.6" filter="url(#haze)" clip-path="url(#ahose)"/>'
     s += '<g transform="translate(0,-10)">'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
