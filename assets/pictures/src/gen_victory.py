@@ -1272,6 +1272,12 @@ def knight(x, y):
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
+    # the soft shadows the helm, the near pauldron and the sword arm lay on the surcoat, kept to it
+    s += '<clipPath id="kcoat"><path d="M-13.5,-66 C-6,-70 6,-70 13.5,-66 C13,-59 11.4,-52 10.8,-46 L-10.8,-46 C-11.4,-52 -13,-59 -13.5,-66 Z"/></clipPath>'
+    s += '<g clip-path="url(#kcoat)" fill="#4a0c08" filter="url(#haze)">'
+    s += '<path d="M-7,-67.6 C-3,-66.6 3,-66.6 8,-67.6 L8,-64.6 C3,-63.6 -3,-63.6 -7,-64.6 Z" opacity="0.55"/>'
+    s += '<path d="M-14,-62 C-10,-62.4 -6,-62.4 -2.6,-61.6 L-3,-58.4 C-5,-58.6 -6.6,-57.8 -7.6,-56 L-10.6,-51.4 L-14,-53 Z" opacity="0.6"/>'
+    s += '</g>'
     # the sword arm, his right, on the near side: raised behind him, the blade over his shoulder
     # (drawn facing right and mirrored, in the mirrored steel so the light stays top left)
     s += '<g transform="scale(-1,1)">'
