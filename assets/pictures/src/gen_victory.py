@@ -1147,6 +1147,44 @@ def _boot(ax, toe, heel):
     return s
 
 
+def _cop(x, y, w, up, down, steel, lit=-1):
+    """A cop of plate over a knee or an elbow at x, y: a cup w wide each side, coming to a soft
+    point up by up and down by down, ridged down the middle: the facet on the lit side (lit: -1
+    left, 1 right) light with a lit edge along the ridge, the other in shade."""
+    def outline(side, a):
+        return (x + side * a * w * 0.35, y - up * 0.75, x + side * a * w, y - up * 0.45, x + side * a * w, y - 0.2,
+                x + side * a * w, y + down * 0.45, x + side * a * w * 0.35, y + down * 0.75, x, y + down)
+    v = (x, y - up) + outline(-1, 1)
+    v += (x + w * 0.35, y + down * 0.75, x + w, y + down * 0.45, x + w, y - 0.2, x + w, y - up * 0.45, x + w * 0.35, y - up * 0.75, x, y - up)
+    s = '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s filter="url(#formk)"/>' % (tuple(f(t) for t in v) + (steel,))
+    for side, colour, op in ((lit, "#f4f7f8", 0.5), (-lit, "#4a5359", 0.45)):
+        d = (x, y - up + 0.5) + outline(side, 0.8)[:-1] + (y + down - 0.5,)
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" fill="%s" opacity="%s" filter="url(#softline)"/>' % (tuple(f(t) for t in d) + (colour, op))
+    s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.5" stroke-linecap="round" opacity="0.9"/>' % tuple(
+        f(t) for t in (x + lit * 0.35, y - up + 0.8, x + lit * 0.5, y - 0.6, x + lit * 0.5, y + 0.4, x + lit * 0.35, y + down - 0.9))
+    return s
+
+
+def _cop_lame(x, y, w, steel):
+    """A narrow lame across a limb at x, y, w wide each side, bowed to follow it, lit on its top."""
+    v = (x - w, y - 0.6, x - w * 0.4, y - 1.3, x + w * 0.4, y - 1.3, x + w, y - 0.6, x + w, y + 0.6, x + w * 0.4, y - 0.1, x - w * 0.4, y - 0.1, x - w, y + 0.6)
+    s = '<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" %s/>' % (tuple(f(t) for t in v) + (steel,))
+    return s + '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.4" stroke-linecap="round" opacity="0.8"/>' % tuple(
+        f(t) for t in (x - w + 0.5, y - 0.7, x - w * 0.4, y - 1.1, x, y - 1.1, x + w * 0.4, y - 1))
+
+
+def _cop_wing(x, y, k, steel):
+    """The fan-shaped wing on a cop's outer side, from its root at x, y, k its size, flaring to a
+    broad rounded edge, lit along its top and in shade below."""
+    v = (x, y - 2.4 * k, x + 1.6 * k, y - 3.4 * k, x + 3.4 * k, y - 2.4 * k, x + 3 * k, y - 0.1 * k,
+         x + 3.4 * k, y + 2.2 * k, x + 1.6 * k, y + 3.2 * k, x, y + 2.2 * k)
+    s = '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s filter="url(#formk)"/>' % (tuple(f(t) for t in v) + (steel,))
+    s += '<path d="M%s,%s C%s,%s %s,%s %s,%s Z" fill="#4a5359" opacity="0.35" filter="url(#softline)"/>' % tuple(
+        f(t) for t in (x + 0.6 * k, y + 0.4 * k, x + 2.8 * k, y + 0.4 * k, x + 2.6 * k, y + 2.4 * k, x + 0.6 * k, y + 1.8 * k))
+    return s + '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.5" stroke-linecap="round"/>' % tuple(
+        f(t) for t in (x + 0.8 * k, y - 2.6 * k, x + 1.6 * k, y - 3 * k, x + 2.6 * k, y - 2.6 * k, x + 2.8 * k, y - 1.6 * k))
+
+
 def knight(x, y):
     """The knight of the red lions, in the left foreground, turned to the dragons, his shield held
     forward on his left arm and his sword raised in his right: a great helm with its visor slit and a red plume, plate armour (pauldrons,
@@ -1167,32 +1205,45 @@ def knight(x, y):
     # set in under his middle) and the near one eased, its knee a little bent and its foot turned
     # out: cuisses tapering from the hip to the knee cops, each cop winged on its outer side,
     # greaves swelling over the calves and slimming to the ankles, pointed sabatons in lames
+    thighs = []
     for hip, knee, ankle, calf in (((-4.6, -38), (-4.2, -21.5), (-2.4, -5.2), -1.0), ((5.8, -37.5), (8.6, -21), (8.8, -6.2), -1.3)):
         kc = ((hip[0] + knee[0]) / 2 - 0.5, (hip[1] + knee[1]) / 2)
         ac = ((knee[0] + ankle[0]) / 2 + calf, (knee[1] + ankle[1]) / 2)
         s += '<path d="%s" %s filter="url(#formk)"/>' % (tapered(knee, ac, ankle, 4.4, 2.6, swell=1.5), steel)
         s += '<path d="%s" %s filter="url(#formk)"/>' % (tapered(hip, kc, knee, 7.4, 4.4, swell=0.4), steel)
+        thighs.append(tapered(hip, kc, knee, 7.4, 4.4, swell=0.4))
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="1.1" stroke-linecap="round" filter="url(#softline)"/>' % (
             f(hip[0] - 1.8), f(hip[1] + 2), f(kc[0] - 1.8), f(kc[1]), f(knee[0] - 1.4), f(knee[1] - 3), f(knee[0] - 1.2), f(knee[1] - 1.5))
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>' % (
             f(knee[0] - 1.2), f(knee[1] + 3), f(ac[0] - 2.2), f(ac[1] - 2), f(ac[0] - 1.6), f(ac[1] + 3), f(ankle[0] - 0.6), f(ankle[1] - 1.5))
         kx, ky = knee
-        # the knee cop: a rounded cap with its fan-shaped wing on the outer side
-        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s/>' % tuple([f(v) for v in (
-            kx + 1.5, ky - 2.2, kx + 5, ky - 3.6, kx + 5.4, ky + 1.6, kx + 1.6, ky + 1.8, kx + 2.6, ky + 0.4, kx + 2.6, ky - 1, kx + 1.5, ky - 2.2)] + [steel])
-        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s filter="url(#formk)"/>' % tuple([f(v) for v in (
-            kx - 2.6, ky - 1.4, kx - 2.4, ky - 4, kx + 2.4, ky - 4, kx + 2.6, ky - 1.2, kx + 2.4, ky + 2.2, kx - 2.2, ky + 2.4, kx - 2.6, ky - 1.4)] + [steel])
-        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.8" stroke-linecap="round"/>' % tuple(f(v) for v in (
-            kx - 1.6, ky - 1.6, kx - 1.2, ky - 3, kx + 0.2, ky - 3.2, kx + 1.2, ky - 3))
+        # the knee cop: a lame above and one below, between them a pointed cup ridged down its
+        # middle, lit left of the ridge and in shade right of it, and on the outer side its
+        # heart-shaped wing with a rib, so that it reads as shaped plate and not a ball
+        s += _cop_lame(kx, ky - 3.6, 2.5, steel) + _cop_lame(kx + 0.1, ky + 2.8, 2.2, steel)
+        s += _cop_wing(kx + 1.6, ky - 0.2, 1, steel)
+        s += _cop(kx, ky, 2.5, 3.6, 3.2, steel)
         # the sabaton: an instep plate over three lames tapering to the point
         ax, ay = ankle
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" %s filter="url(#formk)"/>' % tuple([f(v) for v in (
             ax - 2.6, ay, ax - 0.5, ay - 1.8, ax + 2.4, ay - 1.2, ax + 4.6, ay + 1.6, ax + 10.5, ay + 5.2,
             ax + 6, ay + 5.4, ax - 1, ay + 5.4, ax - 3, ay + 5.2)] + [steel])
-        for k in range(3):
-            t = 0.55 + 0.14 * k
-            s += '<path d="M%s,%s L%s,%s" stroke="#5e686e" stroke-width="0.6" stroke-linecap="round"/>' % (
-                f(ax - 2.6 + 13 * t * 0.55), f(ay + 0.6 + 2.6 * t), f(ax - 2.6 + 13 * t * 0.55 - 0.4), f(ay + 5.2))
+        # the lames overlapping towards the toe: each edge a soft arc across the foot's top, in
+        # shade behind and lit just in front, fading before the sole; the sole in shade, the instep
+        # lit, so that the foot reads as plate and not as a striped shoe
+        for k, (dx, dy) in enumerate(((0.6, -1.2), (2.3, -0.6), (4, 0.9))):
+            tx, ty = ax + dx, ay + dy + 0.4
+            s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#6e787e" stroke-width="0.5" stroke-linecap="round" opacity="0.85"/>' % tuple(
+                f(v) for v in (tx, ty, tx + 0.7, ty + 0.9, tx + 0.8, ay + 2.4, tx + 0.4, ay + 3.6))
+            s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#f4f7f8" stroke-width="0.45" stroke-linecap="round" opacity="0.75"/>' % tuple(
+                f(v) for v in (tx + 0.5, ty + 0.3, tx + 1.1, ty + 1.1, tx + 1.2, ay + 2.3, tx + 0.9, ay + 3.2))
+        s += '<path d="M%s,%s L%s,%s" stroke="#5e686e" stroke-width="1.4" stroke-linecap="round" opacity="0.6" filter="url(#softline)"/>' % (
+            f(ax - 2), f(ay + 4.3), f(ax + 7.6), f(ay + 4.5))
+        s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#eef2f3" stroke-width="0.8" stroke-linecap="round" filter="url(#softline)"/>' % tuple(
+            f(v) for v in (ax - 1.8, ay + 0.6, ax - 0.4, ay - 0.6, ax + 1.4, ay - 0.6, ax + 2.6, ay + 0.1))
+    # the skirt's soft shadow across the tops of the thighs, kept to the steel
+    s += '<clipPath id="kthighs">%s</clipPath>' % "".join('<path d="%s"/>' % d for d in thighs)
+    s += '<path d="M-10,-37 L13,-34.6 L13,-29.6 C5,-30.6 -3,-31.6 -10,-32.2 Z" fill="#3a4348" opacity="0.55" filter="url(#haze)" clip-path="url(#kthighs)"/>'
     # the body above the legs, raised by their new length
     s += '<g transform="translate(0,-8)">'
     # the surcoat's skirt, red, split at the front, with its gold hem
@@ -1221,6 +1272,12 @@ def knight(x, y):
     s += '<rect x="-1.8" y="-48.6" width="4.4" height="4.8" fill="#f2d27a" stroke="#8a6414" stroke-width="0.8"/>'
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
+    # the soft shadows the helm, the near pauldron and the sword arm lay on the surcoat, kept to it
+    s += '<clipPath id="kcoat"><path d="M-13.5,-66 C-6,-70 6,-70 13.5,-66 C13,-59 11.4,-52 10.8,-46 L-10.8,-46 C-11.4,-52 -13,-59 -13.5,-66 Z"/></clipPath>'
+    s += '<g clip-path="url(#kcoat)" fill="#4a0c08" filter="url(#haze)">'
+    s += '<path d="M-7,-67.6 C-3,-66.6 3,-66.6 8,-67.6 L8,-64.6 C3,-63.6 -3,-63.6 -7,-64.6 Z" opacity="0.55"/>'
+    s += '<path d="M-14,-62 C-10,-62.4 -6,-62.4 -2.6,-61.6 L-3,-58.4 C-5,-58.6 -6.6,-57.8 -7.6,-56 L-10.6,-51.4 L-14,-53 Z" opacity="0.6"/>'
+    s += '</g>'
     # the sword arm, his right, on the near side: raised behind him, the blade over his shoulder
     # (drawn facing right and mirrored, in the mirrored steel so the light stays top left)
     s += '<g transform="scale(-1,1)">'
@@ -1233,9 +1290,9 @@ def knight(x, y):
     s += '<g filter="url(#formkm)"><g fill="none" stroke="#4a5359" stroke-width="1.6" stroke-linejoin="round">%s</g><g fill="url(#steelm)">%s</g></g>' % (body, body)
     s += '<path d="M9.2,-63 C11,-60.4 12.6,-58.6 14,-57.8 M15.8,-57.6 C16.8,-58.6 17.2,-59.8 17.4,-61" fill="none" stroke="#eef2f3" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M11.8,-61.2 L13.6,-62.8 M16.4,-58 L18.6,-58.4" stroke="#5e686e" stroke-width="0.5" stroke-linecap="round"/>'
-    s += '<path d="M15.6,-56.2 C17.2,-55.6 17.8,-53.8 17,-52.6 C15.8,-53.2 14.8,-54.2 14.4,-55.2 Z" ' + steel + '/>'
-    s += '<circle cx="15" cy="-55" r="2" ' + steel + ' filter="url(#formkm)"/>'
-    s += '<path d="M13.6,-55.4 C13.8,-56.4 14.6,-57 15.6,-56.8" fill="none" stroke="#eef2f3" stroke-width="0.6" stroke-linecap="round"/>'
+    # the couter: its wing on the outer side of the bend, the cup pointing down from the elbow,
+    # ridged, its lit facet on the side to the light (here, in the mirrored drawing, the right)
+    s += '<g transform="translate(15.2,-55) rotate(-8)">' + _cop_wing(1.6, 0.2, 0.85, steel) + _cop(0, 0, 2.4, 2.4, 3, steel, lit=1) + '</g>'
     # the gauntlet's cuff flaring over the wrist, under the sword's grip
     s += '<path d="M16.4,-60.2 L19.2,-61.6 L20,-59.6 L17.2,-58.4 Z" ' + steel + '/>'
     # a broad pauldron over the shoulder, a lame under it
@@ -1318,14 +1375,19 @@ def archer(x, y):
     # legs and boots, the near one a step forward: each thigh narrowing to the knee, the calf
     # swelling behind and slimming to the ankle, in his brown hose outlined in its own shade
     # his weight on the near leg, straight under him, the far one eased with its knee forward
+    hose = []
     for hip, knee, ankle, calf in (((-7.5, -52), (-12, -29), (-14.5, -8), 1.6), ((7.5, -52), (8, -29), (9, -8), 1.8)):
         kc = ((hip[0] + knee[0]) / 2 - 0.6, (hip[1] + knee[1]) / 2)
         ac = ((knee[0] + ankle[0]) / 2 + calf, (knee[1] + ankle[1]) / 2)
         legs = tapered(hip, kc, knee, 12, 7.4, swell=0.6) + " " + tapered(knee, ac, ankle, 7.4, 5, swell=2.2)
+        hose.append(legs)
         s += '<g filter="url(#forma)"><path d="%s" fill="none" stroke="#3d2914" stroke-width="2.8" stroke-linejoin="round"/><path d="%s" fill="#6b4a2b"/></g>' % (legs, legs)
         s += '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#9a7048" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>' % tuple(f(v) for v in (
             hip[0] - 3.4, hip[1] + 6, kc[0] - 3.4, kc[1], knee[0] - 2.6, knee[1] + 3, ankle[0] - 1.6, ankle[1] - 4))
     s += _boot(-14.5, 11.5, 5.6) + _boot(9, 9, 7)
+    # the tunic's soft shadow across the tops of his legs, kept to the hose
+    s += '<clipPath id="ahose">%s</clipPath>' % "".join('<path d="%s"/>' % d for d in hose)
+    s += '<path d="M-24,-42 L25,-39 L25,-33 C10,-34 -8,-35.4 -24,-36 Z" fill="#24180c" opacity="0.6" filter="url(#haze)" clip-path="url(#ahose)"/>'
     s += '<g transform="translate(0,-10)">'
     # tunic: broad shoulders, drawn in at the belt, its skirt flaring over the legs; lit down its
     # left side, in shade down its right, with a fold in the skirt
@@ -1342,6 +1404,11 @@ def archer(x, y):
     # the cloth pulled into soft folds by the drawing arm, from the chest down to the belt
     s += '<path d="M-6,-78 C-4,-70 -3,-62 -4,-54 M4,-76 C6,-68 7,-60 6,-54" fill="none" stroke="#24461a" stroke-width="1.4" stroke-linecap="round" opacity="0.7" filter="url(#softline)"/>'
     s += '<path d="M-8,-76 C-7,-68 -6.5,-61 -7,-55" fill="none" stroke="#5f9a3c" stroke-width="1.2" stroke-linecap="round" filter="url(#softline)"/>'
+    # the shadows the cape and the drawing arm cast on the tunic, soft and to the lower right:
+    # a band under the cape's hem, one under the forearm across the chest and the hand's below it
+    s += '<path d="M-17.4,-96.4 C-8,-94.2 4,-94.4 17.4,-95.8 L17.6,-88.6 C6,-87.8 -6,-87.6 -16.8,-89.4 Z" fill="#14290c" opacity="0.85" filter="url(#haze)"/>'
+    s += '<path d="M18.4,-87.4 C12,-85.4 6,-84 0,-83 L0.8,-76.8 C7,-78 13,-79.6 18.8,-81.8 Z" fill="#14290c" opacity="0.85" filter="url(#haze)"/>'
+    s += '<ellipse cx="-3.4" cy="-78" rx="6.4" ry="2.8" fill="#14290c" opacity="0.7" filter="url(#haze)"/>'
     s += '<path d="M-16,-51 C-6,-48 6,-48 16,-51 L16,-45 C6,-42 -6,-42 -16,-45 Z" fill="#6b4a2b" stroke="#3d2914" stroke-width="1"/><rect x="-3" y="-50" width="6" height="7" rx="1" fill="#d9a63a" stroke="#8a6414"/>'
     # the quiver's strap across the chest
     s += '<path d="M-6,-112 L14,-84" stroke="#3d2914" stroke-width="3.4"/><path d="M-6,-112 L14,-84" stroke="#6b4a2b" stroke-width="2"/>'
@@ -1415,7 +1482,7 @@ def archer(x, y):
     s += '<path d="M%s,%s L%s,%s" stroke="#b98245" stroke-width="0.9" stroke-linecap="round" filter="url(#softline)"/>' % (f(a[0] - 0.6), f(a[1] - 3), f(b[0] - 0.6), f(b[1] - 2.6))
     for t in (0.45, 0.62, 0.78):
         px, py = _quad((-27, -90), c2, (-45.4, -79), t)
-        s += '<path d="M%s,%s L%s,%s M%s,%s L%s,%s" stroke="#b98245" stroke-width="0.5" stroke-linecap="round" opacity="0.8"/>' % (
+        s += '<path d="M%s,%s L%s,%s M%s,%s L%s,%s" stroke="#9a6a3a" stroke-width="0.5" stroke-linecap="round" opacity="0.6"/>' % (
             f(px - 1.2), f(py - 1.6), f(px + 1.2), f(py + 1.2), f(px + 1.2), f(py - 1.6), f(px - 1.2), f(py + 1.2))
     # the fist round the grip: one silhouette, the fingers' breaks and lit knuckles, the thumb laid
     # over the top of the fingers
@@ -1436,7 +1503,7 @@ def archer(x, y):
     s += '<path d="M-10,-104 C-9.4,-101.6 -9.6,-99.4 -10.4,-97.6 M6,-104 C6.8,-101.8 6.8,-99.8 6.2,-98.2" fill="none" stroke="#6b3418" stroke-width="1.1" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     s += '<path d="M20,-108 C22.4,-105 23.6,-102.6 24.2,-100.8" fill="none" stroke="#6b3418" stroke-width="1.4" stroke-linecap="round" opacity="0.8" filter="url(#softline)"/>'
     # the string, drawn back from both tips to the fingers at his chest
-    s += '<path d="M-38.6,-121.6 L-9.6,-85.6 L-38.6,-26.4" fill="none" stroke="#e8e2cc" stroke-width="0.9" stroke-linejoin="round"/>'
+    s += '<path d="M-38.6,-121.6 L-9.6,-85.6 L-38.6,-26.4" fill="none" stroke="#cdc3a4" stroke-width="0.9" stroke-linejoin="round"/>'
     # the arrow, nocked on the string and laid over the fist, pointing to the dragons: its shaft,
     # the steel head, the fletching behind the bow
     s += '<path d="M-8,-85.6 L-70,-85.8" stroke="#3d2914" stroke-width="1.9" stroke-linecap="round"/>'
