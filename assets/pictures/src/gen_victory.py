@@ -333,7 +333,7 @@ for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -
 NECK = 1.17
 HEAD_LIFT = -19
 # how far each neck swings forward and back in its S
-NECK_S = 26
+NECK_S = 31
 # and how far the green one's bows back in its swan bend
 GREEN_SWAN = 36
 
@@ -458,7 +458,7 @@ GOLD_POSE = {
 }
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
-                               [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
+                               [(70, -237, 59, -221, 49, -209), (40, -196, 34, -178, 39, -156),
                                 (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], GREEN_SWAN, swan)),
     "head_tilt": -17, "head_scale": 1.06, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
@@ -862,7 +862,13 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     # the lower jaw: a strong bone from the hinge to a slimmer chin, deep under the cheek, its
     # underside curving up to the chin, in the body's own shade, with a line of scales along it
     g += '<g%s>' % jaw
+    if open_:
+        # the lower gum, a dark red rim standing over the jaw's edge inside the mouth
+        g += '<path d="M64,-254 C80,-254.6 102,-256.1 123,-257.2" fill="none" stroke="#6c1f18" stroke-width="2.6" stroke-linecap="round"/>'
     g += '<path d="M44,-253 C64,-253 98,-255 126,-256 C130,-255 130,-250.5 125.5,-249.5 C112,-247 96,-238 74,-235.5 C58,-234 42,-241 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
+    if open_:
+        # the lower lip, a lit rim along the jaw's top edge from the corner of the mouth to the chin
+        g += '<path d="M52,-251.2 C72,-251.6 98,-253.4 124,-254.4" fill="none" stroke="%s" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>' % hi
     g += '<path d="M62,-241.5 C80,-239.5 100,-243 118,-247.5" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.55"/>' % ink
     if open_:
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.4,-5.5 l2.6,5.2 Z" % (x, f(254 - 0.04 * (x - 60))) for x in (96, 109))
@@ -875,6 +881,9 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
              "C133.5,-258 130,-256.5 125,-256 C112,-254.5 96,-253 78,-252 "
              "C68,-251 60,-250 54,-248 C40,-244 25,-250 24,-262 Z")
     g += '<path d="%s" fill="%s" %s%s/>' % (skull, body, stf(body), LIMB)
+    if open_:
+        # the upper gum along the lip's edge, the teeth hanging from it
+        g += '<path d="M74,-251.4 C90,-252.6 108,-254 124,-254.8" fill="none" stroke="#6c1f18" stroke-width="1.6" stroke-linecap="round"/>'
     g += '<clipPath id="%shead"><path d="%s"/></clipPath><g clip-path="url(#%shead)">' % (name, skull, name)
     # the cheek's round over the hinge, the shade under the brow where the eye sits, the sun along
     # the brow and down the snout's ridge
