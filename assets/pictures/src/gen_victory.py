@@ -910,7 +910,11 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     g += '<path d="M30,-254 L14,-250 L28,-246 Z M38,-247 L24,-240 L38,-242 Z" fill="%s" %s%s/>' % (belly, stf(belly), HORN)
     # the nostril near the tip, its curl, and the snout's scales
     g += '<path d="M119,-269 C122,-273 127,-272.5 128.5,-268.5 C126.5,-270.5 123.5,-270.5 121,-267 Z" fill="%s"/>' % ink
-    g += '<path d="M96,-273 C102,-275 108,-274 113,-272" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
+    g += '<path d="M96,-272.5 C102,-274 108,-272.6 113,-271" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
+    # a few scales along the snout's side, in two staggered rows fading towards the tip
+    sc_ = [(91, -265, 0.3), (98, -265.5, 0.3), (105, -266, 0.26), (112, -266.5, 0.2), (94.5, -260.5, 0.24), (101.5, -261, 0.22), (108.5, -261.2, 0.16)]
+    for x, y, op in sc_:
+        g += '<path d="M%s,%s q2.6,2.2 5.2,0" fill="none" stroke="%s" stroke-width="0.8" stroke-linecap="round" opacity="%s"/>' % (f(x), f(y), ink, f(op))
     return g
 
 
