@@ -333,7 +333,7 @@ for x, y, r in ((0, 10, 95), (70, 70, 60), (805, 12, 95), (742, 80, 56), (668, -
 NECK = 1.17
 HEAD_LIFT = -19
 # how far each neck swings forward and back in its S
-NECK_S = 26
+NECK_S = 31
 # and how far the green one's bows back in its swan bend
 GREEN_SWAN = 36
 
@@ -458,7 +458,7 @@ GOLD_POSE = {
 }
 GREEN_POSE = {
     "neck": neck_shape(*s_bend("M-8,-102 C-28,-150 26,-196 30,-252 C40,-270 60,-268 66,-256",
-                               [(72, -236, 63, -220, 53, -208), (43, -195, 36, -178, 41, -156),
+                               [(70, -237, 59, -221, 49, -209), (40, -196, 34, -178, 39, -156),
                                 (46, -134, 63, -120, 75, -104), (81, -96, 82, -88, 80, -80)], GREEN_SWAN, swan)),
     "head_tilt": -17, "head_scale": 1.06, "roar": True, "horns": "crown", "legs": "pawing", "tail": "curled",
     "build": (1.1, 0.88),
@@ -789,6 +789,48 @@ def wing(sh, el, wr, tips, root, bows, flesh, membrane, ink, limbf, finef, lit_s
     return s
 
 
+def belly_bands(lower, n, colour, lit, t0=0.06, t1=0.94):
+    """The plates across a dragon's belly: n bands along its lower edge (lower: the start and then
+    cubic segments, all of them one curve), each drawn up across the strip square to that edge
+    and bowed towards the chest, so that it curves round the underside as a ring would; a thin
+    lit rim just behind each band gives the plate its edge. To be clipped to the strip."""
+    segs = [lower[k:k + 3] for k in range(1, len(lower), 3)]
+    starts = [lower[0]] + [sg[2] for sg in segs[:-1]]
+
+    def at(t):
+        j = min(len(segs) - 1, int(t * len(segs)))
+        u = t * len(segs) - j
+        p0, (p1, p2, p3) = starts[j], segs[j]
+        v = 1 - u
+        pt_ = tuple(v ** 3 * p0[i] + 3 * v * v * u * p1[i] + 3 * v * u * u * p2[i] + u ** 3 * p3[i] for i in (0, 1))
+        d = tuple(3 * v * v * (p1[i] - p0[i]) + 6 * v * u * (p2[i] - p1[i]) + 3 * u * u * (p3[i] - p2[i]) for i in (0, 1))
+        return pt_, d
+    # (spaced evenly along the edge, however its segments are cut)
+    ts = [i / 400 for i in range(401)]
+    run = [0.0]
+    for t_a, t_b in zip(ts, ts[1:]):
+        run.append(run[-1] + math.dist(at(t_a)[0], at(t_b)[0]))
+    dark, light = [], []
+    for k in range(n):
+        want = run[-1] * (t0 + (t1 - t0) * (k + 0.5) / n)
+        t = ts[min(range(401), key=lambda i: abs(run[i] - want))]
+        (x, y), (dx, dy) = at(t)
+        m = math.hypot(dx, dy) or 1
+        ux, uy = dx / m, dy / m
+        # (up across the strip: the edge's normal turned away from the ground)
+        nx, ny = uy, -ux
+        if ny > 0:
+            nx, ny = -nx, -ny
+        a = (x - 3 * nx, y - 3 * ny)
+        b = (x + 18 * nx, y + 18 * ny)
+        c = ((a[0] + b[0]) / 2 + 4 * ux, (a[1] + b[1]) / 2 + 4 * uy)
+        dark.append("M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in a + c + b))
+        light.append("M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (a[0] - 1.6 * ux, a[1] - 1.6 * uy, c[0] - 1.6 * ux, c[1] - 1.6 * uy, b[0] - 1.6 * ux, b[1] - 1.6 * uy)))
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="0.9" stroke-linecap="round" opacity="0.3"/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round"/>') % (
+        " ".join(light), lit, " ".join(dark), colour)
+
+
 def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN, mirror):
     """A dragon's head, side on and facing right, in the dragon's own units: a long skull under a
     heavy brow ridge, the eye set deep in its shaded socket below the brow, a long snout with its
@@ -815,23 +857,33 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
         g += '<path d="M26,-258 C14,-262 6,-270 2,-280 C14,-274 22,-270 30,-268 Z" fill="#f3ecd6" %s%s/>' % (stf("#f3ecd6"), HORN)
     if open_:
         # the mouth behind the dropped jaw, its teeth down from the upper jaw and up from the lower
-        g += '<path d="M46,-250 L130,-257 L127,-241 C104,-236 74,-238 46,-245 Z" fill="#4a0e08" %s/>' % stf("#4a0e08")
+        g += '<path d="M46,-250 L127,-257 L123.5,-243 C104,-237 74,-238 46,-245 Z" fill="#4a0e08" %s/>' % stf("#4a0e08")
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.6,6 l2.6,-6.3 Z" % (x, f(256.5 - 0.07 * (x - 60))) for x in (88, 101, 114))
-    # the lower jaw: a strong bone from the hinge to the chin, deep under the cheek, in the body's
-    # own shade, with a line of scales along it
+    # the lower jaw: a strong bone from the hinge to a slimmer chin, deep under the cheek, its
+    # underside curving up to the chin, in the body's own shade, with a line of scales along it
     g += '<g%s>' % jaw
-    g += '<path d="M44,-253 C64,-253 100,-255 130,-256 C134,-254 132,-249 127,-248 C106,-243 80,-236 60,-236 C48,-236 41,-244 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
-    g += '<path d="M60,-242 C78,-240 98,-242 118,-246" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.55"/>' % ink
+    if open_:
+        # the lower gum, a dark red rim standing over the jaw's edge inside the mouth
+        g += '<path d="M64,-254 C80,-254.6 102,-256.1 123,-257.2" fill="none" stroke="#6c1f18" stroke-width="2.6" stroke-linecap="round"/>'
+    g += '<path d="M44,-253 C64,-253 98,-255 126,-256 C130,-255 130,-250.5 125.5,-249.5 C112,-247 96,-238 74,-235.5 C58,-234 42,-241 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
+    if open_:
+        # the lower lip, a lit rim along the jaw's top edge from the corner of the mouth to the chin
+        g += '<path d="M52,-251.2 C72,-251.6 98,-253.4 124,-254.4" fill="none" stroke="%s" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>' % hi
+    g += '<path d="M62,-241.5 C80,-239.5 100,-243 118,-247.5" fill="none" stroke="%s" stroke-width="1.1" stroke-linecap="round" opacity="0.55"/>' % ink
     if open_:
         g += '<path d="M%s" fill="#f3ecd6"/>' % " M".join("%d,-%s l2.4,-5.5 l2.6,5.2 Z" % (x, f(254 - 0.04 * (x - 60))) for x in (96, 109))
     g += '</g>'
     # the skull and the upper jaw in one: the crown of the head, the brow's hump over the eye, the
-    # stop down to a long straight snout, the nose's rise over the nostril, the upper lip back to
+    # stop down to a snout that dips, rises over the nostril and tapers, the upper lip back to
     # the mouth's corner under the eye, the cheek round the hinge
     skull = ("M24,-262 C24,-277 37,-286 52,-287 C62,-288 68,-294 80,-295 C88,-295 91,-287 95,-281 "
-             "C106,-279 120,-274 130,-268 C135,-265 137,-259 133,-256 C120,-254 98,-253 78,-252 "
+             "C101,-277 107,-274.5 112,-274 C117,-273.5 120,-275.5 124,-275 C129,-274.5 133.5,-267 133.5,-262 "
+             "C133.5,-258 130,-256.5 125,-256 C112,-254.5 96,-253 78,-252 "
              "C68,-251 60,-250 54,-248 C40,-244 25,-250 24,-262 Z")
     g += '<path d="%s" fill="%s" %s%s/>' % (skull, body, stf(body), LIMB)
+    if open_:
+        # the upper gum along the lip's edge, the teeth hanging from it
+        g += '<path d="M74,-251.4 C90,-252.6 108,-254 124,-254.8" fill="none" stroke="#6c1f18" stroke-width="1.6" stroke-linecap="round"/>'
     g += '<clipPath id="%shead"><path d="%s"/></clipPath><g clip-path="url(#%shead)">' % (name, skull, name)
     # the cheek's round over the hinge, the shade under the brow where the eye sits, the sun along
     # the brow and down the snout's ridge
@@ -839,12 +891,12 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     g += '<ellipse cx="71" cy="-270" rx="14" ry="7" transform="rotate(-6,71,-270)" fill="%s" opacity="0.7" filter="url(#cast)"/>' % ink
     # the ridge running back from the brow over the skull to the horns, lit along its top
     g += '<path d="M84,-281 C70,-283 52,-281 36,-274" fill="none" stroke="%s" stroke-width="2.5" opacity="0.35" filter="url(#cast)"/>' % ink
-    g += '<path d="M50,-285 C62,-290 76,-290 86,-285 C94,-280 106,-278 116,-275 C122,-273 126,-271 129,-268" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.75" filter="url(#softline)"/>' % hi
+    g += '<path d="M50,-285 C62,-290 76,-290 86,-285 C94,-280 103,-276 111,-274.5 C117,-273.5 121,-276 126,-275 C128,-274.5 130,-272 131,-270" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.75" filter="url(#softline)"/>' % hi
     g += '</g>'
     # the cheek's edge round the jaw's hinge, and the mouth's line from the lip back to the corner
     g += '<path d="M42,-268 C35,-261 38,-251 50,-248" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round" opacity="0.55"/>' % ink
     if not open_:
-        g += '<path d="M132,-256 C120,-254 98,-253 78,-252.5 C68,-252 60,-250.5 53,-247" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % ink
+        g += '<path d="M128,-256 C116,-254.8 96,-253 78,-252.5 C68,-252 60,-250.5 53,-247" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % ink
         # one fang from the upper jaw over the lower lip
         g += '<path d="M109,-254 l2.4,7 l3,-7.2 Z" fill="#f6f0dc" %s/>' % stf("#f3ecd6").replace('1.6"', '0.9"')
     # the eye under the brow: an almond, narrow, its iris lit, a slit pupil, a glint
@@ -857,8 +909,12 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     # the spikes behind the jaw's hinge, pointing back
     g += '<path d="M30,-254 L14,-250 L28,-246 Z M38,-247 L24,-240 L38,-242 Z" fill="%s" %s%s/>' % (belly, stf(belly), HORN)
     # the nostril near the tip, its curl, and the snout's scales
-    g += '<path d="M121,-268 C124,-272 129,-271 130,-267 C128,-269 125,-269 123,-266 Z" fill="%s"/>' % ink
-    g += '<path d="M96,-273 C102,-275 108,-274 113,-272" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
+    g += '<path d="M119,-269 C122,-273 127,-272.5 128.5,-268.5 C126.5,-270.5 123.5,-270.5 121,-267 Z" fill="%s"/>' % ink
+    g += '<path d="M96,-272.5 C102,-274 108,-272.6 113,-271" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
+    # a few scales along the snout's side, in two staggered rows fading towards the tip
+    sc_ = [(91, -265, 0.3), (98, -265.5, 0.3), (105, -266, 0.26), (112, -266.5, 0.2), (94.5, -260.5, 0.24), (101.5, -261, 0.22), (108.5, -261.2, 0.16)]
+    for x, y, op in sc_:
+        g += '<path d="M%s,%s q2.6,2.2 5.2,0" fill="none" stroke="%s" stroke-width="0.8" stroke-linecap="round" opacity="%s"/>' % (f(x), f(y), ink, f(op))
     return g
 
 
@@ -937,19 +993,24 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # (the bands cut to the belly's own curve)
         g += '<path d="%s" fill="%s" %s%s/>' % (pose["belly"], belly, stf(belly), LIMB)
         g += '<clipPath id="%sbelly"><path d="%s"/></clipPath><g clip-path="url(#%sbelly)">' % (name, pose["belly"], name)
-        for k in range(8):
-            x = -55 + 16 * k
-            g += '<path d="M%d,-24 L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x - 4 + (k * 2 if k > 4 else 0), x + 8 + (k if k > 4 else 0), f(60 + (k * 3 if k > 4 else 0)), ink)
+        g += belly_bands([(-62, -46), (-30, -36), (10, -28), (40, -33), (56, -37), (66, -46), (72, -60)], 9, shade(belly, 0.45), "#fffbe8")
         g += '</g>'
     else:
-        g += '<path d="M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z" fill=\"%s\" %s%s/>' % (belly, stf(belly), LIMB)
-        for k in range(8):
-            x = -55 + 16 * k
-            g += '<path d="M%d,-%s L%d,-%s" stroke="%s" stroke-width="1.2"/>' % (x, f(34 + (k * 3 if k > 4 else 0)), x + 6, f(47 + (k * 3 if k > 4 else 0)), ink)
+        strip = "M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z"
+        g += '<path d="%s" fill="%s" %s%s/>' % (strip, belly, stf(belly), LIMB)
+        g += '<clipPath id="%sbelly"><path d="%s"/></clipPath><g clip-path="url(#%sbelly)">' % (name, strip, name)
+        g += belly_bands([(-70, -40), (-30, -30), (30, -30), (66, -58)], 9, shade(belly, 0.45), "#fbffe8")
+        g += '</g>'
     # the body's own masses under soft paint: the deep chest and its shoulder before the
     # foreleg, and the flank sinking into the belly between the chest and the haunch
-    g += modelled("%sbodym%d" % (name, 1 if mirror else 0), [pose.get("body", BODY)], [((44, -90), 30, 26), ((-22, -64), 44, 24)],
+    g += modelled("%sbodym%d" % (name, 1 if mirror else 0), [pose.get("body", BODY)], [((44, -90), 30, 26)],
                   {"gold": "#f7d77a", "green": "#9fcf6a"}[name], ink, mirror)
+    # the trunk between them a long barrel, not a ball: the sun along the ribs under the back,
+    # the shade gathering along the flank above the belly plates
+    g += '<g clip-path="url(#%sbodym%d)">' % (name, 1 if mirror else 0)
+    g += '<path d="M-84,-92 C-60,-104 -20,-106 14,-98" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round" opacity="0.45" filter="url(#cast)"/>' % {"gold": "#f7d77a", "green": "#9fcf6a"}[name]
+    g += '<path d="M-78,-50 C-50,-42 -10,-40 30,-46" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round" opacity="0.4" filter="url(#cast)"/>' % ink
+    g += '</g>'
     g += '</g>'
     # neck: a strong S from the chest up to the raised head, with its belly side paler; drawn
     # stretched upwards from its root, so that the head rises clear of the message box
@@ -998,8 +1059,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # (its lower edge deep enough to cover the arm's round root end, which would show under it
     # as a smile-shaped crease on the back; its top a soft line, where the muscle swells out of
     # the back, not the rim of a lobe)
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114 C20,-96 -26,-90 -40,-108 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
-    g += '<path d="M-40,-108 C-30,-130 8,-134 24,-114" fill="none" %s opacity="0.6"/>' % st
+    # (a long low rise along the whole back, from the wing's root at the hip forward into the
+    # neck, so that it reads as the line of the back the wing grows from, never a hump on it)
+    g += '<path d="M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114 C20,-96 -26,-90 -50,-98 C-64,-100 -76,-100 -84,-106 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
+    g += '<path d="M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114" fill="none" %s opacity="0.45"/>' % st
     # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
