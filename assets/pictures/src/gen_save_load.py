@@ -12,17 +12,18 @@ torn in the disk's right edge, its two jaws unlike: the upper one a blunt lip of
 pushed out three pixels and no further, squared off where it tore, the shade blue lit along its top
 rim, its outline bending out of the disk's own (never a wedge standing off the edge, which reads as
 a flag or a clip), the lower one barely bent; a long forked crack in the same deep blue runs back
-from the hole into the face, and three hard streaks of moving air trail straight back from the
-vanes and the nock, the nock's running back almost to the hole, the arrow's path out of the disk,
+from the hole into the face, and three hard streaks of moving air of clearly unlike lengths trail straight back
+from the vanes and the nock, the nock's the longest, running back almost to the hole, the arrow's path out of the disk,
 so the gap between disk and vanes stays clear.
 The two disks are a pair: the same size, rows and light, the cracks in the same blue.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
 two pixels of ash wood, lit on top, in an ink outline (on save, where the shaft is all there is of
 the arrow beside the disk, three); a broad steel head with swept barbs, its
-upper face lit and its lower face in shade; two big swept vanes of white feather (at 1x a cool pale
-grey, to stand out from the button), red over their rear third, parted from the white by a line of
-the red's shade; the order's red band wound round the shaft before them and a dark notched nock.
+upper face lit and its lower face in shade; two swept vanes of pale feather, smaller than the head
+and a step below the steel's bright edge so they never outshine the disk (at 1x a cool pale grey, to
+stand out from the button), red over their rear third, parted from the pale by a line of the red's
+shade; the order's red band wound round the shaft before them and a dark notched nock.
 The disk is drawn in the world's ink and light: lit along its top and left, in shade along its
 bottom and right, a steel shutter and a parchment label with ruled lines, the same size and
 drawing on both pages (38 x 37, as tall as the button holds inside its frame). 1x pixel grid: whole
@@ -44,9 +45,10 @@ BLUE_CRACK = "#1c3f6c"  # the splits in the plastic: a step below the shade blue
 # cracks in the disk at button size rather than as its shading
 WOOD_LIT, WOOD, WOOD_DARK = "#c8955a", "#8a5a2b", "#5e3d1e"
 STEEL_EDGE, STEEL, STEEL_SHADE, STEEL_DARK = "#eef2f3", "#c3cacf", "#8a949a", "#56605a"
-WHITE, WHITE_SHADE, BARB, BARB_SHADE = "#eef2f3", "#c3cacf", "#b4b6b4", "#8a949a"
-WHITE_1X = "#dde4e9"  # the upper vane at 1x: a cool pale grey, which stands out from the
-# button's white where the feather's white would melt into it round its thin outline
+# The feather: a step below the steel's bright edge, so the vanes stay quieter than the disk
+WHITE, WHITE_SHADE, BARB, BARB_SHADE = "#d8dee2", "#b1b9be", "#a7adb0", "#848d93"
+WHITE_1X = "#cfd6db"  # the upper vane at 1x: a cool pale grey between the steel's edge and its
+# face, which stands out from the button's white without outshining the disk
 RED, RED_SHADE, RED_DARK, RED_LIT = "#d9442f", "#b3261e", "#6e1410", "#e06a52"
 N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
@@ -132,12 +134,12 @@ def rim(cs):
 # The arrow, level, in 1x pixels: x from the nock's end, rows from the axis, which runs between
 # rows -1 and 0. The shaft is two pixels of wood, lit on top, in an ink outline (rows -2 to 1); at
 # 2x six pixels of wood in a one-pixel outline, the same width.
-# The upper vane at 1x, row by row from its top (row -11) down to the shaft's outline: where its
+# The upper vane at 1x, smaller than the steel head, row by row from its top (row -9) down to the shaft's outline: where its
 # rear edge lies (swept back over the nock) and where its long curved front edge ends. The lower
 # vane is its mirror about the axis, in shade.
-VANE_BACK = (0, 0, 0, 1, 1, 2, 2, 3, 3)
-VANE_FRONT = (2, 5, 8, 10, 12, 14, 16, 19, 22)
-VANE_RED = 6  # the red runs this far in from the rear edge, the red's shade line at its front
+VANE_BACK = (0, 0, 1, 1, 2, 2, 3)
+VANE_FRONT = (2, 5, 7, 9, 11, 14, 17)
+VANE_RED = 4  # the red runs this far in from the rear edge, the red's shade line at its front
 # The steel head at 1x, row by row from its barbs' tips (row -9) to the axis: its back edge (the
 # barbs swept back) and where its cutting edge ends; on the row by the axis the steel runs on to
 # the point, a single pixel of ink.
@@ -307,8 +309,8 @@ def placed(p, x0, y0):
 # Nock and disk together sit centred between the page's left edge and the window's cut at column
 # 137, the shaft short, so the disk stands near the middle as the subject.
 # Load: the disk at LOAD_DISK, the arrow level, its nock at LOAD_NOCK and its point near the clip.
-SAVE_NOCK, SAVE_DISK, STAR_AT = 27, 71, 13
-LOAD_DISK, LOAD_NOCK = 4, 56
+SAVE_NOCK, SAVE_DISK, STAR_AT = 29, 71, 13
+LOAD_DISK, LOAD_NOCK = 4, 59
 
 
 def save_arrow(z):
@@ -509,10 +511,12 @@ def torn_load(z):
         for crack in TORN_CRACKS:
             split(p, crack, 2, x0, y0,
                   lambda x, y: bare(2, LOAD_DISK, x, y) and (x, y) not in hole)
-    # three streaks trailing straight back from the vanes' tips and the nock, the nock's the longest,
-    # running back to two pixels short of the hole: the arrow's path out of the disk, in the same
-    # columns as the others (a fourth line among them read as a loose pair of dashes)
-    for row, length in ((-9, 8), (0, 9), (9, 8)):
+    # three streaks trailing straight back from the vanes' tips and the nock, a row inside each tip,
+    # starting in one column behind the arrow and of clearly unlike lengths: the nock's the longest,
+    # running back to two pixels short of the hole as the arrow's path out of the disk, the upper
+    # vane's half as long, the lower's a third, so they read as air torn past, never as an even
+    # sign in the gap (a fourth line among them read as a loose pair of dashes)
+    for row, length in ((-7, 7), (0, 12), (8, 4)):
         x1 = z * (LOAD_NOCK - 2) - 1
         for k in range(z * length):
             x = x1 - k
