@@ -87,7 +87,7 @@ o.append('''<defs>
 <radialGradient id="leafG2" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#c8cf86"/><stop offset="0.55" stop-color="#879a48"/><stop offset="1" stop-color="#52652a"/></radialGradient>
 <radialGradient id="leafO" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#e4cc7e"/><stop offset="0.5" stop-color="#c09c44"/><stop offset="1" stop-color="#7a6020"/></radialGradient>
 <radialGradient id="leafY" gradientUnits="userSpaceOnUse" cx="-4" cy="-5" r="17"><stop offset="0" stop-color="#f2d27a"/><stop offset="0.5" stop-color="#d9a63a"/><stop offset="1" stop-color="#8a6414"/></radialGradient>
-<radialGradient id="rockG" gradientUnits="userSpaceOnUse" cx="-2.5" cy="-3" r="10" fx="-3.2" fy="-3.8"><stop offset="0" stop-color="#d6d8d2"/><stop offset="0.5" stop-color="#b4b6b4"/><stop offset="1" stop-color="#7a7f80"/></radialGradient>
+<radialGradient id="rockG" gradientUnits="userSpaceOnUse" cx="-2.5" cy="-3" r="10" fx="-3.2" fy="-3.8"><stop offset="0" stop-color="#d8d6cc"/><stop offset="0.5" stop-color="#b5b1a6"/><stop offset="1" stop-color="#837869"/></radialGradient>
 <linearGradient id="plank" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d9a866"/><stop offset="0.5" stop-color="#b98245"/><stop offset="1" stop-color="#8a5a2b"/></linearGradient>
 ''')
 # tree crowns as symbols: a ring of leafy lobes under one light from the top left, with clumps of leaves
@@ -144,12 +144,15 @@ for v in range(5):
     crowns+=crown('tg','leafG','#2f4a1c',v,'#d2e494')+crown('tl','leafG2','#3d521e',v,'#dde0a0')+crown('to','leafO','#524012',v,'#e8dca0')+crown('ty','leafY','#6a4a10',v,'#f6e2a0')
 o.append(crowns)
 # rocks: a few irregular shapes, lit from the top left, some with moss
-def rock(v,pts,moss):
-    """A boulder: a smooth rounded outline through pts, its roundness in a soft light from the top
-    left, a shaded underside, and moss in patches of its own size and number."""
+def rock(v,pts,moss,angular=False):
+    """A boulder: a smooth rounded outline through pts (or, for a broken stone, straight edges
+    between them), its roundness in a soft light from the top left, a shaded underside in the
+    heath's warm grey-brown, and moss in patches of its own size and number."""
     n=len(pts)
     d='M%.1f,%.1f'%pts[0]
     for k in range(n):
+        if angular:
+            d+=' L%.1f,%.1f'%pts[(k+1)%n]; continue
         p0,p1,p2,p3=pts[k-1],pts[k],pts[(k+1)%n],pts[(k+2)%n]
         c1=(p1[0]+(p2[0]-p0[0])/6,p1[1]+(p2[1]-p0[1])/6); c2=(p2[0]-(p3[0]-p1[0])/6,p2[1]-(p3[1]-p1[1])/6)
         d+=' C%.1f,%.1f %.1f,%.1f %.1f,%.1f'%(c1+c2+p2)
@@ -161,10 +164,10 @@ def rock(v,pts,moss):
     s+='<g clip-path="url(#rkc%d)">'%v
     # its top, a rounded plane a little lighter and softly edged (the facet melted into shading)
     top=[(-2+(x+2)*0.55,-2.5+(y+2.5)*0.5) for x,y in pts]
-    s+='<path d="M%s Z" fill="#d4d6cf" opacity="0.75" filter="url(#rs)"/>'%' L'.join('%.1f,%.1f'%q for q in top)
-    s+='<ellipse cx="4.5" cy="5.5" rx="7.5" ry="4.5" fill="#4e5356" opacity="0.5" filter="url(#soft)"/>'
+    s+='<path d="M%s Z" fill="#d6d4ca" opacity="%s"%s/>'%(' L'.join('%.1f,%.1f'%q for q in top),'0.6' if angular else '0.75','' if angular else ' filter="url(#rs)"')
+    s+='<ellipse cx="4.5" cy="5.5" rx="7.5" ry="4.5" fill="#584b3c" opacity="0.5" filter="url(#soft)"/>'
     # a crevice down its side, fading
-    s+='<path d="M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" fill="none" stroke="#62676a" stroke-width="0.7" opacity="0.55" stroke-linecap="round"/>'%(
+    s+='<path d="M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" fill="none" stroke="#655b4e" stroke-width="0.7" opacity="0.55" stroke-linecap="round"/>'%(
         top[2][0],top[2][1],(top[2][0]+pts[2][0])/2+1,(top[2][1]+pts[2][1])/2,pts[2][0]*0.92,pts[2][1]*0.92)
     mr=random.Random(60+v)
     if moss:
@@ -174,11 +177,14 @@ def rock(v,pts,moss):
                 mx+mr.uniform(-r,r),my+mr.uniform(-r*0.6,r*0.6),-q,q,q,2*q,q,q,-2*q) for q in [mr.uniform(0.6,1.3)*r*0.6 for _ in range(mr.randint(3,5))])
             s+='<path d="%s" fill="%s" opacity="0.85"/>'%(lobes,mr.choice(['#6f8f3c','#7f9a42','#5d7a35']))
     s+='</g>'
-    s+='<path d="%s" fill="none" stroke="#5c6264" stroke-width="0.8"/>'%d
+    s+='<path d="%s" fill="none" stroke="#5e574c" stroke-width="0.8" stroke-linejoin="round"/>'%d
     return s+'</g>'
 o.append(rock(0,[(-7,2),(-6,-3.5),(-1.5,-6.5),(4,-5.5),(7.5,-1),(6,4.5),(0.5,6),(-4.5,5)],False))
 o.append(rock(1,[(-8,1),(-5.5,-4),(0,-5),(5.5,-3.5),(8,1.5),(4,5.5),(-2,5.5)],True))
 o.append(rock(2,[(-5.5,0),(-4,-5),(1,-7),(5,-3),(6,2.5),(2.5,6.5),(-3,5)],False))
+# a flat slab lying low in the grass, and a broken stone of straight edges
+o.append(rock(3,[(-9,1),(-7.5,-2.5),(-2,-4),(5,-3.5),(9.5,-0.5),(8,3),(1,4.2),(-6,3.8)],True))
+o.append(rock(4,[(-6.5,3),(-5.5,-2.5),(-1.5,-6.5),(5,-4.5),(7,1.5),(3,6),(-3.5,5.5)],False,True))
 def bush(v):
     # a low shrub of the heath: six to nine small clumps of leaves around no clear centre, lit
     # from the top left, so that no two read as one shape
@@ -489,11 +495,14 @@ def put(x,y,r):
         if math.hypot(px-x,py-y)<(r+pr)*0.8: return False
     placed.append((x,y,r)); return True
 items=[]
+stones=random.Random(23)
 for cx,cy in [(470,110),(95,300),(520,440),(330,520),(150,520),(460,360),(60,560),(250,150),(330,420),(555,245),(130,80),(400,30),(20,330)]:
     for k in range(random.randint(2,4)):
         x=cx+random.uniform(-18,18); y=cy+random.uniform(-14,14); s=random.uniform(0.9,1.9) if k==0 else random.uniform(0.6,1.2)
         if clear(x,y,8*s) and put(x,y,8*s):
-            v=random.randrange(3); items.append((x,y,8*s,'<use xlink:href="#rk%d" transform="translate(%%.1f,%%.1f) scale(%.2f)"/>'%(v,s)))
+            v=random.randrange(3)
+            if stones.random()<0.3: v=3+stones.randrange(2)
+            items.append((x,y,8*s,'<use xlink:href="#rk%d" transform="translate(%%.1f,%%.1f) scale(%.2f)"/>'%(v,s)))
 # trees in groves, green with autumn ones among them
 groves=[(545,120,30,6),(555,380,25,5),(230,500,22,4),(330,80,22,4),(60,90,25,4),(480,60,50,10),(90,170,40,7),(520,200,35,6),(110,520,45,9),(420,430,40,6),(300,250,30,5),(40,380,35,6),(520,540,30,5),(210,60,40,6),(370,160,20,3),(170,460,25,4),(20,260,20,3)]
 for gx,gy,gr,n in groves:
