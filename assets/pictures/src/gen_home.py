@@ -8,7 +8,7 @@ drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 4
 outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubled: a round shaggy
 mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
 and two rounded forepaws, the chin kept clear of the raised forepaw by a row of the shield's
-red, so head, paws and body read apart). Two red wings, a vol, rise from behind the shield's top corners, one
+red and the mane rounded off above the back by a notch of it, so head, paws and body read apart). Two red wings, a vol, rise from behind the shield's top corners, one
 design for both scales: the same few polygons in 1x page units, rasterised once on each scale's own
 grid with a 1 px outline (at 1x in the red's darkest, at 2x in ink). Each wing's arm, a band of
 coverts a step lighter than the feathers (the order's lit red, never pink), rises from the
@@ -45,7 +45,7 @@ LION = {
 nYYGGGmmnmn.n.
 kYYGGmmnmmnnYn
 nrnnmmnmmn..on
-.....nmmn...Gn
+.....nmn....Gn
 .nYYn.nYGGn.Gn
 nYGGGnYGGGGnGn
 .nnooGGGGGGnGn
