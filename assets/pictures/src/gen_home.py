@@ -7,18 +7,21 @@ heater shield with a gold rim carries a gold lion rampant with a shaggy mane and
 drawn pixel by pixel for 1x (LION[1], 14 x 20) and again for 2x (LION[2], 28 x 40, with one-pixel
 outlines, a lit rim, the mane's locks, eye, nose and mouth), never one map doubled: a round shaggy
 mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip, a small brown eye
-and two rounded forepaws). Two red wings, a vol, rise from behind the shield's top corners, one
+and two rounded forepaws, the chin kept clear of the raised forepaw by a row of the shield's
+red and the mane rounded off above the back by a notch of it, so head, paws and body read apart). Two red wings, a vol, rise from behind the shield's top corners, one
 design for both scales: the same few polygons in 1x page units, rasterised once on each scale's own
 grid with a 1 px outline (at 1x in the red's darkest, at 2x in ink). Each wing's arm, a band of
-coverts clearly lighter than the feathers, rises from the shoulder behind the shield's corner out
-to the wrist high above the wing's outer side, its top the lit leading edge, its foot a row of
-shallow scallops over the feathers' roots (at 2x each tip parted from the next by a short line).
-Four flight feathers spread from under it like a hand's fingers, radiating from the wrist and
-along the arm: the outermost from under the wrist pointing out and a little down, each next one
-turned further down, the innermost hanging beside the shield; each is full to past its middle and
-tapers to a point, with a notch of the field between two tips, and each has a lit upper edge and a
-darker lower edge where the next one in lies over it; at 2x the same feathers are slimmer quills,
-with a lit quill down each. Both wings are drawn as the left one and mirrored, so they are lit
+coverts a step lighter than the feathers (the order's lit red, never pink), rises from the
+shoulder behind the shield's corner out to the wrist high above the wing's outer side, its top the
+lit leading edge, its foot a row of small pointed scales over the feathers' roots with the
+feathers' deepest shade under them (at 2x each scale parted from the next by a short line). Four
+long, slim flight feathers hang from under it, radiating from the wrist and along the arm and
+sweeping out and down past the shield's sides: the outermost, from under the wrist, the longest,
+reaching down the page's outer edge, each next one in shorter and a little steeper, the innermost
+beside the shield, so their tips step up towards the shield like a wing's trailing edge; each is
+full to its middle and tapers to a point, with a notch of the field between two tips, and each has
+a lit upper edge and a darker lower edge where the next one in lies over it; at 2x the same
+feathers are a little slimmer. Both wings are drawn as the left one and mirrored, so they are lit
 alike. The shield lies over the wings' roots, so wings and shield are one shape, and its field
 inside the gold rim is a step darker than the wings, so the gold lion stands out on it. The shield
 and its lion lie DROP rows lower than the emblem first had them, so the wings rise clear above the
@@ -42,7 +45,7 @@ LION = {
 nYYGGGmmnmn.n.
 kYYGGmmnmmnnYn
 nrnnmmnmmn..on
-..nmmnmmn...Gn
+.....nmn....Gn
 .nYYn.nYGGn.Gn
 nYGGGnYGGGGnGn
 .nnooGGGGGGnGn
@@ -125,13 +128,13 @@ DROP = 4
 # The left wing, a wing of a vol, in 1x page units, one design for both scales; the right wing
 # is its mirror about x 24.5. Each shape is a polygon, rasterised once on each scale's own grid.
 # The arm, a band of coverts, rises from the shoulder behind the shield's corner out to the wrist
-# high above the wing's outer side; four flight feathers spread from under it like a hand's
-# fingers, radiating from the wrist and along the arm: the outermost from under the wrist pointing
-# out and a little down, each next one turned further down, the innermost hanging beside the
-# shield. Each feather is full to past its middle, then tapers to a point, so that between two
-# tips the field shows in a notch.
+# high above the wing's outer side; four long, slim flight feathers hang from under it, radiating
+# from the wrist and along the arm and sweeping out and down past the shield's sides: the
+# outermost, from under the wrist, the longest, each next one in shorter and a little steeper, the
+# innermost beside the shield. Each feather is full to its middle, then tapers to a point, so that
+# between two tips the field shows in a notch.
 # the feather's half-breadth along its length, from its root (0) to its tip (1)
-FEATHER_SIDE = [(0.0, 0.42), (0.35, 0.5), (0.6, 0.5), (0.78, 0.4), (0.92, 0.2), (1.0, 0.0)]
+FEATHER_SIDE = [(0.0, 0.42), (0.3, 0.5), (0.5, 0.5), (0.7, 0.34), (0.88, 0.15), (1.0, 0.0)]
 
 
 def feather(root, tip, width):
@@ -149,10 +152,10 @@ def feather(root, tip, width):
 
 # outermost first, each next one in lying over it (as a spread wing's feathers overlap seen from
 # above): where its root and its tip lie and its breadth; at 1x, where the outline and the two
-# edges take three of its few pixels, each is a little broader, and at 2x slimmer, a quill, so
-# the notches between the tips open as much as at 1x
-FEATHER_LINES = [((11, -1.5), (0.2, 4), 5.0), ((12.5, 2), (0.3, 12.5), 5.4), ((14, 5), (2.5, 21), 5.4),
-                 ((15.5, 8), (8, 28.5), 5.0)]
+# edges take three of its few pixels, each is a little broader, and at 2x slimmer, so the notches
+# between the tips open as much as at 1x
+FEATHER_LINES = [((8.5, -2), (0.3, 32), 4.0), ((11, 0.5), (4, 28.5), 4.0), ((13.5, 3), (7.8, 25), 4.0),
+                 ((16, 6), (11.4, 21.5), 3.8)]
 
 
 def feathers(z):
@@ -160,11 +163,12 @@ def feathers(z):
 
 
 # The coverts over the feathers' roots: the wing's arm, its upper edge the leading edge from the
-# shoulder behind the shield's corner up to the wrist, its foot a row of shallow scallops (the
+# shoulder behind the shield's corner up to the wrist, its foot a row of small pointed scales (the
 # coverts' own tips) over the feathers.
 COVERT_TOP = [(21, 9), (19.5, 5), (16.5, 1.2), (13, -1.6), (10, -3.4), (8, -3.8), (6.8, -2.8), (6.8, -1.4)]
 COVERT_FOOT = [(6.8, -1.4), (9.5, 0.4), (12, 2.6), (14.5, 5.2), (16.5, 8), (17, 9.5)]
-SCALLOP = 1.4
+# how far each scale's point reaches down over the feathers from the foot's line
+SCALLOP = 1.8
 # at 2x, how far the line parting two coverts' tips runs up into the band from the notch between them
 NOTCH = 1.8
 
@@ -177,7 +181,7 @@ def coverts():
         last = (bx, by) == COVERT_FOOT[-1]
         for i in range(1, 9):
             t = i / 8
-            bulge = 0 if last else SCALLOP * math.sin(math.pi * t)
+            bulge = 0 if last else SCALLOP * (1 - abs(2 * t - 1))
             poly.append((ax + (bx - ax) * t - nx * bulge, ay + (by - ay) * t - ny * bulge))
     return [(x, y + DROP) for x, y in poly]
 
@@ -185,8 +189,9 @@ def coverts():
 # the feathers' red, their lit upper edge, their darker lower edge, and the deeper shade the
 # coverts cast on the feathers' roots
 WING_RED, WING_LIT, WING_DARK, WING_DEEP = "#b3261e", "#d9442f", "#8e1c14", "#6e1410"
-# the coverts clearly lighter than the feathers, so the wing's top reads as its lit arm
-COVERT_RED, COVERT_LIT = "#e06a52", "#f08c6e"
+# the coverts a step lighter than the feathers (the order's lit reds, never pink), so the wing's
+# top reads as its lit arm and not as a pale cap
+COVERT_RED, COVERT_LIT = "#d9442f", "#e06a52"
 # the wings' outline: at 1x the red's darkest, so the small emblem sits in the soft field and does
 # not read as a pasted sprite; at 2x, where the line is half as heavy, the world's ink
 WING_INK = {1: "#5a100a", 2: "#2b2118"}
@@ -237,8 +242,8 @@ def wing_pixels(mirror, z=1):
     the left wing and mirrored for the right, so both are lit alike: a one-pixel outline round its
     silhouette; each feather with a lit upper edge (towards the sun, and where it lies over the
     feather before it) and a darker lower edge (where the next one in lies over it); the coverts'
-    shade deeper on the feathers' roots; the coverts lit along their top; at 2x a lit quill down
-    each feather."""
+    shade deepest on the feathers all round the scales' points; the coverts lit along their top.
+    No quill is drawn down the feathers: on slim feathers it would only stripe them."""
     owner, top = wing_owner(z)
     shield = shield_cells(z)
     ink = WING_INK[z]
@@ -257,9 +262,9 @@ def wing_pixels(mirror, z=1):
         if k == top:
             lit = any(edge(p) for p in (up, left))
             # at 2x the coverts' foot, where they lie over the feathers, a step darker
-            foot = z == 2 and any(owner[p] != top for p in ((x, y + 1), (x + 1, y)))
-            colour[(x, y)] = COVERT_LIT if lit else WING_LIT if foot else COVERT_RED
-        elif owner[up] == top or (z == 2 and owner.get((x, y - 2)) == top):
+            colour[(x, y)] = COVERT_LIT if lit else COVERT_RED
+        elif any(owner.get((x + ex, y + ey)) == top for ex in (-1, 0, 1) for ey in (-1, 0, 1)) or \
+                (z == 2 and owner.get((x, y - 2)) == top):
             colour[(x, y)] = WING_DEEP
         elif owner[(x, y + 1)] > k or owner[(x + 1, y)] > k:
             colour[(x, y)] = WING_DARK
@@ -276,16 +281,7 @@ def wing_pixels(mirror, z=1):
                 t = i / 20 * NOTCH / length
                 q = (int((bx + nx * t) * z), int((by + DROP + ny * t) * z))
                 if colour.get(q) == COVERT_RED:
-                    colour[q] = WING_LIT
-        n = len(FEATHER_SIDE)
-        for k, poly in enumerate(feathers(z)):
-            (rx, ry) = ((poly[0][0] + poly[-1][0]) / 2, (poly[0][1] + poly[-1][1]) / 2)
-            (tx, ty) = ((poly[n - 1][0] + poly[n][0]) / 2, (poly[n - 1][1] + poly[n][1]) / 2)
-            for i in range(60):
-                u = i / 60 * 0.85
-                q = (int((rx + (tx - rx) * u) * z), int((ry + (ty - ry) * u) * z))
-                if owner.get(q) == k and colour.get(q) == WING_RED:
-                    colour[q] = WING_LIT
+                    colour[q] = WING_RED
     # where the wing meets the shield, a pixel of its red keeps its outline apart from the
     # shield's ink, so the two dark lines never run together
     for (x, y) in list(colour):
