@@ -4,14 +4,15 @@ openbox's title bar asks, and 16), each drawn pixel by pixel for its size rather
 bush on fire on its hill: one big tongue of flame, a candle flame in a breeze, by far the tallest
 thing in the picture, leaning to the right into a thin tip, red round a gold heart (gold, lit
 gold and a pale middle, two pixels wide at least); at its sides two smaller tongues, each rising
-to a point of its own with a gold pixel in its belly, divided from the big one by the ink above
-and running together with its foot below, so the fire stands as one bush and not as a flame with
-wings; the side tongues tuck in at their feet, so the fire's foot is narrower than its middle; in
-that dark red foot the bush's bare twigs (#3d2914), two dark lines spreading up out of the mound.
-The foot sits straight down in the mound, no ink and no light between them, and the mound's
-rounded shoulders show beside it, under the side tongues: a dome five rows high with its ink at
-14 px and six at 16, widest on the icon's bottom, lit at its top left and in shade low on the
-right. In an ink outline,
+to a point of its own with a gold pixel in its belly, parted from the big one by a notch of ink
+at their tips only and running solidly into its flanks below, so that at title-bar size no red
+pixel stands alone and the fire stands as one bush and not as a flame with wings; the side
+tongues tuck in at their feet, so the fire's foot is narrower than its middle; in that dark red
+foot the bush's bare twigs (#3d2914), two dark lines spreading up out of the mound. The foot
+sits straight down in the mound, no ink and no light between them, and the mound's rounded
+shoulders rise beside it, under the side tongues: a dome of four brown rows over its ink at 14 px
+and five at 16, each row wider than the one above until it meets the icon's sides, with a single lit pixel on
+its top left and in shade low on the right. In an ink outline,
 transparent around it, so that it sits on any title bar. One letter a pixel; see ../../STYLE.md
 for the colours."""
 
@@ -31,14 +32,14 @@ PIXELS = {
 ........kLRk..
 .......kLRRk..
 ..k...kLRGRk..
-.kLk.kLGYRRkk.
-.kLRkLGYHYRkLk
-kLGdkRGYHGRkRk
-.kkdsRGGRsGdk.
-..kkdsddsdkk..
-.kttWWddWWwwk.
-ktWWWWWWWWwwwk
-kWWWWWWWWwwwwk
+.kLk.kLRGYRkk.
+.kLRkLRGYHRkLk
+.kGRRRGYHYRRGk
+..kksRGGRsdkk.
+..ktWsddsdWk..
+.kWWWWWWWWwwk.
+kWWWWWWWWWwwwk
+kWWWWWWWwwwwwk
 kkkkkkkkkkkkkk
 """,
     16: """
@@ -46,16 +47,16 @@ kkkkkkkkkkkkkk
 ..........kLk...
 .........kLRk...
 ........kLRRk...
-..k...kLRGRk....
-.kLk.kLRGYRk.k..
-.kLRkLRGYHYRkLk.
-kLRRkRGYHHYRkRRk
-kLGdkRGYYGRkRGdk
-.kkdsRRGGRRsdkk.
-...kkdsddsdkk...
-..ktttddddWwwk..
-.ktWWWWWWWWWwwk.
-ktWWWWWWWWWWwwwk
+..k....kLRGRk...
+.kLk..kLRGYRkk..
+.kLRkkLRGYHRkLk.
+kLGRRRRGYHYRkGRk
+.kRRRRGYHHYRRdk.
+..kkdsRGGRsdkk..
+..ktWdsddsddWk..
+.kWWWWWWWWWWwwk.
+kWWWWWWWWWWWwwwk
+kWWWWWWWWWWwwwwk
 kWWWWWWWWWwwwwwk
 kkkkkkkkkkkkkkkk
 """,
