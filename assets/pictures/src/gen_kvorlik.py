@@ -24,7 +24,7 @@ lit from the top left. At 1x the body and the feet are one base, the feet parted
 pixels wide, and the plate's ground is a step lighter (C1) so that the green, not the plate, is
 what the eye meets first. At 1x it is a pixel map drawn by hand (MAP1); at 2x it is the same
 figure described in shapes and rasterised for 36 px, with one-pixel outlines and the detail its
-pixels can carry: a rounder glint and a spark in each eye, a light on the crown, a faint blush,
+pixels can carry: a rounder glint in each eye (one, as at 1x), a light on the crown, a faint blush,
 toes.
 """
 import os
@@ -234,14 +234,14 @@ def creature_2x(m, n, at):
             m[py][px] = "p"
         if inner(px, py) and tri(p, *mirror(EAR_IN)):
             m[py][px] = "q"
-    # eyes: dark ovals of 5 x 7, a glint of 2 x 2 at the upper left and a spark at the lower right
+    # eyes: dark ovals of 5 x 7, each with one glint of 2 x 2 at the upper left, as at 1x; a second
+    # spark would make the face a cartoon's
     for ex in (8, 23):
         for py in range(13, 20):
             for px in range(ex, ex + 5):
                 corner = py in (13, 19) and px in (ex, ex + 4)
                 m[py][px] = "g" if corner else "B"
         m[14][ex + 1] = m[14][ex + 2] = m[15][ex + 1] = m[15][ex + 2] = "W"
-        m[17][ex + 3] = "W"
     # the mouth, a small smile
     for px, py in ((15, 22), (16, 23), (17, 23), (18, 23), (19, 23), (20, 22)):
         m[py][px] = "O"
