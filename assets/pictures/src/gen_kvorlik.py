@@ -4,8 +4,9 @@ Run: python3 gen_kvorlik.py [DIR] (writes ../kvorlik.svg and ../kvorlik@2x.svg, 
 to compare a change before keeping it)
 
 The plate is the creature's dark ground, shaped as a plate standing on the heath: a square of 18
-pixels (36 at 2x) with rounded corners, a lit rim on its top and left, its lower and right edges
-in its darkest umber, and a soft shadow falling down and right onto the heath round it, a blur of
+pixels (36 at 2x) with rounded corners, a quiet lit rim on its top and left, only a step above
+its ground so that it reads as a stand rather than a frame, its lower and right edges in its
+darkest umber, and a soft shadow falling down and right onto the heath round it, a blur of
 the plate's own shape that deepens under its lower right corner and fades out towards the other
 two. The box's pixels off the plate are the heath's own colours, so the token stands on the field
 rather than cutting a square out of it. Both scales lay the plate from one description.
@@ -13,23 +14,25 @@ rather than cutting a square out of it. Both scales lay the plate from one descr
 The plate's ground is a warm umber, clearly darker than the heath yet light enough that the green
 creature, not the plate, is the loudest thing in the box. The creature's outline is the plate's
 own darkest umber, not a near-black ink, so the token sits in the painted field rather than on it
-like a sticker; its eyes keep the only near-black. The creature fills the plate, which shows only
-as a rim round it: a round-crowned head and body in one, two pointed ears standing upright with a
-green outer edge and a pink inside, clear of the plate's corners (at 2x tall, their tips breaking
-the plate's top corners onto the heath), two dark eyes with a glint at the upper left, a smile and
-two feet on a soft oval shadow of their own, lit from the top left. At 1x the body and the feet
-are one base, the feet parted by a notch, and the plate's ground is a step lighter (C1) so that
-the green, not the plate, is what the eye meets first. At 1x it is a pixel map drawn by hand
-(MAP1); at 2x it is the same figure described in shapes and rasterised for 36 px, with one-pixel
-outlines and the detail its pixels can carry: a rounder glint and a spark in each eye, a light on
-the crown, blush, toes.
+like a sticker; its eyes keep the only near-black. Its green is a step brighter and more yellow
+than the field's tree crowns, so the eye finds it among them. The creature fills the plate, which
+shows only as a rim round it: a round-topped head and body in one, two pointed ears rising
+clearly above the crown with a green outer edge and a little pink inside, clear of the plate's
+corners (at 2x tall, their tips breaking the plate's top corners onto the heath), two dark eyes
+with a glint at the upper left, a small smile and two feet on a soft oval shadow of their own,
+lit from the top left. At 1x the body and the feet are one base, the feet parted by a notch two
+pixels wide, and the plate's ground is a step lighter (C1) so that the green, not the plate, is
+what the eye meets first. At 1x it is a pixel map drawn by hand (MAP1); at 2x it is the same
+figure described in shapes and rasterised for 36 px, with one-pixel outlines and the detail its
+pixels can carry: a rounder glint in each eye (one, as at 1x), a light on the crown, a faint blush,
+toes.
 """
 import os
 
-C = {".": "#5a4430", "y": "#523d2b", "R": "#9c7a54", "r": "#6e5339", "K": "#3a2a1c",
-     "O": "#3a2a1c", "g": "#7fb04a", "h": "#b4c878", "H": "#d4e4a8", "s": "#4f8a34",
+C = {".": "#5a4430", "y": "#523d2b", "R": "#88694a", "r": "#6e5339", "K": "#3a2a1c",
+     "O": "#3a2a1c", "g": "#8fc24a", "h": "#c4dc84", "H": "#dcecae", "s": "#5c9a36",
      "p": "#c98d64", "q": "#a8744f", "W": "#ffffff", "B": "#101008", "x": "#4a3726",
-     "z": "#56412d", "c": "#b98a5a",
+     "z": "#56412d", "c": "#a9a456",
      "1": "#b0ad68", "2": "#989a58", "3": "#6f7a3c", "4": "#55602c"}
 # the plate: ground ".", its lit rim "R" (and at 2x a softer step "r" inside it), its lower and
 # right edges in its darkest umber "K"; round it the heath "1" and the plate's shadow on it, "2" to "4" deeper.
@@ -39,8 +42,9 @@ C = {".": "#5a4430", "y": "#523d2b", "R": "#9c7a54", "r": "#6e5339", "K": "#3a2a
 # and at 2x a softer one still "z", and at 2x its cheeks "c".
 
 # At 1x the plate's ground is a step lighter, and the feet's shadow on it with it, so the small
-# green creature, not its dark ground, is what the eye meets first on the field.
-C1 = dict(C, **{".": "#6a4e36", "y": "#573f2b", "x": "#523c29"})
+# green creature, not its dark ground, is what the eye meets first on the field; its lit rim is a
+# step quieter still than at 2x, so the small plate reads as a stand, not a frame round a tile.
+C1 = dict(C, **{"R": "#765840", ".": "#6a4e36", "y": "#573f2b", "x": "#523c29"})
 
 BOX = 19    # the pixels of the box shown at 1x
 PLATE = 18  # the plate's side at 1x: the last pixel of the box is the shadow's
@@ -72,7 +76,7 @@ def tri(p, a, b, c):
 
 
 EAR = ((1.5, 0.1), (2.3, 7.9), (8.3, 4.0))      # the left ear; the right one is its mirror
-EAR_IN = ((2.6, 1.6), (3.1, 5.9), (7.2, 4.1))   # its inside
+EAR_IN = ((3.0, 2.2), (3.4, 5.4), (6.6, 4.1))   # its inside
 
 
 def mirror(t):
@@ -97,19 +101,21 @@ def shadow(x, y):
 
 # The 1x token, pixel by pixel, on the plate's 18 x 18 pixels ("-" where the plate's rounded
 # corners leave the heath): the creature fills the plate to within a rim of one or two pixels,
-# its cheeks out to the lit rim; its ears stand upright, clear of the plate's corners, each tip
-# one pixel of outline on the plate's top edge, with a green outer edge (lit on the left ear)
-# against the plate round a pink inside of five pixels; the crown rises between them; eyes of
-# 2 x 3 looking down and in, each with a glint at its upper left, and a small smile; below, the
-# body and the feet are one base, the feet parted by a notch whose shadow, a step lighter than
-# the outline, lies on the plate under it.
+# its cheeks out to the lit rim from the seventh row down; above them the head's top corners are
+# cut back so it is round, and its pointed ears rise four rows above the crown's outline, clear
+# of the plate's corners, each tip one pixel of outline on the plate's top edge, each ear green
+# (lit on the left) round a pink inside of three pixels, the plate showing in a deep notch
+# between them; eyes of 2 x 3 looking down and in, each with a glint at its
+# upper left, and a small smile; below, the body and the feet are one base, the feet, narrower
+# at the sole, parted by a notch two pixels wide and two deep whose shadow, a step lighter than
+# the outline, lies on the plate in it.
 MAP1 = (
-    "--RORRRRRRRRRROR--",
-    "-ROhO........OgOK-",
-    "R.OhpO.OOOO.OqgO.K",
-    "R.OhppOhhhhOqqgO.K",
-    "R.OhppghhhggqqgO.K",
-    "R.OhhhhhhhgggggO.K",
+    "--RRORRRRRRRRORR--",
+    "-R.OhO......OgO.K-",
+    "R..OhgO....OggO..K",
+    "R..OhpgO..OgqgO..K",
+    "R.OhgppgOOgqqgsO.K",
+    "R.OhgggghhggggsO.K",
     "ROhhgggggggggggsOK",
     "ROhgWBggggggWBgsOK",
     "ROhgBBggggggBBgsOK",
@@ -118,9 +124,9 @@ MAP1 = (
     "ROhggggOggOggggsOK",
     "ROhgggggOOgggggsOK",
     "ROhggggggggggggsOK",
-    "R.OhggggggggggsO.K",
     "R.OhggggOOggggsO.K",
-    "-..OOOOOxxOOOOO..-",
+    "R..OhggOxxOggsO..K",
+    "-...OOOOxxOOOO...-",
     "--KKKKKKKKKKKKKK--",
 )
 
@@ -228,19 +234,20 @@ def creature_2x(m, n, at):
             m[py][px] = "p"
         if inner(px, py) and tri(p, *mirror(EAR_IN)):
             m[py][px] = "q"
-    # eyes: dark ovals of 5 x 7, a glint of 2 x 2 at the upper left and a spark at the lower right
+    # eyes: dark ovals of 5 x 7, each with one glint of 2 x 2 at the upper left, as at 1x; a second
+    # spark would make the face a cartoon's
     for ex in (8, 23):
         for py in range(13, 20):
             for px in range(ex, ex + 5):
                 corner = py in (13, 19) and px in (ex, ex + 4)
                 m[py][px] = "g" if corner else "B"
         m[14][ex + 1] = m[14][ex + 2] = m[15][ex + 1] = m[15][ex + 2] = "W"
-        m[17][ex + 3] = "W"
     # the mouth, a small smile
-    for px, py in ((14, 22), (15, 23), (16, 24), (17, 24), (18, 24), (19, 24), (20, 23), (21, 22)):
+    for px, py in ((15, 22), (16, 23), (17, 23), (18, 23), (19, 23), (20, 22)):
         m[py][px] = "O"
-    # blush under the eyes, a light on the crown
-    for px, py in ((5, 21), (6, 21), (7, 21), (28, 21), (29, 21), (30, 21)):
+    # a faint blush under the eyes, in a tone between the green and a skin-pink, and a light on
+    # the crown
+    for px, py in ((6, 21), (7, 21), (28, 21), (29, 21)):
         if inner(px, py):
             m[py][px] = "c"
     for px, py in ((11, 8), (12, 8), (13, 8), (10, 9), (14, 7), (15, 7)):
@@ -272,7 +279,7 @@ def svg(m, z):
     return '''<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">
   <!-- ВЕСКОРЬ: the token at %dx, a small green creature on its dark plate, drawn pixel by pixel
        for the %d px of its box (the last %s lie outside it), written by src/gen_kvorlik.py.
-       The plate has rounded corners, a lit rim on the top and left, and casts a soft shadow
+       The plate has rounded corners, a quiet lit rim on the top and left, and casts a soft shadow
        down and right onto the heath. See ../STYLE.md -->
   <g shape-rendering="crispEdges">
     %s
