@@ -36,6 +36,7 @@ o('''<defs>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <filter id="blur6" x="-0.6" y="-0.6" width="2.2" height="2.2"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="blur2" x="-0.4" y="-0.4" width="1.8" height="1.8"><feGaussianBlur stdDeviation="2"/></filter>
+<filter id="glintsoft" filterUnits="userSpaceOnUse" x="250" y="250" width="300" height="120"><feGaussianBlur stdDeviation="1.3"/></filter>
 <filter id="rsoft" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="0.8"/></filter>
 <filter id="rsoft2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
@@ -389,46 +390,21 @@ o('<rect x="120" y="215" width="560" height="190" filter="url(#shallows)" opacit
 o('<path d="%s" fill="none" stroke="#06403e" stroke-width="26" opacity="0.6" filter="url(#rimshade)"/>' % shore())
 o('<path d="%s" fill="none" stroke="#053634" stroke-width="22" opacity="0.5" transform="translate(6,9)" filter="url(#rimshade)"/>' % shore(cy=306))
 o('</g>')
-# ripples: a few uneven rings spreading from where a drop fell, off the middle, each broken into
-# arcs of its own length, fainter and thinner the further out it has run; and one small ring of
-# its own from a second drop
-def ripple_ring(cx, cy, rx, ry, width, op, seed):
-    rr = random.Random(seed)
-    s = ''
-    a = rr.uniform(0, 2 * math.pi)
-    end = a + 2 * math.pi
-    while a < end - 0.3:
-        span = rr.uniform(0.5, 1.4)
-        pts_ = []
-        for k in range(13):
-            t = a + span * k / 12
-            w = 1 + 0.06 * math.sin(3 * t + seed) + 0.04 * math.sin(7 * t + 2 * seed)
-            pts_.append(pt(cx + rx * w * math.cos(t), cy + ry * w * math.sin(t)))
-        s += '<path d="M%s" fill="none" stroke="#e8fffb" stroke-width="%s" stroke-linecap="round" opacity="%.2f"/>' % (
-            " L".join(pts_), f(width * rr.uniform(0.7, 1.1)), op * rr.uniform(0.6, 1.0))
-        a += span + rr.uniform(0.25, 0.9)
-    return s
-o('<g clip-path="url(#poolclip)">')
-o(ripple_ring(412, 304, 58, 18, 1.7, 0.65, 1))
-o(ripple_ring(418, 306, 128, 40, 1.3, 0.38, 2))
-o(ripple_ring(426, 309, 205, 63, 1.0, 0.16, 3))
-o(ripple_ring(318, 334, 26, 8, 1.1, 0.45, 4))
-o('</g>')
 for y, x, r, wet in sorted(pool_rocks_far):
     o(rock(x, y, r, wet=wet))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
 o('<ellipse cx="400" cy="300" rx="84" ry="25" fill="url(#heart)"/>')
+# a few soft glints where the surface catches the glow: small pale-turquoise gleams lying along
+# the swells, blurred so they melt into the water, never crisp stars. The draws the stars of
+# before took are still made, so the stones and ferns drawn after keep their places.
 for k in range(26):
-    a = rnd.uniform(0, 2 * math.pi)
-    d = rnd.uniform(0.15, 0.9)
-    x = 400 + 240 * d * math.cos(a)
-    y = 310 + 72 * d * math.sin(a)
-    s = rnd.uniform(2.5, 5.5)
-    # a glint: a four-pointed star, its points up, down and to the sides
-    i = s * 0.18
-    o('<path d="M%s L%s L%s L%s L%s L%s L%s L%s Z" fill="#ffffff" opacity="%.2f"/>' % (
-        pt(x, y - s), pt(x + i, y - i), pt(x + s, y), pt(x + i, y + i), pt(x, y + s), pt(x - i, y + i), pt(x - s, y), pt(x - i, y - i),
-        rnd.uniform(0.6, 0.95)))
+    rnd.uniform(0, 2 * math.pi), rnd.uniform(0.15, 0.9), rnd.uniform(2.5, 5.5), rnd.uniform(0.6, 0.95)
+glints = ''
+for x, y, rx, op in ((352, 290, 7, 0.6), (446, 284, 9, 0.55), (478, 318, 5.5, 0.5), (330, 318, 5, 0.45),
+                     (412, 332, 6.5, 0.5), (506, 292, 4.5, 0.4), (296, 292, 4, 0.4)):
+    glints += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#c8f8f0" opacity="%.2f"/>' % (
+        f(x), f(y), f(rx), f(rx * 0.32), op)
+o('<g filter="url(#glintsoft)">%s</g>' % glints)
 # motes of light rising from the pool above the box's footprint too
 for k in range(22):
     x = rnd.uniform(180, 620)
