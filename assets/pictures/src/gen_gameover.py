@@ -958,8 +958,16 @@ def hand(P, pose, idx):
     hx, hy = HEART[0] - P.tx, HEART[1] - P.ty
     hl = math.hypot(hx, hy)
     hx, hy = hx / hl, hy / hl
-    s += '<mask id="%spool" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(%s)" filter="url(#soft1)"/></mask></defs>' % (
-        uid, uid, uid, pt(-hx * 3, -hy * 3))
+    s += '<mask id="%spool" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(%s)" filter="url(#soft2)"/></mask>' % (
+        uid, uid, uid, pt(-hx * 2, -hy * 2))
+    # and only on the hand's side towards the heart: the light fades out across the hand from
+    # its inner edge and is gone before its middle, so the far fingers and the outer edge keep
+    # the skin's own colours and no rim outlines the whole hand
+    c0 = P(2, 30)
+    s += '<linearGradient id="%srim" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">' % (
+        uid, f(c0[0] + hx * 2), f(c0[1] + hy * 2), f(c0[0] + hx * 40), f(c0[1] + hy * 40))
+    s += '<stop offset="0" stop-color="#8ff7ec" stop-opacity="0"/><stop offset="0.55" stop-color="#8ff7ec" stop-opacity="0.4"/>'
+    s += '<stop offset="1" stop-color="#b8f8ee" stop-opacity="0.9"/></linearGradient></defs>'
     # the outline, a dark shade of the skin round the whole silhouette
     s += '<use href="#%s" fill="none" stroke="%s" stroke-width="2.2" stroke-linejoin="round"/>' % (uid, SKIN_LINE)
     s += '<g clip-path="url(#%sclip)">' % uid
@@ -1031,7 +1039,7 @@ def hand(P, pose, idx):
     s += '<rect x="120" y="180" width="560" height="222" filter="url(#skinblotch)" opacity="0.35"/>'
     s += '<rect x="120" y="180" width="560" height="222" filter="url(#skingrain)" opacity="0.22"/></g>'
     # the pool's turquoise light from below, on the edges that face its heart, and a faint wash
-    s += '<rect x="120" y="180" width="560" height="222" fill="url(#poollight)" mask="url(#%spool)"/>' % uid
+    s += '<rect x="120" y="180" width="560" height="222" fill="url(#%srim)" mask="url(#%spool)"/>' % (uid, uid)
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poolwash)" clip-path="url(#%sclip)"/>' % uid
     # the sleeve over the wrist, red cloth with a gold cuff
     g = '<g transform="translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
