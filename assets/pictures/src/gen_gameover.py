@@ -51,8 +51,19 @@ def shore_r(a):
     """The shore's distance from the pool's middle in the direction a, as a share of the pool's
     half widths: a few slow waves of their own phase, so the shore bulges into bays and juts into
     spits, and is not the same on the two sides."""
-    return (1 + 0.04 * math.sin(3 * a + 1.3) + 0.045 * math.sin(5 * a + 0.4) + 0.03 * math.sin(7 * a + 2.6)
-            + 0.015 * math.sin(11 * a + 1.1))
+    r = (1 + 0.04 * math.sin(3 * a + 1.3) + 0.045 * math.sin(5 * a + 0.4) + 0.03 * math.sin(7 * a + 2.6)
+         + 0.015 * math.sin(11 * a + 1.1))
+    # and the far shore is no straight bank: a bay on the left and one towards the right, and
+    # between them a spit of the bank that juts down into the water, a stone at its tip
+    for a0, width, depth in SHORE_BREAKS:
+        d = math.atan2(math.sin(a - a0), math.cos(a - a0))
+        r += depth * math.exp(-(d / width) ** 2)
+    return r
+
+
+# the far shore's bays (deeper than 0) and its spit (less than 0): where on the shore, as the
+# angle round the pool's middle, how wide and how far they reach
+SHORE_BREAKS = ((4.32, 0.13, 0.13), (5.03, 0.1, -0.24), (5.64, 0.1, 0.1))
 
 
 def closed_segments(pts, tension=1.0):
@@ -88,7 +99,7 @@ def sample_closed(pts, tension=1.0, per=8):
     return out_
 
 
-def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
+def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=120):
     """The shore as a closed smooth path (Catmull-Rom through n points), grown by grow pixels."""
     pts = []
     for k in range(n):
@@ -366,6 +377,38 @@ while a < 2 * math.pi - 0.1:
         ring.append((y + rnd.uniform(4, 10), x + rnd.uniform(-14, 14), rnd.uniform(3.5, 7), 0.0))
     # gaps of their own width, some long, where the bare shore shows between the stones
     a += (r / 282) * rnd.uniform(1.1, 2.6) + rnd.uniform(0.0, 0.1) + (0.18 if rnd.random() < 0.15 else 0)
+# the stones lie unevenly round the shore: heaped on the bank at the top left and on the spit,
+# the bank bare round the bays and at the near side's middle. A stone taken off the bank is
+# still drawn and thrown away, so the draws it takes are made and the rest keep their shapes;
+# the stones added to the heaps and the one at the spit's tip are drawn on seeds of their own.
+BARE_BANK = {8, 9, 26, 27, 28, 29, 31, 35, 37}
+tip_a = SHORE_BREAKS[1][0]
+tip = (400 + 262 * shore_r(tip_a) * math.cos(tip_a), 312 + 82 * shore_r(tip_a) * math.sin(tip_a))
+HEAPED = (
+    # on the bank at the top left
+    (240, 238, 8.5, 0.0), (223, 248, 5.2, 0.0), (193, 252, 6.4, 0.0), (250, 232, 4.4, 0.0),
+    # the stone jutting in at the spit's tip, standing in the water, and the pebbles at its foot
+    (tip[0] + 2, tip[1] + 4, 19, 0.4), (tip[0] - 18, tip[1] - 4, 6.5, 0.0), (tip[0] + 21, tip[1] - 3, 5.0, 0.0),
+    # beside the big stones on the right
+    (617, 263, 5.4, 0.0))
+ring = [p + ((-2 if k in BARE_BANK else -1),) for k, p in enumerate(ring)]
+ring += [(y, x, r, wet, k) for k, (x, y, r, wet) in enumerate(HEAPED)]
+
+
+def rim_rock(x, y, r, wet, kind):
+    """A rim stone: one of the ring's (kind -1), one taken off the bank (-2: drawn, not shown),
+    or one added to a heap (kind its own seed)."""
+    global rnd
+    if kind < 0:
+        s = rock(x, y, r, wet=wet)
+        return s if kind == -1 else ''
+    keep_rnd, keep_n = rnd, ROCK_N[0]
+    rnd, ROCK_N[0] = random.Random(701 + kind), 600 + kind
+    s = rock(x, y, r, wet=wet)
+    rnd, ROCK_N[0] = keep_rnd, keep_n
+    return s
+
+
 pool_rocks_far = [p for p in ring if p[0] < 312]
 pool_rocks_near = [p for p in ring if p[0] >= 312]
 # the pool: a wet dark bank and the shallows, the glowing water, ripples, sparks
@@ -390,8 +433,8 @@ o('<rect x="120" y="215" width="560" height="190" filter="url(#shallows)" opacit
 o('<path d="%s" fill="none" stroke="#06403e" stroke-width="26" opacity="0.6" filter="url(#rimshade)"/>' % shore())
 o('<path d="%s" fill="none" stroke="#053634" stroke-width="22" opacity="0.5" transform="translate(6,9)" filter="url(#rimshade)"/>' % shore(cy=306))
 o('</g>')
-for y, x, r, wet in sorted(pool_rocks_far):
-    o(rock(x, y, r, wet=wet))
+for y, x, r, wet, kind in sorted(pool_rocks_far):
+    o(rim_rock(x, y, r, wet, kind))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
 o('<ellipse cx="400" cy="300" rx="84" ry="25" fill="url(#heart)"/>')
 # a few soft glints where the surface catches the glow: small pale-turquoise gleams lying along
@@ -411,8 +454,8 @@ for k in range(22):
     y = rnd.uniform(20, 235)
     o('<circle cx="%s" cy="%s" r="%s" fill="#c9fff7" opacity="%.2f"/>' % (f(x), f(y), f(rnd.uniform(0.8, 2)), rnd.uniform(0.35, 0.8)))
 
-for y, x, r, wet in sorted(pool_rocks_near):
-    o(rock(x, y, r, wet=wet))
+for y, x, r, wet, kind in sorted(pool_rocks_near):
+    o(rim_rock(x, y, r, wet, kind))
 
 
 def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0, rib_w=None):
@@ -644,8 +687,9 @@ for x, y, r in BEYOND:
 for x, y, r in LOOSE:
     if grass.random() < 0.6:
         clumps.append((x + grass.uniform(-1, 1) * r, y + r * 0.8, grass.randint(2, 4), grass.uniform(4, 6)))
-for y, x, r, wet in pool_rocks_far:
-    if not wet and grass.random() < 0.5:
+for y, x, r, wet, kind in pool_rocks_far:
+    # (the heaps' added stones take none, so the grass's draws stay as they were)
+    if kind < 0 and not wet and grass.random() < 0.5 and kind == -1:
         clumps.append((x + grass.uniform(-0.6, 0.6) * r, y - r * 0.7, grass.randint(2, 4), grass.uniform(5, 8)))
 # and a few clumps of their own out on the open heath, off its bare stretches
 for x, y in ((198, 160), (290, 122), (424, 198), (552, 208), (652, 138), (138, 222), (412, 160)):
