@@ -688,7 +688,8 @@ for x, y, r in LOOSE:
     if grass.random() < 0.6:
         clumps.append((x + grass.uniform(-1, 1) * r, y + r * 0.8, grass.randint(2, 4), grass.uniform(4, 6)))
 for y, x, r, wet, kind in pool_rocks_far:
-    # (the heaps' added stones take none, so the grass's draws stay as they were)
+    # a stone taken off the bank still takes its draw but grows no grass; the heaps' added
+    # stones take none, so the grass's draws stay as they were
     if kind < 0 and not wet and grass.random() < 0.5 and kind == -1:
         clumps.append((x + grass.uniform(-0.6, 0.6) * r, y - r * 0.7, grass.randint(2, 4), grass.uniform(5, 8)))
 # and a few clumps of their own out on the open heath, off its bare stretches
