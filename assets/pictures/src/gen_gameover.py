@@ -36,6 +36,7 @@ o('''<defs>
 <linearGradient id="sleeve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8e2318"/><stop offset="0.4" stop-color="#b3321f"/><stop offset="1" stop-color="#6e1810"/></linearGradient>
 <filter id="blur6" x="-0.6" y="-0.6" width="2.2" height="2.2"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="blur2" x="-0.4" y="-0.4" width="1.8" height="1.8"><feGaussianBlur stdDeviation="2"/></filter>
+<filter id="glintsoft" filterUnits="userSpaceOnUse" x="250" y="250" width="300" height="120"><feGaussianBlur stdDeviation="1.3"/></filter>
 <filter id="rsoft" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="0.8"/></filter>
 <filter id="rsoft2" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="1.5"/></filter>
 <filter id="contact" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="3.2"/></filter>
@@ -50,8 +51,19 @@ def shore_r(a):
     """The shore's distance from the pool's middle in the direction a, as a share of the pool's
     half widths: a few slow waves of their own phase, so the shore bulges into bays and juts into
     spits, and is not the same on the two sides."""
-    return (1 + 0.04 * math.sin(3 * a + 1.3) + 0.045 * math.sin(5 * a + 0.4) + 0.03 * math.sin(7 * a + 2.6)
-            + 0.015 * math.sin(11 * a + 1.1))
+    r = (1 + 0.04 * math.sin(3 * a + 1.3) + 0.045 * math.sin(5 * a + 0.4) + 0.03 * math.sin(7 * a + 2.6)
+         + 0.015 * math.sin(11 * a + 1.1))
+    # and the far shore is no straight bank: a bay on the left and one towards the right, and
+    # between them a spit of the bank that juts down into the water, a stone at its tip
+    for a0, width, depth in SHORE_BREAKS:
+        d = math.atan2(math.sin(a - a0), math.cos(a - a0))
+        r += depth * math.exp(-(d / width) ** 2)
+    return r
+
+
+# the far shore's bays (deeper than 0) and its spit (less than 0): where on the shore, as the
+# angle round the pool's middle, how wide and how far they reach
+SHORE_BREAKS = ((4.32, 0.13, 0.13), (5.03, 0.1, -0.24), (5.64, 0.1, 0.1))
 
 
 def closed_segments(pts, tension=1.0):
@@ -87,7 +99,7 @@ def sample_closed(pts, tension=1.0, per=8):
     return out_
 
 
-def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=60):
+def shore(grow=0.0, cx=400, cy=312, rx=262, ry=82, n=120):
     """The shore as a closed smooth path (Catmull-Rom through n points), grown by grow pixels."""
     pts = []
     for k in range(n):
@@ -365,6 +377,38 @@ while a < 2 * math.pi - 0.1:
         ring.append((y + rnd.uniform(4, 10), x + rnd.uniform(-14, 14), rnd.uniform(3.5, 7), 0.0))
     # gaps of their own width, some long, where the bare shore shows between the stones
     a += (r / 282) * rnd.uniform(1.1, 2.6) + rnd.uniform(0.0, 0.1) + (0.18 if rnd.random() < 0.15 else 0)
+# the stones lie unevenly round the shore: heaped on the bank at the top left and on the spit,
+# the bank bare round the bays and at the near side's middle. A stone taken off the bank is
+# still drawn and thrown away, so the draws it takes are made and the rest keep their shapes;
+# the stones added to the heaps and the one at the spit's tip are drawn on seeds of their own.
+BARE_BANK = {8, 9, 26, 27, 28, 29, 31, 35, 37}
+tip_a = SHORE_BREAKS[1][0]
+tip = (400 + 262 * shore_r(tip_a) * math.cos(tip_a), 312 + 82 * shore_r(tip_a) * math.sin(tip_a))
+HEAPED = (
+    # on the bank at the top left
+    (240, 238, 8.5, 0.0), (223, 248, 5.2, 0.0), (193, 252, 6.4, 0.0), (250, 232, 4.4, 0.0),
+    # the stone jutting in at the spit's tip, standing in the water, and the pebbles at its foot
+    (tip[0] + 2, tip[1] + 4, 19, 0.4), (tip[0] - 18, tip[1] - 4, 6.5, 0.0), (tip[0] + 21, tip[1] - 3, 5.0, 0.0),
+    # beside the big stones on the right
+    (617, 263, 5.4, 0.0))
+ring = [p + ((-2 if k in BARE_BANK else -1),) for k, p in enumerate(ring)]
+ring += [(y, x, r, wet, k) for k, (x, y, r, wet) in enumerate(HEAPED)]
+
+
+def rim_rock(x, y, r, wet, kind):
+    """A rim stone: one of the ring's (kind -1), one taken off the bank (-2: drawn, not shown),
+    or one added to a heap (kind its own seed)."""
+    global rnd
+    if kind < 0:
+        s = rock(x, y, r, wet=wet)
+        return s if kind == -1 else ''
+    keep_rnd, keep_n = rnd, ROCK_N[0]
+    rnd, ROCK_N[0] = random.Random(701 + kind), 600 + kind
+    s = rock(x, y, r, wet=wet)
+    rnd, ROCK_N[0] = keep_rnd, keep_n
+    return s
+
+
 pool_rocks_far = [p for p in ring if p[0] < 312]
 pool_rocks_near = [p for p in ring if p[0] >= 312]
 # the pool: a wet dark bank and the shallows, the glowing water, ripples, sparks
@@ -389,54 +433,29 @@ o('<rect x="120" y="215" width="560" height="190" filter="url(#shallows)" opacit
 o('<path d="%s" fill="none" stroke="#06403e" stroke-width="26" opacity="0.6" filter="url(#rimshade)"/>' % shore())
 o('<path d="%s" fill="none" stroke="#053634" stroke-width="22" opacity="0.5" transform="translate(6,9)" filter="url(#rimshade)"/>' % shore(cy=306))
 o('</g>')
-# ripples: a few uneven rings spreading from where a drop fell, off the middle, each broken into
-# arcs of its own length, fainter and thinner the further out it has run; and one small ring of
-# its own from a second drop
-def ripple_ring(cx, cy, rx, ry, width, op, seed):
-    rr = random.Random(seed)
-    s = ''
-    a = rr.uniform(0, 2 * math.pi)
-    end = a + 2 * math.pi
-    while a < end - 0.3:
-        span = rr.uniform(0.5, 1.4)
-        pts_ = []
-        for k in range(13):
-            t = a + span * k / 12
-            w = 1 + 0.06 * math.sin(3 * t + seed) + 0.04 * math.sin(7 * t + 2 * seed)
-            pts_.append(pt(cx + rx * w * math.cos(t), cy + ry * w * math.sin(t)))
-        s += '<path d="M%s" fill="none" stroke="#e8fffb" stroke-width="%s" stroke-linecap="round" opacity="%.2f"/>' % (
-            " L".join(pts_), f(width * rr.uniform(0.7, 1.1)), op * rr.uniform(0.6, 1.0))
-        a += span + rr.uniform(0.25, 0.9)
-    return s
-o('<g clip-path="url(#poolclip)">')
-o(ripple_ring(412, 304, 58, 18, 1.7, 0.65, 1))
-o(ripple_ring(418, 306, 128, 40, 1.3, 0.38, 2))
-o(ripple_ring(426, 309, 205, 63, 1.0, 0.16, 3))
-o(ripple_ring(318, 334, 26, 8, 1.1, 0.45, 4))
-o('</g>')
-for y, x, r, wet in sorted(pool_rocks_far):
-    o(rock(x, y, r, wet=wet))
+for y, x, r, wet, kind in sorted(pool_rocks_far):
+    o(rim_rock(x, y, r, wet, kind))
 # the glowing heart: a radial gradient that fades to nothing, so no edge of a filter shows
 o('<ellipse cx="400" cy="300" rx="84" ry="25" fill="url(#heart)"/>')
+# a few soft glints where the surface catches the glow: small pale-turquoise gleams lying along
+# the swells, blurred so they melt into the water, never crisp stars. The draws the stars of
+# before took are still made, so the stones and ferns drawn after keep their places.
 for k in range(26):
-    a = rnd.uniform(0, 2 * math.pi)
-    d = rnd.uniform(0.15, 0.9)
-    x = 400 + 240 * d * math.cos(a)
-    y = 310 + 72 * d * math.sin(a)
-    s = rnd.uniform(2.5, 5.5)
-    # a glint: a four-pointed star, its points up, down and to the sides
-    i = s * 0.18
-    o('<path d="M%s L%s L%s L%s L%s L%s L%s L%s Z" fill="#ffffff" opacity="%.2f"/>' % (
-        pt(x, y - s), pt(x + i, y - i), pt(x + s, y), pt(x + i, y + i), pt(x, y + s), pt(x - i, y + i), pt(x - s, y), pt(x - i, y - i),
-        rnd.uniform(0.6, 0.95)))
+    rnd.uniform(0, 2 * math.pi), rnd.uniform(0.15, 0.9), rnd.uniform(2.5, 5.5), rnd.uniform(0.6, 0.95)
+glints = ''
+for x, y, rx, op in ((352, 290, 7, 0.6), (446, 284, 9, 0.55), (478, 318, 5.5, 0.5), (330, 318, 5, 0.45),
+                     (412, 332, 6.5, 0.5), (506, 292, 4.5, 0.4), (296, 292, 4, 0.4)):
+    glints += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#c8f8f0" opacity="%.2f"/>' % (
+        f(x), f(y), f(rx), f(rx * 0.32), op)
+o('<g filter="url(#glintsoft)">%s</g>' % glints)
 # motes of light rising from the pool above the box's footprint too
 for k in range(22):
     x = rnd.uniform(180, 620)
     y = rnd.uniform(20, 235)
     o('<circle cx="%s" cy="%s" r="%s" fill="#c9fff7" opacity="%.2f"/>' % (f(x), f(y), f(rnd.uniform(0.8, 2)), rnd.uniform(0.35, 0.8)))
 
-for y, x, r, wet in sorted(pool_rocks_near):
-    o(rock(x, y, r, wet=wet))
+for y, x, r, wet, kind in sorted(pool_rocks_near):
+    o(rim_rock(x, y, r, wet, kind))
 
 
 def frond(x0, y0, angle, length, bend, colour, rib, pinna_w=1.0, rib_w=None):
@@ -668,8 +687,10 @@ for x, y, r in BEYOND:
 for x, y, r in LOOSE:
     if grass.random() < 0.6:
         clumps.append((x + grass.uniform(-1, 1) * r, y + r * 0.8, grass.randint(2, 4), grass.uniform(4, 6)))
-for y, x, r, wet in pool_rocks_far:
-    if not wet and grass.random() < 0.5:
+for y, x, r, wet, kind in pool_rocks_far:
+    # a stone taken off the bank still takes its draw but grows no grass; the heaps' added
+    # stones take none, so the grass's draws stay as they were
+    if kind < 0 and not wet and grass.random() < 0.5 and kind == -1:
         clumps.append((x + grass.uniform(-0.6, 0.6) * r, y - r * 0.7, grass.randint(2, 4), grass.uniform(5, 8)))
 # and a few clumps of their own out on the open heath, off its bare stretches
 for x, y in ((198, 160), (290, 122), (424, 198), (552, 208), (652, 138), (138, 222), (412, 160)):
@@ -982,8 +1003,16 @@ def hand(P, pose, idx):
     hx, hy = HEART[0] - P.tx, HEART[1] - P.ty
     hl = math.hypot(hx, hy)
     hx, hy = hx / hl, hy / hl
-    s += '<mask id="%spool" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(%s)" filter="url(#soft1)"/></mask></defs>' % (
-        uid, uid, uid, pt(-hx * 3, -hy * 3))
+    s += '<mask id="%spool" maskUnits="userSpaceOnUse" x="120" y="180" width="560" height="222"><use href="#%s" fill="#fff"/><use href="#%s" fill="#000" transform="translate(%s)" filter="url(#soft2)"/></mask>' % (
+        uid, uid, uid, pt(-hx * 2, -hy * 2))
+    # and only on the hand's side towards the heart: the light fades out across the hand from
+    # its inner edge and is gone before its middle, so the far fingers and the outer edge keep
+    # the skin's own colours and no rim outlines the whole hand
+    c0 = P(2, 30)
+    s += '<linearGradient id="%srim" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">' % (
+        uid, f(c0[0] + hx * 2), f(c0[1] + hy * 2), f(c0[0] + hx * 40), f(c0[1] + hy * 40))
+    s += '<stop offset="0" stop-color="#8ff7ec" stop-opacity="0"/><stop offset="0.55" stop-color="#8ff7ec" stop-opacity="0.4"/>'
+    s += '<stop offset="1" stop-color="#b8f8ee" stop-opacity="0.9"/></linearGradient></defs>'
     # the outline, a dark shade of the skin round the whole silhouette
     s += '<use href="#%s" fill="none" stroke="%s" stroke-width="2.2" stroke-linejoin="round"/>' % (uid, SKIN_LINE)
     s += '<g clip-path="url(#%sclip)">' % uid
@@ -1055,7 +1084,7 @@ def hand(P, pose, idx):
     s += '<rect x="120" y="180" width="560" height="222" filter="url(#skinblotch)" opacity="0.35"/>'
     s += '<rect x="120" y="180" width="560" height="222" filter="url(#skingrain)" opacity="0.22"/></g>'
     # the pool's turquoise light from below, on the edges that face its heart, and a faint wash
-    s += '<rect x="120" y="180" width="560" height="222" fill="url(#poollight)" mask="url(#%spool)"/>' % uid
+    s += '<rect x="120" y="180" width="560" height="222" fill="url(#%srim)" mask="url(#%spool)"/>' % (uid, uid)
     s += '<rect x="120" y="180" width="560" height="222" fill="url(#poolwash)" clip-path="url(#%sclip)"/>' % uid
     # the sleeve over the wrist, red cloth with a gold cuff
     g = '<g transform="translate(%s) rotate(%s) scale(%s,%s) translate(0,%s)">' % (pt(P.tx, P.ty), f(P.rot), f(-P.S if P.mirror else P.S), f(P.S), f(WRIST - 62))
