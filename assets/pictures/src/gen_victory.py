@@ -640,8 +640,8 @@ def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0, thigh=None):
         # (thigh: the haunch and thigh drawn as one shape of their own, see haunch)
         p = [thigh]
     p += [_mass((knee[0] + 5 * w, knee[1] - 1 * w), 7.5 * w, 7.5 * w, 0),
-         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 19 * w, 10 * w, swell=3 * w),
-         tapered(hock, (hock[0] - 8 * w, hock[1] - 1.5 * w), (hock[0] - 12 * w, hock[1] - 4 * w), 10 * w, 3.5 * w),
+         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 21 * w, 11 * w, swell=3 * w),
+         tapered(hock, (hock[0] - 10 * w, hock[1] - 1 * w), (hock[0] - 16 * w, hock[1] - 4 * w), 12 * w, 4 * w),
          tapered(hock, _bowed(hock, ankle, 0.05, (hock[0] - 30, hock[1])), ankle, 10 * w, 7.5 * w)]
     # the foot: the heel under the ankle, a broad sole forward to the toes
     foot_c = ((ankle[0] + toes[1][0]) / 2, ankle[1] + 2)
