@@ -895,7 +895,9 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     if open_:
         # the lower gum, a dark red rim standing over the jaw's edge inside the mouth
         g += '<path d="M64,-254 C80,-254.6 102,-256.1 123,-257.2" fill="none" stroke="#6c1f18" stroke-width="2.6" stroke-linecap="round"/>'
-    g += '<path d="M44,-253 C64,-253 98,-255 126,-256 C130,-255 130,-250.5 125.5,-249.5 C112,-247 96,-238 74,-235.5 C58,-234 42,-241 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
+    # (the closed jaw's underside a fuller round from the chin back to the throat)
+    under = "C112,-247 96,-238 74,-235.5 C58,-234 42,-241 44,-253" if open_ else "C116,-247.5 106,-235.5 84,-233.8 C62,-232.5 42,-239 44,-253"
+    g += '<path d="M44,-253 C64,-253 98,-255 126,-256 C130,-255 130,-250.5 125.5,-249.5 %s Z" fill="%s" %s%s/>' % (under, jaw_fill, st, LIMB)
     if open_:
         # the lower lip, a lit rim along the jaw's top edge from the corner of the mouth to the chin
         g += '<path d="M52,-251.2 C72,-251.6 98,-253.4 124,-254.4" fill="none" stroke="%s" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>' % hi
@@ -942,9 +944,11 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     g += '<path d="M119,-269 C122,-273 127,-272.5 128.5,-268.5 C126.5,-270.5 123.5,-270.5 121,-267 Z" fill="%s"/>' % ink
     g += '<path d="M96,-272.5 C102,-274 108,-272.6 113,-271" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
     # a few scales along the snout's side, in two staggered rows fading towards the tip
-    sc_ = [(91, -265, 0.3), (98, -265.5, 0.3), (105, -266, 0.26), (112, -266.5, 0.2), (94.5, -260.5, 0.24), (101.5, -261, 0.22), (108.5, -261.2, 0.16)]
-    for x, y, op in sc_:
-        g += '<path d="M%s,%s q2.6,2.2 5.2,0" fill="none" stroke="%s" stroke-width="0.8" stroke-linecap="round" opacity="%s"/>' % (f(x), f(y), ink, f(op))
+    # (set a little unevenly, as grown scales are, never a ruled row)
+    sc_ = [(90.5, -264.6, 0.3), (97.8, -265.7, 0.28), (104.4, -265.6, 0.26), (112.3, -266.9, 0.18), (93.6, -260.2, 0.25), (101.9, -261.3, 0.2), (107.6, -260.6, 0.15)]
+    for (x, y, op), k in zip(sc_, (1.0, 0.85, 1.1, 0.8, 0.9, 1.05, 0.8)):
+        g += '<path d="M%s,%s q%s,%s %s,0" fill="none" stroke="%s" stroke-width="0.8" stroke-linecap="round" opacity="%s"/>' % (
+            f(x), f(y), f(2.6 * k), f(2.2 * k), f(5.2 * k), ink, f(op))
     return g
 
 
