@@ -670,8 +670,10 @@ def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False, spur=1.0):
     # (spur: how far it juts, more for a standing leg, where the bend must show)
     j = w * spur
     p.append(tapered(elbow, (elbow[0] + ex * 6 * j, elbow[1] + ey * 6 * j), (elbow[0] + ex * 10 * j, elbow[1] + ey * 10 * j + 3 * w), 16 * w, 6 * w))
-    p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 20 * w, 11 * w, swell=4 * w))
-    p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 12 * w, 13 * w))
+    # (the forearm swelling below the elbow and narrowing to a wrist slimmer than the foot, so
+    # that the wrist shows as a joint of its own)
+    p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 21 * w, 9.5 * w, swell=6 * w))
+    p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 10 * w, 13 * w))
     for tx, ty in toes:
         if curl:
             p.append(tapered(foot, (tx - 2 * w, foot[1] - 1 * w), (tx, ty), 8 * w, 5 * w))
