@@ -1098,8 +1098,8 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # (a long low rise along the whole back, from the wing's root at the hip forward into the
     # neck, so that it reads as the line of the back the wing grows from, never a hump on it)
     top = pose.get("shoulder", "M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114")
-    g += '<path d="%s C20,-96 -26,-90 -50,-98 C-64,-100 -76,-100 %s Z" fill="url(#%s)"/>' % (
-        top, top.split()[0][1:], body_in_place(name, mirror, pose["build"], pose.get("body", BODY)))
+    patch = "%s C20,-96 -26,-90 -50,-98 C-64,-100 -76,-100 %s Z" % (top, top.split()[0][1:])
+    g += '<path d="%s" fill="url(#%s)"/>' % (patch, body_in_place(name, mirror, pose["build"], pose.get("body", BODY)))
     g += '<path d="%s" fill="none" %s opacity="0.45"/>' % (top, st)
     # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
@@ -1118,8 +1118,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # where the near legs lie over the body and the neck's foot (the mask "in"), and where they
     # stand against the grass ("out"), in the legs' own units
     trunk = ('<g transform="scale(1,%s) translate(0,%s)"><g transform="translate(0,-32) scale(%s,%s) translate(0,32)"><path d="%s"/></g>'
-             '<g transform="translate(0,-118) scale(1,%s) translate(0,118)"><path d="%s"/></g></g>') % (
-        f(90 / (90 + lift)), f(-lift), f(pose["build"][0]), f(pose["build"][1]), pose.get("body", BODY), f(NECK - lift / 138), pose["neck"][0])
+             '<g transform="translate(0,-118) scale(1,%s) translate(0,118)"><path d="%s"/></g><path d="%s"/></g>') % (
+        f(90 / (90 + lift)), f(-lift), f(pose["build"][0]), f(pose["build"][1]), pose.get("body", BODY), f(NECK - lift / 138), pose["neck"][0],
+        # (and the muscle over the wing's root, where the haunch meets the back's line)
+        patch)
     mid_ = "%strunk%d" % (name, 1 if mirror else 0)
     box = 'maskUnits="userSpaceOnUse" x="-400" y="-500" width="800" height="560"'
     g += ('<defs><mask id="%sout" %s><rect x="-400" y="-500" width="800" height="560" fill="#fff"/><g fill="#000">%s</g></mask>'
