@@ -1100,7 +1100,11 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     top = pose.get("shoulder", "M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114")
     patch = "%s C20,-96 -26,-90 -50,-98 C-64,-100 -76,-100 %s Z" % (top, top.split()[0][1:])
     g += '<path d="%s" fill="url(#%s)"/>' % (patch, body_in_place(name, mirror, pose["build"], pose.get("body", BODY)))
-    g += '<path d="%s" fill="none" %s opacity="0.45"/>' % (top, st)
+    # (its line along the back, fading where the muscle turns down into the neck's foot, a soft
+    # crease there, never a hooked rim)
+    back, turn = top.rsplit(" C", 1)
+    g += '<path d="%s" fill="none" %s opacity="0.45"/>' % (back, st)
+    g += '<path d="M%s C%s" fill="none" %s opacity="0.2" filter="url(#softline)"/>' % (back.split()[-1], turn, st)
     # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
