@@ -495,10 +495,18 @@ GOLD_POSE = {
     "lift": 12, "head_tilt": 0, "head_scale": 1.17, "roar": False, "horns": "swept", "legs": "standing", "tail": "sweeping",
     "build": (1.0, 1.13),
     # a deep chest curving down under the neck and a belly that tucks up towards the hind leg
-    "body": ("M-95,-62 C-100,-102 -55,-124 -5,-122 C40,-120 74,-104 76,-76 C78,-50 58,-34 30,-31 "
-             "C6,-29 -20,-34 -42,-40 C-62,-45 -92,-40 -95,-62 Z"),
-    "belly": ("M-62,-46 C-30,-36 10,-28 40,-33 C56,-37 66,-46 72,-60 L74,-72 C62,-52 40,-44 14,-42 "
-              "C-14,-42 -40,-48 -64,-56 Z"),
+    # (the haunch swelling over the top of the rump, a slight dip behind the withers, the chest
+    # swelling forward under the neck, the waist tucked up between chest and thigh)
+    "body": ("M-98,-62 C-104,-86 -92,-112 -66,-114 C-50,-116 -40,-110 -26,-110 C-8,-110 10,-124 36,-120 "
+             "C62,-114 80,-98 80,-74 C80,-50 62,-32 36,-30 C16,-29 0,-37 -16,-38 C-36,-40 -52,-36 -68,-40 "
+             "C-84,-44 -96,-50 -98,-62 Z"),
+    "belly": ("M-50,-38 C-30,-39 0,-36 30,-30 C56,-33 72,-46 78,-62 L79,-74 C68,-54 50,-42 26,-40 "
+              "C0,-42 -26,-46 -52,-48 Z"),
+    # the muscle over the wing's root following that back line, and the chest's mass swelling forward
+    "haunch": 51,
+    "shoulder": "M-92,-100 C-86,-118 -76,-125 -62,-125 C-48,-125 -40,-120 -26,-120 C-10,-120 0,-126 10,-127 C18,-126 24,-120 26,-114",
+    "chest": ((50, -88), 30, 27),
+    "belly_edge": [(-50, -38), (-30, -39), (0, -36), (30, -30), (56, -33), (72, -46), (78, -62)],
     "wing": ((-4, -258), [(-85, -306), (-160, -276), (-190, -206), (-160, -140)]),
     # how far each finger bone bows towards the wing's leading edge, as a part of its length
     "bows": (0.07, 0.11, 0.12, 0.1),
@@ -669,17 +677,20 @@ def _mass(c, rx, ry, a):
     return d + " Z"
 
 
-def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0):
+def hind_leg(hip, knee, hock, ankle, heel, toes, w=1.0, thigh=None):
     """A dragon's hind leg: the haunch swelling out of the hip, the thigh narrowing to a knee held
     forward (its cap a small bump in front), the shin running back to the hock's bony point, the
     slim ankle, and a broad foot whose toes spread forward over the ground (toes: their tips).
     Gives the pieces and the creases (the thigh's fold over the knee, the hock's)."""
     ux, uy = _unit(hip, knee)
     p = [_mass(hip, 36 * w, 30 * w, math.degrees(math.atan2(uy, ux)) + 10),
-         tapered(hip, _bowed(hip, knee, 0.1, (hip[0] + 40, hip[1])), knee, 46 * w, 18 * w, swell=6 * w),
-         _mass((knee[0] + 5 * w, knee[1] - 1 * w), 7.5 * w, 7.5 * w, 0),
-         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 19 * w, 10 * w, swell=3 * w),
-         tapered(hock, (hock[0] - 8 * w, hock[1] - 1.5 * w), (hock[0] - 12 * w, hock[1] - 4 * w), 10 * w, 3.5 * w),
+         tapered(hip, _bowed(hip, knee, 0.1, (hip[0] + 40, hip[1])), knee, 46 * w, 18 * w, swell=6 * w)]
+    if thigh:
+        # (thigh: the haunch and thigh drawn as one shape of their own, see haunch)
+        p = [thigh]
+    p += [_mass((knee[0] + 5 * w, knee[1] - 1 * w), 7.5 * w, 7.5 * w, 0),
+         tapered(knee, _bowed(knee, hock, 0.08, (knee[0] - 40, knee[1] - 30)), hock, 21 * w, 11 * w, swell=3 * w),
+         tapered(hock, (hock[0] - 10 * w, hock[1] - 1 * w), (hock[0] - 16 * w, hock[1] - 4 * w), 12 * w, 4 * w),
          tapered(hock, _bowed(hock, ankle, 0.05, (hock[0] - 30, hock[1])), ankle, 10 * w, 7.5 * w)]
     # the foot: the heel under the ankle, a broad sole forward to the toes
     foot_c = ((ankle[0] + toes[1][0]) / 2, ankle[1] + 2)
@@ -708,8 +719,10 @@ def fore_leg(shoulder, elbow, wrist, foot, toes, w=1.0, curl=False, spur=1.0):
     # (spur: how far it juts, more for a standing leg, where the bend must show)
     j = w * spur
     p.append(tapered(elbow, (elbow[0] + ex * 6 * j, elbow[1] + ey * 6 * j), (elbow[0] + ex * 10 * j, elbow[1] + ey * 10 * j + 3 * w), 16 * w, 6 * w))
-    p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 20 * w, 11 * w, swell=4 * w))
-    p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 12 * w, 13 * w))
+    # (the forearm swelling below the elbow and narrowing to a wrist slimmer than the foot, so
+    # that the wrist shows as a joint of its own)
+    p.append(tapered(elbow, _bowed(elbow, wrist, 0.07, (elbow[0] - 40, elbow[1] + 40)), wrist, 21 * w, 9.5 * w, swell=6 * w))
+    p.append(tapered(wrist, ((wrist[0] + foot[0]) / 2, (wrist[1] + foot[1]) / 2), foot, 10 * w, 13 * w))
     for tx, ty in toes:
         if curl:
             p.append(tapered(foot, (tx - 2 * w, foot[1] - 1 * w), (tx, ty), 8 * w, 5 * w))
@@ -880,6 +893,25 @@ def belly_bands(lower, n, colour, lit, t0=0.06, t1=0.94):
         " ".join(light), lit, " ".join(dark), colour)
 
 
+def haunch(hip, knee, w=1.0, top=51):
+    """The haunch and thigh of a near hind leg as one shape: the thigh's front edge one long
+    convex curve from the knee up to the haunch's top, the haunch rounding over the top of the
+    rump and down its back, the thigh's underside running forward again to the back of the knee
+    (never an oval laid over a bone); top: how high the haunch rises over the hip."""
+    hx, hy = hip
+    kx, ky = knee
+
+    def pt(x, y):
+        return "%s,%s" % (f(x), f(y))
+    d = "M" + pt(kx + 9 * w, ky)
+    d += " C" + pt(kx + 14 * w, ky - 16 * w) + " " + pt(hx + 36 * w, hy - 10 * w) + " " + pt(hx + 22 * w, hy - 28 * w)
+    d += " C" + pt(hx + 10 * w, hy - top * w) + " " + pt(hx - 18 * w, hy - top * w) + " " + pt(hx - 30 * w, hy - 30 * w)
+    d += " C" + pt(hx - 41 * w, hy - 16 * w) + " " + pt(hx - 40 * w, hy + 8 * w) + " " + pt(hx - 28 * w, hy + 20 * w)
+    d += " C" + pt(hx - 16 * w, hy + 30 * w) + " " + pt(kx - 18 * w, ky + 8 * w) + " " + pt(kx - 4 * w, ky + 8 * w)
+    d += " C" + pt(kx + 2 * w, ky + 7 * w) + " " + pt(kx + 8 * w, ky + 4 * w) + " " + pt(kx + 9 * w, ky) + " Z"
+    return d
+
+
 def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN, mirror):
     """A dragon's head, side on and facing right, in the dragon's own units: a long skull under a
     heavy brow ridge, the eye set deep in its shaded socket below the brow, a long snout with its
@@ -914,7 +946,9 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     if open_:
         # the lower gum, a dark red rim standing over the jaw's edge inside the mouth
         g += '<path d="M64,-254 C80,-254.6 102,-256.1 123,-257.2" fill="none" stroke="#6c1f18" stroke-width="2.6" stroke-linecap="round"/>'
-    g += '<path d="M44,-253 C64,-253 98,-255 126,-256 C130,-255 130,-250.5 125.5,-249.5 C112,-247 96,-238 74,-235.5 C58,-234 42,-241 44,-253 Z" fill="%s" %s%s/>' % (jaw_fill, st, LIMB)
+    # (the closed jaw's underside a fuller round from the chin back to the throat)
+    under = "C112,-247 96,-238 74,-235.5 C58,-234 42,-241 44,-253" if open_ else "C116,-247.5 106,-235.5 84,-233.8 C62,-232.5 42,-239 44,-253"
+    g += '<path d="M44,-253 C64,-253 98,-255 126,-256 C130,-255 130,-250.5 125.5,-249.5 %s Z" fill="%s" %s%s/>' % (under, jaw_fill, st, LIMB)
     if open_:
         # the lower lip, a lit rim along the jaw's top edge from the corner of the mouth to the chin
         g += '<path d="M52,-251.2 C72,-251.6 98,-253.4 124,-254.4" fill="none" stroke="%s" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>' % hi
@@ -961,9 +995,11 @@ def dragon_head(pose, name, body, far, belly, membrane, ink, stf, st, LIMB, HORN
     g += '<path d="M119,-269 C122,-273 127,-272.5 128.5,-268.5 C126.5,-270.5 123.5,-270.5 121,-267 Z" fill="%s"/>' % ink
     g += '<path d="M96,-272.5 C102,-274 108,-272.6 113,-271" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.45"/>' % ink
     # a few scales along the snout's side, in two staggered rows fading towards the tip
-    sc_ = [(91, -265, 0.3), (98, -265.5, 0.3), (105, -266, 0.26), (112, -266.5, 0.2), (94.5, -260.5, 0.24), (101.5, -261, 0.22), (108.5, -261.2, 0.16)]
-    for x, y, op in sc_:
-        g += '<path d="M%s,%s q2.6,2.2 5.2,0" fill="none" stroke="%s" stroke-width="0.8" stroke-linecap="round" opacity="%s"/>' % (f(x), f(y), ink, f(op))
+    # (set a little unevenly, as grown scales are, never a ruled row)
+    sc_ = [(90.5, -264.6, 0.3), (97.8, -265.7, 0.28), (104.4, -265.6, 0.26), (112.3, -266.9, 0.18), (93.6, -260.2, 0.25), (101.9, -261.3, 0.2), (107.6, -260.6, 0.15)]
+    for (x, y, op), k in zip(sc_, (1.0, 0.85, 1.1, 0.8, 0.9, 1.05, 0.8)):
+        g += '<path d="M%s,%s q%s,%s %s,0" fill="none" stroke="%s" stroke-width="0.8" stroke-linecap="round" opacity="%s"/>' % (
+            f(x), f(y), f(2.6 * k), f(2.2 * k), f(5.2 * k), ink, f(op))
     return g
 
 
@@ -1042,7 +1078,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         # (the bands cut to the belly's own curve)
         g += '<path d="%s" fill="%s" %s%s/>' % (pose["belly"], belly, stf(belly), LIMB)
         g += '<clipPath id="%sbelly"><path d="%s"/></clipPath><g clip-path="url(#%sbelly)">' % (name, pose["belly"], name)
-        g += belly_bands([(-62, -46), (-30, -36), (10, -28), (40, -33), (56, -37), (66, -46), (72, -60)], 9, shade(belly, 0.45), "#fffbe8")
+        g += belly_bands(pose["belly_edge"], 9, shade(belly, 0.45), "#fffbe8")
         g += '</g>'
     else:
         strip = "M-70,-40 C-30,-30 30,-30 66,-58 L70,-72 C40,-46 -20,-44 -72,-52 Z"
@@ -1052,7 +1088,7 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
         g += '</g>'
     # the body's own masses under soft paint: the deep chest and its shoulder before the
     # foreleg, and the flank sinking into the belly between the chest and the haunch
-    g += modelled("%sbodym%d" % (name, 1 if mirror else 0), [pose.get("body", BODY)], [((44, -90), 30, 26)],
+    g += modelled("%sbodym%d" % (name, 1 if mirror else 0), [pose.get("body", BODY)], [pose.get("chest", ((44, -90), 30, 26))],
                   {"gold": "#f7d77a", "green": "#9fcf6a"}[name], ink, mirror)
     # the trunk between them a long barrel, not a ball: the sun along the ribs under the back,
     # the shade gathering along the flank above the belly plates
@@ -1110,8 +1146,14 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # the back, not the rim of a lobe)
     # (a long low rise along the whole back, from the wing's root at the hip forward into the
     # neck, so that it reads as the line of the back the wing grows from, never a hump on it)
-    g += '<path d="M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114 C20,-96 -26,-90 -50,-98 C-64,-100 -76,-100 -84,-106 Z" fill="url(#%s)"/>' % body_in_place(name, mirror, pose["build"], pose.get("body", BODY))
-    g += '<path d="M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114" fill="none" %s opacity="0.45"/>' % st
+    top = pose.get("shoulder", "M-84,-106 C-62,-118 -36,-126 -10,-127 C6,-128 18,-124 26,-114")
+    patch = "%s C20,-96 -26,-90 -50,-98 C-64,-100 -76,-100 %s Z" % (top, top.split()[0][1:])
+    g += '<path d="%s" fill="url(#%s)"/>' % (patch, body_in_place(name, mirror, pose["build"], pose.get("body", BODY)))
+    # (its line along the back, fading where the muscle turns down into the neck's foot, a soft
+    # crease there, never a hooked rim)
+    back, turn = top.rsplit(" C", 1)
+    g += '<path d="%s" fill="none" %s opacity="0.45"/>' % (back, st)
+    g += '<path d="M%s C%s" fill="none" %s opacity="0.2" filter="url(#softline)"/>' % (back.split()[-1], turn, st)
     # the neck's foot melts into the chest: a soft patch of the body's own colours laid over the
     # seam where the neck's lower edge would meet the shoulder in a dark wedge
     g += '<ellipse cx="10" cy="-101" rx="22" ry="8" transform="rotate(17,10,-101)" fill="url(#%s)" filter="url(#cast)"/>' % shoulder_fills[-1].split('"')[1]
@@ -1129,8 +1171,10 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     # where the near legs lie over the body and the neck's foot (the mask "in"), and where they
     # stand against the grass ("out"), in the legs' own units
     trunk = ('<g transform="scale(1,%s) translate(0,%s)"><g transform="translate(0,-32) scale(%s,%s) translate(0,32)"><path d="%s"/></g>'
-             '<g transform="translate(0,-118) scale(1,%s) translate(0,118)"><path d="%s"/></g></g>') % (
-        f(90 / (90 + lift)), f(-lift), f(pose["build"][0]), f(pose["build"][1]), pose.get("body", BODY), f(NECK - lift / 138), pose["neck"][0])
+             '<g transform="translate(0,-118) scale(1,%s) translate(0,118)"><path d="%s"/></g><path d="%s"/></g>') % (
+        f(90 / (90 + lift)), f(-lift), f(pose["build"][0]), f(pose["build"][1]), pose.get("body", BODY), f(NECK - lift / 138), pose["neck"][0],
+        # (and the muscle over the wing's root, where the haunch meets the back's line)
+        patch)
     mid_ = "%strunk%d" % (name, 1 if mirror else 0)
     box = 'maskUnits="userSpaceOnUse" x="-400" y="-500" width="800" height="560"'
     g += ('<defs><mask id="%sout" %s><rect x="-400" y="-500" width="800" height="560" fill="#fff"/><g fill="#000">%s</g></mask>'
@@ -1139,11 +1183,13 @@ def dragon(tx, ty, sc, mirror, name, ink, belly, membrane, bone, far, pose):
     claw = 'stroke="%s" stroke-width="1.1" stroke-linejoin="round"' % shade("#f3ecd6")
     crease = '<path d="%s" fill="none" stroke="%s" stroke-width="1.3" stroke-linecap="round" opacity="0.6"/>'
     hind_toes = [(-44, 0), (-34, 0), (-24, 0)]
-    hp, hc = hind_leg((-64, -76), (-40, -50), (-78, -28), (-68, -8), (-74, -5), hind_toes)
+    # (a dragon whose body rises into its haunch has the haunch and thigh drawn as one shape)
+    thigh = haunch((-64, -76), (-40, -50), top=pose["haunch"]) if "haunch" in pose else None
+    hp, hc = hind_leg((-64, -76), (-40, -50), (-78, -28), (-68, -8), (-74, -5), hind_toes, thigh=thigh)
     gd, gf = leg_fill("%shind%d" % (name, 1 if mirror else 0), -104, -104, -20, 0, ((0, lhi), (0.45, lmid), (1, llo)))
     g += gd + limb(hp, gf, shade(lmid, 0.55), LIMB, crease % (hc, ink), masks)
     # the haunch, a large rounded thigh, and the knee's cap, each a mass of its own
-    g += modelled("%shindm%d" % (name, 1 if mirror else 0), hp, [((-64, -76), 36, 30)], lhi, ink, mirror)
+    g += modelled("%shindm%d" % (name, 1 if mirror else 0), hp, [((-66, -82), 34, 28) if thigh else ((-64, -76), 36, 30)], lhi, ink, mirror)
     for tx, ty in hind_toes:
         g += '<path d="M%s,%s q4.5,0 6.5,4 l-6.5,0 Z" fill="#f3ecd6" %s/>' % (f(tx - 3), f(ty - 4), claw)
     if pose["legs"] == "standing":
