@@ -2,14 +2,16 @@
 """Writes ../start@2x.svg (278 x 90): the start button's sword drawn again for twice the pixels.
 The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same sword, the same
 colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
-outline on half pixels, the blade's bevel in three tones with a one-pixel edge light, the fuller's
+outline on half pixels, the blade's two faces with a one-pixel line along each edge, the fuller's
 dark groove with its shaded upper and lit lower edge and its rounded end, the grip's leather wound in slanted turns,
 and the word СТАРТ in lit gold letters, upright strokes three pixels wide, each with a shaded lower
 edge and a one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows
 38-51, three rows of dark fuller between them and its edges (rows 34 and 55), as the 1x letters
-keep one. The fuller stops in a rounded end well before the long point, which tapers over
-fifty-six pixels, and the edges' bevels, lit above and in shade below, run in to its tip, so
-the blade reads as ground steel; the grip is long enough for a hand. The
+keep one. The blade narrows a pixel at a time from the guard, its two faces, lit above and in
+shade below, meet on a ridge along its middle and run in to the tip of a long point tapering over
+seventy-five pixels, so the blade reads as ground steel; the fuller stops in a rounded end where
+the point begins, and the ridge's line of light runs on from there. The grip is long enough for a
+hand. The
 cross-guard, flared at both ends into quillons, is described once and rasterised for each scale;
 the script writes its 1x pixels into ../start.svg too, between the guard markers. The edge light
 is brightest towards the point.
@@ -22,7 +24,7 @@ from pixel_art import inside, runs
 INK = "#2b2118"
 GOLD_LIT, GOLD, GOLD_DARK = "#f2d27a", "#d9a63a", "#8a6414"
 FULLER, FULLER_SHADE = "#3f4744", "#2b2f2d"
-BEVEL_LIT, BEVEL_SHADE = "#dde3e6", "#a6afb4"  # the steel's edge bevels, a step lit and a step in shade
+BEVEL_LIT, BEVEL_SHADE = "#dde3e6", "#a6afb4"  # the blade's two faces, a step lit and a step in shade
 
 # The letters, on 14 rows: upright strokes three pixels wide, the crossing ones two (the Т's bar
 # three), each placed where its 1x letter lies (x doubled).
@@ -138,8 +140,8 @@ def guard_rects(z):
 
 
 def fuller():
-    """The fuller at 2x, rows 34-55, from the guard to a rounded end at x 194, well before the
-    point (x 210 on): dark steel, the upper edge and the end's upper half in shade, the lower
+    """The fuller at 2x, rows 34-55, from the guard to a rounded end at x 194, where the point
+    begins (x 190 on): dark steel, the upper edge and the end's upper half in shade, the lower
     edge and the end's lower half lit."""
     import math
     rects = []
@@ -152,6 +154,57 @@ def fuller():
         rects.append('<rect x="76" y="%d" width="%d" height="1" fill="%s"/>' % (y, end - 77, FULLER))
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (end - 1, y, edge))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
+
+
+# The blade at 2x: from the guard (x 70) to where the point begins (x 190) its edges come in a
+# pixel at each of these columns, four pixels a side in all (the 1x blade's two, doubled); the
+# point then runs seventy-five pixels to its tip at (265.5, 45), on the ridge between the faces.
+NARROW = (94, 118, 142, 166)
+POINT, TIP = 190.5, 265.5
+
+
+def blade():
+    n = len(NARROW)
+    top, bottom = 22.5 + n, 67.5 - n   # the outline's rows where the point begins
+    d = "M70.5,22.5"
+    for k, x in enumerate(NARROW):
+        d += " H%.1f V%.1f" % (x + .5, 23.5 + k)
+    d += " H%.1f L%.1f,45 L%.1f,%.1f" % (POINT, TIP, POINT, bottom)
+    for k, x in reversed(list(enumerate(NARROW))):
+        d += " H%.1f V%.1f" % (x + .5, 67.5 - k)
+    d += " H70.5 Z"
+
+    def face(y0, dy, y_end):
+        f = "M71,%d" % y0
+        for k, x in enumerate(NARROW):
+            f += " H%d V%d" % (x + 1, y0 + dy * (k + 1))
+        return f + " H%.1f L%.1f,%.1f L%.1f,45 H71 Z" % (POINT, TIP - 1, y_end, TIP - 1)
+
+    def edge(y0, dy, y_tip):
+        e = "M71,%.1f" % y0
+        for k, x in enumerate(NARROW):
+            e += " H%d M%d,%.1f" % (x + 1, x + 1, y0 + dy * (k + 1))
+        return e + " H%.1f L%.1f,%.1f" % (POINT - .1, TIP - 2, y_tip)
+
+    # the glint: the lit face's first row under the outline, white from x 160 to x 214
+    slope = (45 - top) / (TIP - POINT)
+    glint = {}
+    for x in range(160, 215):
+        if x < POINT:
+            y = 23 + sum(1 for c in NARROW if x > c)
+        else:
+            y = int(top + .5 + slope * (x + .5 - POINT) + .5)
+        glint[(x, y)] = "#ffffff"
+    return "\n  ".join([
+        '<path d="%s" fill="#c3cacf" stroke="%s"/>' % (d, INK),
+        '<path d="%s" fill="%s" shape-rendering="crispEdges"/>' % (face(23, 1, 44.6), BEVEL_LIT),
+        '<path d="%s" fill="%s" shape-rendering="crispEdges"/>' % (face(67, -1, 45.4), BEVEL_SHADE),
+        '<path d="%s" fill="none" stroke="#eef2f3"/>' % edge(23.5, 1, 44.6),
+        '<path d="%s" fill="none" stroke="#8a949a"/>' % edge(66.5, -1, 45.4),
+        '<!-- the ridge beyond the fuller, where the faces meet: a line of light along the lit face -->',
+        '<rect x="195" y="44" width="64" height="1" fill="#eef2f3" shape-rendering="crispEdges"/>',
+        '<!-- the edge light brightest towards the point, where the sun catches the bevel -->',
+        runs(glint)])
 
 
 def grip_turns():
@@ -168,23 +221,13 @@ def grip_turns():
 SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBox="0 0 278 90">
   <!-- ВЕСКОРЬ: the start button's sword at 2x, the word СТАРТ inlaid in gold along the fuller.
        Written by src/gen_start.py; drawn on the 2x pixel grid, see ../STYLE.md -->
-  <!-- the blade: steel, eleven pixels of bright steel either side of the fuller, its upper bevel
-       lit from the top left, its lower bevel in shade, a long point tapering over fifty-six
-       pixels; a fine line of the steel's shade either side of the fuller, the blade's flat
-       running down into its edges -->
-  <path d="M70.5,22.5 H209.5 L265.5,45 L209.5,67.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
-  <!-- the edges' bevels, ground at an angle to the flat: the upper one lit, the lower one in
-       shade, meeting the flat's lines and running in to the tip -->
-  <path d="M71,23 H209.4 L264.5,45 L198,29 H71 Z" fill="{BEVEL_LIT}"/>
-  <path d="M71,67 H209.4 L264.5,45 L198,61 H71 Z" fill="{BEVEL_SHADE}"/>
-  <path d="M71,23.5 H209.3 L263.6,44.6" fill="none" stroke="#eef2f3"/>
-  <!-- the edge light brightest towards the point, where the sun catches the bevel -->
-  <path d="M172,23.5 H209.3 L234,33.4" fill="none" stroke="#ffffff"/>
-  <path d="M71,28.5 H198 L264,45" fill="none" stroke="#b4b6b4"/>
-  <path d="M71,66.5 H209.3 L263.6,45.4" fill="none" stroke="#8a949a"/>
-  <path d="M71,61.5 H198 L264,45" fill="none" stroke="#8a949a"/>
-  <!-- the fuller, a groove of dark steel along the letters, its end rounded well before the
-       point: its upper edge in shade, its lower edge lit -->
+  <!-- the blade: steel, two faces ground to a ridge along its middle, the upper face lit from
+       the top left and the lower one in shade from the guard to the tip, each with a fine line
+       of light or shade along its edge; it narrows a pixel at a time on its way from the guard,
+       and its long point tapers over seventy-five pixels -->
+  {blade()}
+  <!-- the fuller, a groove of dark steel along the letters, its end rounded where the
+       point begins: its upper edge in shade, its lower edge lit -->
   {fuller()}
   <!-- the lettering, pixel by pixel: lit gold, its lower edges in the gold's own tone -->
   {lettering()}
