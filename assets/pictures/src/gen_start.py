@@ -2,7 +2,7 @@
 """Writes ../start@2x.svg (278 x 90): the start button's sword drawn again for twice the pixels.
 The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same sword, the same
 colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
-outline on half pixels, the blade's two faces with a one-pixel line along each edge, the fuller's
+outline, the blade pixel by pixel, its two faces with a one-pixel line along each edge, the fuller's
 dark groove with its shaded upper and lit lower edge and its rounded end, the grip's leather wound in slanted turns,
 and the word СТАРТ in lit gold letters, upright strokes three pixels wide, each with a shaded lower
 edge and a one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows
@@ -156,56 +156,37 @@ def fuller():
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
-# The blade at 2x: from the guard (x 70) to where the point begins (x 190) its edges come in a
-# pixel at each of these columns, four pixels a side in all (the 1x blade's two, doubled); the
-# point then runs seventy-five pixels to its tip at (265.5, 45), on the ridge between the faces.
+# The blade at 2x, pixel by pixel: from the guard (x 70) to where the point begins (x 190) its
+# edges come in a pixel at each of these columns, four pixels a side in all (the 1x blade's two,
+# doubled); the point then runs seventy-five pixels in clean steps to its tip at x 265, on the
+# ridge between the faces (rows 44 and 45).
 NARROW = (94, 118, 142, 166)
-POINT, TIP = 190.5, 265.5
+POINT, TIP = 190, 265
 
 
 def blade():
-    n = len(NARROW)
-    top, bottom = 22.5 + n, 67.5 - n   # the outline's rows where the point begins
-    d = "M70.5,22.5"
-    for k, x in enumerate(NARROW):
-        d += " H%.1f V%.1f" % (x + .5, 23.5 + k)
-    d += " H%.1f L%.1f,45 L%.1f,%.1f" % (POINT, TIP, POINT, bottom)
-    for k, x in reversed(list(enumerate(NARROW))):
-        d += " H%.1f V%.1f" % (x + .5, 67.5 - k)
-    d += " H70.5 Z"
+    def top(x):
+        if x <= POINT:
+            return 22 + sum(1 for c in NARROW if x > c)
+        return 22 + len(NARROW) + (x - POINT) * (44 - 22 - len(NARROW)) // (TIP - POINT)
 
-    def face(y0, dy, y_end):
-        f = "M71,%d" % y0
-        for k, x in enumerate(NARROW):
-            f += " H%d V%d" % (x + 1, y0 + dy * (k + 1))
-        return f + " H%.1f L%.1f,%.1f L%.1f,45 H71 Z" % (POINT, TIP - 1, y_end, TIP - 1)
-
-    def edge(y0, dy, y_tip):
-        e = "M71,%.1f" % y0
-        for k, x in enumerate(NARROW):
-            e += " H%d M%d,%.1f" % (x + 1, x + 1, y0 + dy * (k + 1))
-        return e + " H%.1f L%.1f,%.1f" % (POINT - .1, TIP - 2, y_tip)
-
-    # the glint: the lit face's first row under the outline, white from x 160 to x 214
-    slope = (45 - top) / (TIP - POINT)
-    glint = {}
-    for x in range(160, 215):
-        if x < POINT:
-            y = 23 + sum(1 for c in NARROW if x > c)
-        else:
-            y = int(top + .5 + slope * (x + .5 - POINT) + .5)
-        glint[(x, y)] = "#ffffff"
-    return "\n  ".join([
-        '<path d="%s" fill="#c3cacf" stroke="%s"/>' % (d, INK),
-        '<path d="%s" fill="%s" shape-rendering="crispEdges"/>' % (face(23, 1, 44.6), BEVEL_LIT),
-        '<path d="%s" fill="%s" shape-rendering="crispEdges"/>' % (face(67, -1, 45.4), BEVEL_SHADE),
-        '<path d="%s" fill="none" stroke="#eef2f3"/>' % edge(23.5, 1, 44.6),
-        '<path d="%s" fill="none" stroke="#8a949a"/>' % edge(66.5, -1, 45.4),
-        '<!-- the ridge beyond the fuller, where the faces meet: a line of light along the lit face -->',
-        '<rect x="195" y="44" width="64" height="1" fill="#eef2f3" shape-rendering="crispEdges"/>',
-        '<!-- the edge light brightest towards the point, where the sun catches the bevel -->',
-        runs(glint)])
-
+    p = {}
+    for x in range(70, TIP + 1):
+        t = top(x)
+        b = 89 - t
+        p[(x, t)] = p[(x, b)] = INK
+        for y in range(t + 1, b):
+            if x == 70:
+                c = INK   # the blade's end in the guard
+            elif y <= 44:
+                # the lit face: a line of light along its edge, white towards the point, where
+                # the sun catches it, and a line of light along the ridge beyond the fuller
+                c = ("#ffffff" if 160 <= x <= 214 else "#eef2f3") if y == t + 1 else (
+                    "#eef2f3" if y == 44 and x >= 195 else BEVEL_LIT)
+            else:
+                c = "#8a949a" if y == b - 1 else BEVEL_SHADE   # the face in shade, its edge darker
+            p[(x, y)] = c
+    return runs(p)
 
 def grip_turns():
     """The leather's turns round the grip, slanted one pixel in four, each lit along its left."""
@@ -224,7 +205,9 @@ SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBo
   <!-- the blade: steel, two faces ground to a ridge along its middle, the upper face lit from
        the top left and the lower one in shade from the guard to the tip, each with a fine line
        of light or shade along its edge; it narrows a pixel at a time on its way from the guard,
-       and its long point tapers over seventy-five pixels -->
+       and its long point tapers over seventy-five pixels in clean steps; the edge light is
+       white towards the point, where the sun catches it, and a line of light runs along the
+       ridge beyond the fuller -->
   {blade()}
   <!-- the fuller, a groove of dark steel along the letters, its end rounded where the
        point begins: its upper edge in shade, its lower edge lit -->
