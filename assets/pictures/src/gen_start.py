@@ -2,14 +2,16 @@
 """Writes ../start@2x.svg (278 x 90): the start button's sword drawn again for twice the pixels.
 The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same sword, the same
 colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
-outline on half pixels, the blade's bevel in three tones with a one-pixel edge light, the fuller's
+outline, the blade pixel by pixel, its two faces with a one-pixel line along each edge, the fuller's
 dark groove with its shaded upper and lit lower edge and its rounded end, the grip's leather wound in slanted turns,
 and the word СТАРТ in lit gold letters, upright strokes three pixels wide, each with a shaded lower
 edge and a one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows
 38-51, three rows of dark fuller between them and its edges (rows 34 and 55), as the 1x letters
-keep one. The fuller stops in a rounded end well before the long point, which tapers over
-fifty-six pixels, and the edges' bevels, lit above and in shade below, run in to its tip, so
-the blade reads as ground steel; the grip is long enough for a hand. The
+keep one. The blade narrows a pixel at a time from the guard, its two faces, lit above and in
+shade below, meet on a ridge along its middle and run in to the tip of a long point tapering over
+seventy-five pixels, so the blade reads as ground steel; the fuller stops in a rounded end where
+the point begins, and the ridge's line of light runs on from there. The grip is long enough for a
+hand. The
 cross-guard, flared at both ends into quillons, is described once and rasterised for each scale;
 the script writes its 1x pixels into ../start.svg too, between the guard markers. The edge light
 is brightest towards the point.
@@ -22,7 +24,7 @@ from pixel_art import inside, runs
 INK = "#2b2118"
 GOLD_LIT, GOLD, GOLD_DARK = "#f2d27a", "#d9a63a", "#8a6414"
 FULLER, FULLER_SHADE = "#3f4744", "#2b2f2d"
-BEVEL_LIT, BEVEL_SHADE = "#dde3e6", "#a6afb4"  # the steel's edge bevels, a step lit and a step in shade
+BEVEL_LIT, BEVEL_SHADE = "#dde3e6", "#a6afb4"  # the blade's two faces, a step lit and a step in shade
 
 # The letters, on 14 rows: upright strokes three pixels wide, the crossing ones two (the Т's bar
 # three), each placed where its 1x letter lies (x doubled).
@@ -138,8 +140,8 @@ def guard_rects(z):
 
 
 def fuller():
-    """The fuller at 2x, rows 34-55, from the guard to a rounded end at x 194, well before the
-    point (x 210 on): dark steel, the upper edge and the end's upper half in shade, the lower
+    """The fuller at 2x, rows 34-55, from the guard to a rounded end at x 194, where the point
+    begins (x 190 on): dark steel, the upper edge and the end's upper half in shade, the lower
     edge and the end's lower half lit."""
     import math
     rects = []
@@ -153,6 +155,38 @@ def fuller():
         rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (end - 1, y, edge))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
+
+# The blade at 2x, pixel by pixel: from the guard (x 70) to where the point begins (x 190) its
+# edges come in a pixel at each of these columns, four pixels a side in all (the 1x blade's two,
+# doubled); the point then runs seventy-five pixels in clean steps to its tip at x 265, on the
+# ridge between the faces (rows 44 and 45).
+NARROW = (94, 118, 142, 166)
+POINT, TIP = 190, 265
+
+
+def blade():
+    def top(x):
+        if x <= POINT:
+            return 22 + sum(1 for c in NARROW if x > c)
+        return 22 + len(NARROW) + (x - POINT) * (44 - 22 - len(NARROW)) // (TIP - POINT)
+
+    p = {}
+    for x in range(70, TIP + 1):
+        t = top(x)
+        b = 89 - t
+        p[(x, t)] = p[(x, b)] = INK
+        for y in range(t + 1, b):
+            if x == 70:
+                c = INK   # the blade's end in the guard
+            elif y <= 44:
+                # the lit face: a line of light along its edge, white towards the point, where
+                # the sun catches it, and a line of light along the ridge beyond the fuller
+                c = ("#ffffff" if 160 <= x <= 214 else "#eef2f3") if y == t + 1 else (
+                    "#eef2f3" if y == 44 and x >= 195 else BEVEL_LIT)
+            else:
+                c = "#8a949a" if y == b - 1 else BEVEL_SHADE   # the face in shade, its edge darker
+            p[(x, y)] = c
+    return runs(p)
 
 def grip_turns():
     """The leather's turns round the grip, slanted one pixel in four, each lit along its left."""
@@ -168,23 +202,15 @@ def grip_turns():
 SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBox="0 0 278 90">
   <!-- ВЕСКОРЬ: the start button's sword at 2x, the word СТАРТ inlaid in gold along the fuller.
        Written by src/gen_start.py; drawn on the 2x pixel grid, see ../STYLE.md -->
-  <!-- the blade: steel, eleven pixels of bright steel either side of the fuller, its upper bevel
-       lit from the top left, its lower bevel in shade, a long point tapering over fifty-six
-       pixels; a fine line of the steel's shade either side of the fuller, the blade's flat
-       running down into its edges -->
-  <path d="M70.5,22.5 H209.5 L265.5,45 L209.5,67.5 H70.5 Z" fill="#c3cacf" stroke="{INK}"/>
-  <!-- the edges' bevels, ground at an angle to the flat: the upper one lit, the lower one in
-       shade, meeting the flat's lines and running in to the tip -->
-  <path d="M71,23 H209.4 L264.5,45 L198,29 H71 Z" fill="{BEVEL_LIT}"/>
-  <path d="M71,67 H209.4 L264.5,45 L198,61 H71 Z" fill="{BEVEL_SHADE}"/>
-  <path d="M71,23.5 H209.3 L263.6,44.6" fill="none" stroke="#eef2f3"/>
-  <!-- the edge light brightest towards the point, where the sun catches the bevel -->
-  <path d="M172,23.5 H209.3 L234,33.4" fill="none" stroke="#ffffff"/>
-  <path d="M71,28.5 H198 L264,45" fill="none" stroke="#b4b6b4"/>
-  <path d="M71,66.5 H209.3 L263.6,45.4" fill="none" stroke="#8a949a"/>
-  <path d="M71,61.5 H198 L264,45" fill="none" stroke="#8a949a"/>
-  <!-- the fuller, a groove of dark steel along the letters, its end rounded well before the
-       point: its upper edge in shade, its lower edge lit -->
+  <!-- the blade: steel, two faces ground to a ridge along its middle, the upper face lit from
+       the top left and the lower one in shade from the guard to the tip, each with a fine line
+       of light or shade along its edge; it narrows a pixel at a time on its way from the guard,
+       and its long point tapers over seventy-five pixels in clean steps; the edge light is
+       white towards the point, where the sun catches it, and a line of light runs along the
+       ridge beyond the fuller -->
+  {blade()}
+  <!-- the fuller, a groove of dark steel along the letters, its end rounded where the
+       point begins: its upper edge in shade, its lower edge lit -->
   {fuller()}
   <!-- the lettering, pixel by pixel: lit gold, its lower edges in the gold's own tone -->
   {lettering()}
