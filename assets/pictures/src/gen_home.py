@@ -10,7 +10,7 @@ mane all round a short-muzzled face (at 1x a lit muzzle with the nose at its tip
 and two rounded forepaws, the chin kept clear of the raised forepaw by a row of the shield's
 red and the mane rounded off above the back by a notch of it, so head, paws and body read apart). Two red wings, a vol, rise from behind the shield's top corners, one
 design for both scales: the same few polygons in 1x page units, rasterised once on each scale's own
-grid with a 1 px outline (at 1x in the red's darkest, at 2x in ink). Each wing's arm, a band of
+grid with a 1 px outline in the red's darkest (at 2x its outward corners a tone lighter). Each wing's arm, a band of
 coverts a step lighter than the feathers (the order's lit red, never pink), rises from the
 shoulder behind the shield's corner out to the wrist high above the wing's outer side, its top the
 lit leading edge, its foot a row of small pointed scales over the feathers' roots with the
@@ -192,9 +192,15 @@ WING_RED, WING_LIT, WING_DARK, WING_DEEP = "#b3261e", "#d9442f", "#8e1c14", "#6e
 # the coverts a step lighter than the feathers (the order's lit reds, never pink), so the wing's
 # top reads as its lit arm and not as a pale cap
 COVERT_RED, COVERT_LIT = "#d9442f", "#e06a52"
-# the wings' outline: at 1x the red's darkest, so the small emblem sits in the soft field and does
-# not read as a pasted sprite; at 2x, where the line is half as heavy, the world's ink
-WING_INK = {1: "#5a100a", 2: "#2b2118"}
+# the wings' outline at both scales: the red's darkest, so the small emblem sits in the soft field
+# and does not read as a pasted sprite
+WING_INK = {1: "#5a100a", 2: "#5a100a"}
+# the shield's outline: a deep red-brown, a shade of the red's darkest, so the emblem's whole
+# silhouette is one line in its own red and never a near-black cut-out
+SHIELD_INK = "#4a130c"
+# at 2x, where a step of the wings' outline turns a corner out into the field, that pixel is
+# laid at this opacity over the ground, a tone lighter, so the stairs of the outer edge soften
+SOFT = 0.6
 
 
 def wing_owner(z):
@@ -287,11 +293,16 @@ def wing_pixels(mirror, z=1):
     for (x, y) in list(colour):
         if (x + 1, y) in shield:
             colour[(x, y)] = WING_RED
+    def out(p):
+        return p not in owner and p not in shield
+
     rects = []
     for (x, y), c in sorted(colour.items()):
+        soft = z == 2 and c == ink and any(out((x + ax, y)) and out((x, y + ay)) for ax in (-1, 1) for ay in (-1, 1))
         if mirror:
             x = 49 * z - 1 - x
-        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>' % (x, y, c))
+        rects.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"%s/>'
+                     % (x, y, c, ' fill-opacity="%g"' % SOFT if soft and SOFT < 1 else ""))
     return '<g shape-rendering="crispEdges">%s</g>' % "".join(rects)
 
 
@@ -322,7 +333,7 @@ SHIELD_FIELD = "#8e1c14"
 
 def shield_pixels(z=2):
     """The shield pixel by pixel in the lion's hand, at either scale: its outline (the 1x path's
-    outer edge, doubled at 2x) sampled into a polygon, a 1 px ink outline, the lit top just inside
+    outer edge, doubled at 2x) sampled into a polygon, a 1 px deep red-brown outline, the lit top just inside
     it, and the gold rim (at 1x two pixels in, at 2x three pixels in and darker along the right
     and the bottom)."""
     def curve(p0, p1, p2, p3):
@@ -353,7 +364,7 @@ def shield_pixels(z=2):
                         depth[(x, y)] = {"O": 1, "G": 3, "r": 9 if i < rim else 2}[ch]
     for (x, y), k in sorted(depth.items()):
         if k == 1:
-            c = "#2b2118"
+            c = SHIELD_INK
         elif k == 2 and y == top + 1:
             c = "#e06a52"
         elif k == (3 if z == 1 else 4):
