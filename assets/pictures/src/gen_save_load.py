@@ -18,7 +18,7 @@ so the gap between disk and vanes stays clear.
 The two disks are a pair: the same size, rows and light, the cracks in the same blue.
 
 The arrow is bold enough to fill its button as the start button's sword fills its own: a shaft of
-two pixels of ash wood, lit on top, in an ink outline (on save, where the shaft is all there is of
+two pixels of ash wood, lit on top, in an outline of the dark wood (on save, where the shaft is all there is of
 the arrow beside the disk, three); a broad steel head with swept barbs, its
 upper face lit and its lower face in shade; two swept vanes of pale feather, smaller than the head
 and a step below the steel's bright edge so they never outshine the disk (at 1x a cool pale grey, to
@@ -27,11 +27,11 @@ shade; the order's red band wound round the shaft before them and a dark notched
 The disk is drawn in the world's ink and light: lit along its top and left, in shade along its
 bottom and right, a steel shutter and a parchment label with ruled lines, the same size and
 drawing on both pages (38 x 37, as tall as the button holds inside its frame). 1x pixel grid: whole
-pixels, a 1 px ink outline.
+pixels, a 1 px outline, each shape's in a deep shade of its own colour, the ink kept for the holes.
 
 It writes ../save@2x.svg and ../load@2x.svg (278 x 90) too: the same arrow and disk in the same
-places, the shapes described once and drawn again on the 2x grid rather than zoomed, with 1 px ink
-outlines and the detail that twice the pixels hold: the vanes' barbs, the head's midrib and the
+places, the shapes described once and drawn again on the 2x grid rather than zoomed, with the same
+1 px outlines and the detail that twice the pixels hold: the vanes' barbs, the head's midrib and the
 sinew binding it to the shaft, the nock's notch, the shutter's slide and groove, the label's ruled
 head and ruled lines, the cracks one pixel thin. See ../../STYLE.md."""
 
@@ -50,6 +50,16 @@ WHITE, WHITE_SHADE, BARB, BARB_SHADE = "#d8dee2", "#b1b9be", "#a7adb0", "#848d93
 WHITE_1X = "#cfd6db"  # the upper vane at 1x: a cool pale grey between the steel's edge and its
 # face, which stands out from the button's white without outshining the disk
 RED, RED_SHADE, RED_DARK, RED_LIT = "#d9442f", "#b3261e", "#6e1410", "#e06a52"
+# Each shape is outlined in a deep shade of its own colour, so the small pictures sit in the
+# painted world rather than stand on it as stickers: the disk in a blue a step below the cracks',
+# the shaft and nock in the dark wood, the head in a steel darker than its shade, the vanes in a
+# dark grey along the feather and a dark red round the red, the band in the dark red. The plain ink
+# is left for the holes' dark, where the arrow went in and came out.
+DISK_INK = "#152f52"
+WOOD_INK = "#3d2914"
+STEEL_INK = "#3b4446"
+GREY_INK = "#4a5256"
+RED_INK = "#5a100a"
 N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
 # The disk at 1x, in pixels from its top-left corner: 38 x 37, as tall as the button holds inside
@@ -67,13 +77,13 @@ def disk(x0):
     """The disk at 1x, its top-left corner at (x0, DISK_Y)."""
     W, H, n = DISK_W, DISK_H, NOTCH
     return f"""<g transform="translate({x0},{DISK_Y})">
-    <path d="M0.5,0.5 H{W - n - 0.5} L{W - 0.5},{n + 0.5} V{H - 0.5} H0.5 Z" fill="{BLUE}" stroke="{INK}"/>
+    <path d="M0.5,0.5 H{W - n - 0.5} L{W - 0.5},{n + 0.5} V{H - 0.5} H0.5 Z" fill="{BLUE}" stroke="{DISK_INK}"/>
     <path d="M1.5,{H - 2} V1.5 H{W - n - 1}" fill="none" stroke="{BLUE_LIT}"/>
     <path d="M2,{H - 1.5} H{W - 1.5} V{n + 1}" fill="none" stroke="{BLUE_SHADE}"/>
-    <rect x="8.5" y="0.5" width="20" height="8" fill="{STEEL}" stroke="{INK}"/>
+    <rect x="8.5" y="0.5" width="20" height="8" fill="{STEEL}" stroke="{DISK_INK}"/>
     <path d="M9.5,8 V1.5 H28" fill="none" stroke="{STEEL_EDGE}"/>
-    <rect x="21.5" y="2.5" width="3" height="4" fill="{BLUE}" stroke="{INK}"/>
-    <rect x="4.5" y="17.5" width="29" height="19" fill="#efe6c8" stroke="{INK}"/>
+    <rect x="21.5" y="2.5" width="3" height="4" fill="{BLUE}" stroke="{DISK_INK}"/>
+    <rect x="4.5" y="17.5" width="29" height="19" fill="#efe6c8" stroke="{DISK_INK}"/>
     <path d="M5.5,36 V18.5 H33" fill="none" stroke="#fbf6e4"/>
     <path d="M8,21.5 H30 M8,25.5 H27 M8,29.5 H29" stroke="#6b4a2b"/>
     <path d="M8,33.5 H16" stroke="{RED_SHADE}"/>
@@ -84,20 +94,20 @@ def disk_2x(x0):
     """The disk at 2x, 76 x 74, its top-left corner at (2 * x0, 2 * DISK_Y)."""
     W, H, n = 2 * DISK_W, 2 * DISK_H, 2 * NOTCH
     return f"""<g transform="translate({2 * x0},{2 * DISK_Y})">
-    <path d="M0.5,0.5 H{W - n - 0.5} L{W - 0.5},{n + 0.5} V{H - 0.5} H0.5 Z" fill="{BLUE}" stroke="{INK}"/>
+    <path d="M0.5,0.5 H{W - n - 0.5} L{W - 0.5},{n + 0.5} V{H - 0.5} H0.5 Z" fill="{BLUE}" stroke="{DISK_INK}"/>
     <path d="M1.5,{H - 1} V1.5 H{W - n - 0.8} L{W - 1.5},{n + 0.8}" fill="none" stroke="{BLUE_LIT}"/>
     <path d="M2,{H - 1.5} H{W - 1.5} V{n + 1}" fill="none" stroke="{BLUE_SHADE}"/>
     <!-- the shutter, steel, slid shut over its window; its groove and slide lines -->
-    <rect x="16.5" y="0.5" width="41" height="17" fill="{STEEL}" stroke="{INK}"/>
+    <rect x="16.5" y="0.5" width="41" height="17" fill="{STEEL}" stroke="{DISK_INK}"/>
     <path d="M17.5,17 V1.5 H57" fill="none" stroke="{STEEL_EDGE}"/>
     <path d="M18,16.5 H57 V2" fill="none" stroke="{STEEL_SHADE}"/>
     <path d="M31.5,2 V16" stroke="{STEEL_SHADE}"/>
     <path d="M32.5,2 V16" stroke="{STEEL_EDGE}"/>
-    <rect x="42.5" y="4.5" width="7" height="9" fill="{BLUE}" stroke="{INK}"/>
+    <rect x="42.5" y="4.5" width="7" height="9" fill="{BLUE}" stroke="{DISK_INK}"/>
     <path d="M43.5,13 V5.5 H49" fill="none" stroke="{BLUE_SHADE}"/>
     <!-- the label, parchment, lit along its top and left, a ruled head and ruled lines of writing,
          brown and a short red one, as at 1x -->
-    <rect x="8.5" y="34.5" width="59" height="39" fill="#efe6c8" stroke="{INK}"/>
+    <rect x="8.5" y="34.5" width="59" height="39" fill="#efe6c8" stroke="{DISK_INK}"/>
     <path d="M9.5,73 V35.5 H67" fill="none" stroke="#fbf6e4"/>
     <path d="M10,38.5 H67" stroke="{RED_SHADE}"/>
     <path d="M14,44.5 H61 M14,48.5 H61 M14,52.5 H54 M14,56.5 H59 M14,60.5 H61" stroke="#6b4a2b"/>
@@ -186,7 +196,7 @@ def vane_colour(part, x, row, back, lower):
     body, barb, red, red_line = ((WHITE_SHADE, BARB_SHADE, RED_SHADE, RED_DARK) if lower
                                  else (WHITE_1X, BARB, RED, RED_SHADE))
     if part == "ink":
-        return INK
+        return RED_INK if x <= back + VANE_RED else GREY_INK
     if x < back + VANE_RED:
         return red
     if x == back + VANE_RED:
@@ -224,7 +234,7 @@ def arrow_map(length, z, head=True, bold=False):
                 body, barb, red, red_line = ((WHITE_SHADE, BARB_SHADE, RED_SHADE, RED_DARK) if lower
                                              else (WHITE, BARB, RED, RED_SHADE))
                 if (x, y) in edge:
-                    c = INK
+                    c = RED_INK if u < back + VANE_RED + 0.5 else GREY_INK
                 elif u < back + VANE_RED:
                     c = red
                 elif u < back + VANE_RED + 0.5:
@@ -236,8 +246,8 @@ def arrow_map(length, z, head=True, bold=False):
                 p[(x, low(y) if lower else y)] = c
     # the shaft
     for x in range(0, z * (length + (HEAD_BACK[-1] if head else 0)) + z):  # on under the head's socket
-        p[(x, s_top)] = INK
-        p[(x, s_bot)] = INK
+        p[(x, s_top)] = WOOD_INK
+        p[(x, s_bot)] = WOOD_INK
         for y in range(s_top + 1, s_bot):
             k = (y - s_top - 1) / (s_bot - s_top - 1)
             lit, dark = (0.3, 0.6) if bold else (0.45, 0.8)
@@ -251,12 +261,12 @@ def arrow_map(length, z, head=True, bold=False):
         nock -= {(-4, -2 + d), (-4, -1 + d), (-4, d), (-4, 1 + d), (-3, -1 + d), (-3, d)}
     edge = rim(nock)
     for c in nock:
-        p[c] = INK if z == 1 or c in edge or c[0] == -1 else WOOD_DARK
+        p[c] = WOOD_INK if z == 1 or c in edge or c[0] == -1 else WOOD_DARK
     # the order's red band, wound round the shaft before the vanes' front
     b0 = z * (VANE_FRONT[-1] + 3)
     for x in range(b0, b0 + 3 * z):
-        p[(x, s_top - 1)] = INK
-        p[(x, s_bot + 1)] = INK
+        p[(x, s_top - 1)] = RED_INK
+        p[(x, s_bot + 1)] = RED_INK
         for y in range(s_top, s_bot + 1):
             k = (y - s_top) / (s_bot - s_top)
             p[(x, y)] = RED_LIT if k < 0.3 else (RED_SHADE if k < 0.75 else RED_DARK)
@@ -273,8 +283,8 @@ def arrow_map(length, z, head=True, bold=False):
     # shade, a midrib along the axis at 2x
     if z == 1:
         for (x, y), part in rows_shape(HEAD_BACK, HEAD_FRONT, -len(HEAD_BACK), True).items():
-            up = {"ink": INK, "edge": STEEL_EDGE, "face": STEEL}[part]
-            dn = {"ink": INK, "edge": STEEL_DARK, "face": STEEL_SHADE}[part]
+            up = {"ink": STEEL_INK, "edge": STEEL_EDGE, "face": STEEL}[part]
+            dn = {"ink": STEEL_INK, "edge": STEEL_DARK, "face": STEEL_SHADE}[part]
             p[(X + x, y)] = up
             p[(X + x, -1 - y)] = dn
     else:
@@ -286,7 +296,7 @@ def arrow_map(length, z, head=True, bold=False):
         for x, y in cs:
             upper = y < 0
             if (x, y) in edge:
-                c = INK
+                c = STEEL_INK
             elif upper:
                 c = STEEL_EDGE if (x, y - 1) in edge or (x - 1, y) in edge else STEEL
             else:
@@ -329,7 +339,7 @@ def from_map(text, colours, x0, y0):
     return p
 
 
-def torn_2x(p, poly, x0, y0, fill, lit, joined=lambda x, y: False):
+def torn_2x(p, poly, x0, y0, fill, lit, joined=lambda x, y: False, ink=INK):
     """A torn shape drawn at 2x from its polygon (in the 1x map's pixels from (x0, y0)): a 1 px
     ink outline, but none where it meets what joined(x, y) holds (the plastic it was torn from),
     filled with `fill`, lit two pixels deep under its top edge where `lit` is given."""
@@ -339,7 +349,7 @@ def torn_2x(p, poly, x0, y0, fill, lit, joined=lambda x, y: False):
                    for ex, ey in N4)}
     for c in cs:
         if c in edge:
-            p[c] = INK
+            p[c] = ink
         elif lit and ((c[0], c[1] - 1) in edge
                       or ((c[0], c[1] - 2) in edge and (c[0], c[1] - 1) in cs)):
             p[c] = lit  # two pixels deep at 2x, the width of the one at 1x
@@ -497,6 +507,10 @@ def torn_load(z):
     if z == 1:
         colours = {"K": INK, "S": BLUE_SHADE, "L": BLUE_LIT, "c": BLUE_CRACK}
         p = from_map(TORN_1X, lambda ch, k: colours[ch], x0, y0)
+        for (x, y), c in p.items():  # the jaws' outlines in the disk's own dark, the hole left ink
+            k, i = y - y0, x - x0
+            if c == INK and (k < 4 or k >= 10 or (k == 4 and i >= 14)):
+                p[(x, y)] = DISK_INK
     else:
         def disk_body(x, y):  # the disk's plastic at 2x, its outline included
             u, v = x / 2 - LOAD_DISK, y / 2 - DISK_Y
@@ -504,7 +518,7 @@ def torn_load(z):
 
         p = {}
         for jaw, lit in zip(TORN_JAWS, (BLUE_LIT, BLUE)):
-            torn_2x(p, jaw, x0, y0, BLUE_SHADE, lit, disk_body)
+            torn_2x(p, jaw, x0, y0, BLUE_SHADE, lit, disk_body, DISK_INK)
         hole = cells([(x0 + x, y0 + y) for x, y in TORN_HOLE], 2)
         for c in hole:
             p[c] = INK
