@@ -1,13 +1,15 @@
 """The backstory button's picture (109 x 85): a parchment scroll covered in writing, with a red
 initial and a red wax seal on gold ribbons, between two wooden rollers with the parchment wound
 round each, only the wood's ends and the gold knobs showing beyond the roll. Drawn in the hand of
-the panel's other buttons, pixel by pixel: a 1 px ink outline, flat tones, no shadow. Each roll,
+the panel's other buttons, pixel by pixel: a 1 px outline, each shape's in a dark shade of its
+own colour (the parchment's in the leather's brown, the wood's, the gold's and the seal's in
+their darkest), flat tones, no shadow. Each roll,
 the wood's ends and the knobs are shaded as a cylinder lit from the upper left (a lit stripe near
 its top, a dark underside, the roll's right-hand end a step darker) and the sheet carries a clearly darker band of shade where it comes
 out from under the top roll and where it goes round the bottom one. The writing is a hand's, in
 a faded brown ink that changes a little from word to word: words of many lengths, uneven gaps, a
 ragged right edge, a rare tall letter. For 2x it is drawn again (218 x 170) rather than zoomed:
-the same sheet, rollers, initial and seal in the same places, with 1 px ink outlines and the
+the same sheet, rollers, initial and seal in the same places, with the same 1 px outlines and the
 detail twice the pixels hold: each word a pen's line of script (tone only, no letter shapes) two
 pixels thick that rises and falls a pixel and swells and thins in tone, the initial's shaded
 strokes, the seal's wavy wax edge and pressed ring, the ribbons' swallowtails, the rolls' finer
@@ -24,8 +26,16 @@ W, H = 109, 85
 rnd = random.Random(3)
 
 INK = "#2b2118"
+# each shape is outlined in a dark shade of its own colour rather than the ink, so the scroll sits
+# in the panel as a painted thing rather than a sticker on it
+SHEET_EDGE = "#6b4a2b"  # the parchment's outline, in the leather's brown
+WOOD_EDGE = "#3d2914"  # the rollers' wood, in the wood's darkest
+GOLD_EDGE = "#5c420d"  # the knobs and the ribbons, in the gold's darkest
+WAX_EDGE = "#5a100a"  # the seal, in the red's darkest
 COLOURS = {
     "K": INK,
+    "D": WAX_EDGE,
+    "O": GOLD_EDGE,
     "p": "#f4e6bc",  # parchment, a pale shade of the gold's lit tone
     "s": "#e4cc8e",  # the parchment's shade, down and right
     "l": "#fbf3d9",  # its lit edge, up and left
@@ -73,32 +83,32 @@ rect(SX0 + 1, SY0, SX0 + 1, SY1 - 3, COLOURS["l"])
 CURL = ((16, "e"), (17, "e"), (18, "c"), (19, "s"), (65, "s"), (66, "c"), (67, "e"), (68, "e"))
 for y, c in CURL:
     rect(SX0, y, SX1, y, COLOURS[c])
-frame(SX0, SY0, SX1, SY1)
+frame(SX0, SY0, SX1, SY1, SHEET_EDGE)
 
 # the red initial, a В for the tale's first word, its strokes two pixels wide like the 2x one's
 stamp(19, 20, ["rrrr.", "rr.rr", "rr.rr", "rrrr.", "rr.rr", "rr.rr", "rrrr."])
 
 # the seal and its ribbons, bottom right, over the writing's place
 SEAL = [
-    "....KKKKK....",
-    "..KKRRrrrKK..",
-    ".KRRrrrrrrrK.",
-    ".KRrrdddrrrK.",
-    "KRrrdrrrdrrrK",
-    "KRrdrrrrrdrrK",
-    "KrrdrrRrrdrrK",
-    "KrrdrrrrrdrrK",
-    "KrrrdrrrdrrrK",
-    ".KrrrdddrrrK.",
-    ".KrrrrrrrrdK.",
-    "..KKrrrrdKK..",
-    "..KGgKKKgoK..",
-    "..KGgoKKggK..",
-    ".KGgoK.KggoK.",
-    ".KGgoK.KggoK.",
-    "KGgoK...KggoK",
-    "KgKoK...KgKoK",
-    "KK.KK...KK.KK",
+    "....DDDDD....",
+    "..DDRRrrrDD..",
+    ".DRRrrrrrrrD.",
+    ".DRrrdddrrrD.",
+    "DRrrdrrrdrrrD",
+    "DRrdrrrrrdrrD",
+    "DrrdrrRrrdrrD",
+    "DrrdrrrrrdrrD",
+    "DrrrdrrrdrrrD",
+    ".DrrrdddrrrD.",
+    ".DrrrrrrrrdD.",
+    "..DDrrrrdDD..",
+    "..OGgDDDgoO..",
+    "..OGgoOOggO..",
+    ".OGgoO.OggoO.",
+    ".OGgoO.OggoO.",
+    "OGgoO...OggoO",
+    "OgOoO...OgOoO",
+    "OO.OO...OO.OO",
 ]
 SEAL_X, SEAL_Y = 77, 48
 
@@ -157,15 +167,15 @@ def roller(y0):
     # the wood's ends, shaded as the roll is: a lit stripe near the top, a dark underside
     for k, c in enumerate("bBBbbbnnn"):
         rect(10, y0 + k, 98, y0 + k, COLOURS[c])
-    frame(9, y0 - 1, 99, y0 + 9)
+    frame(9, y0 - 1, 99, y0 + 9, WOOD_EDGE)
     for x0 in (4, 100):
         # the knob, a small gold cylinder lit like the roll: a broad lit stripe, a dark underside
         stamp(x0 + 1, y0 + 1, ["ggg", "GGg", "GGg", "ggg", "ggo", "ooo", "ooo"])
-        frame(x0, y0, x0 + 4, y0 + 8)
+        frame(x0, y0, x0 + 4, y0 + 8, GOLD_EDGE)
     # the parchment wound round it: a roll of the sheet over the rod, as wide as the sheet, so
     # only the wood's ends and the knobs show beyond it
     roll(canvas, SX0, y0, SX1, "pllppssce")
-    frame(SX0, y0 - 1, SX1, y0 + 9)
+    frame(SX0, y0 - 1, SX1, y0 + 9, SHEET_EDGE)
 
 
 roller(6)
@@ -204,11 +214,11 @@ def frame2(x0, y0, x1, y1, c=INK):
     canvas2.frame(x0, y0, x1, y1, c)
 
 
-def outlined(cells, fill):
-    """Paints a set of 2x pixels in `fill`, the ones on its border in ink."""
+def outlined(cells, fill, edge):
+    """Paints a set of 2x pixels in `fill`, the ones on its border in `edge`."""
     for x, y in cells:
         border = any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-        put2(x, y, INK if border else fill(x, y))
+        put2(x, y, edge if border else fill(x, y))
 
 
 # the sheet: 1x pixels a..b become 2a..2b+1; its outline stays one pixel, on the outer edge; a
@@ -221,7 +231,7 @@ rect2(A0, B1 - 5, A1, B1, COLOURS["s"])
 rect2(A0 + 1, 38, A0 + 1, 131, COLOURS["l"])
 for y, c in CURL:
     rect2(A0, 2 * y, A1, 2 * y + 1, COLOURS[c])
-frame2(A0, B0, A1, B1)
+frame2(A0, B0, A1, B1, SHEET_EDGE)
 
 # the red initial В, strokes two pixels wide, each stroke's lower edge in the seal's dark red
 INITIAL = """
@@ -338,7 +348,7 @@ def ribbon(sign):
                 cells.discard((x, y))
     lit = COLOURS["G"] if sign < 0 else COLOURS["g"]
     outlined(cells, lambda x, y: lit if (x - 1, y) not in cells or (x - 2, y) not in cells else (
-        COLOURS["o"] if (x + 2, y) not in cells else COLOURS["g"]))
+        COLOURS["o"] if (x + 2, y) not in cells else COLOURS["g"]), GOLD_EDGE)
 
 
 ribbon(-1)
@@ -369,7 +379,7 @@ def wax_colour(x, y):
     return COLOURS["r"]
 
 
-outlined(wax, wax_colour)
+outlined(wax, wax_colour, WAX_EDGE)
 
 
 def roller2(y0):
@@ -381,7 +391,7 @@ def roller2(y0):
     for _ in range(9):
         gx, gy, n = rnd2.randint(22, 180), rnd2.randint(2 * y0 + 7, 2 * y0 + 10), rnd2.randint(6, 18)
         rect2(gx, gy, gx + n, gy, COLOURS["n"])
-    frame2(18, top, 199, bottom)
+    frame2(18, top, 199, bottom, WOOD_EDGE)
     for x0 in (8, 200):
         # the knob, a gold cylinder lit like the roll: a broad lit stripe, a dark underside
         rect2(x0 + 1, 2 * y0 + 1, x0 + 8, 2 * y0 + 16, COLOURS["g"])
@@ -390,10 +400,10 @@ def roller2(y0):
         rect2(x0 + 7, 2 * y0 + 3, x0 + 8, 2 * y0 + 4, COLOURS["G"])
         collar = x0 + 7 if x0 < 100 else x0 + 2
         rect2(collar, 2 * y0 + 1, collar, 2 * y0 + 16, COLOURS["o"])
-        frame2(x0, 2 * y0, x0 + 9, 2 * y0 + 17)
+        frame2(x0, 2 * y0, x0 + 9, 2 * y0 + 17, GOLD_EDGE)
     # the parchment wound round the rod, as at 1x, its shading in finer steps
     roll(canvas2, A0, top + 1, A1, "pllllpppppssssccceee", end=8)
-    frame2(A0, top, A1, bottom)
+    frame2(A0, top, A1, bottom, SHEET_EDGE)
 
 
 roller2(6)
