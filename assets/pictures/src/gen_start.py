@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes ../start@2x.svg (278 x 90): the start button's sword drawn again for twice the pixels.
 The 1x drawing, ../start.svg, is drawn by hand on the 1x grid; this is the same sword, the same
-colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px ink
-outline, the blade pixel by pixel, its two faces with a one-pixel line along each edge, the fuller's
+colours and the same place on the page, redrawn on the 2x grid rather than zoomed: a 1 px
+outline in a dark shade of the steel, the gold or the wood it runs round, the blade pixel by pixel, its two faces with a one-pixel line along each edge, the fuller's
 dark groove with its shaded upper and lit lower edge and its rounded end, the grip's leather wound in slanted turns,
 and the word СТАРТ in lit gold letters, upright strokes three pixels wide, each with a shaded lower
 edge and a one-pixel shadow to its lower right, so that it reads as inlaid. The letters keep rows
@@ -21,10 +21,13 @@ import os
 
 from pixel_art import inside, runs
 
-INK = "#2b2118"
 GOLD_LIT, GOLD, GOLD_DARK = "#f2d27a", "#d9a63a", "#8a6414"
 FULLER, FULLER_SHADE = "#3f4744", "#2b2f2d"
 BEVEL_LIT, BEVEL_SHADE = "#dde3e6", "#a6afb4"  # the blade's two faces, a step lit and a step in shade
+# Blade, gold and grip are each outlined in a dark shade of their own colour, not in the ink,
+# so the sword reads as painted like the field rather than cut out and stuck on: the steel in a
+# dark steel, the gold in a dark gold a step below its shade, the grip in the dark wood.
+STEEL_LINE, GOLD_LINE, WOOD_LINE = "#434b47", "#5e4410", "#3d2914"
 
 # The letters, on 14 rows: upright strokes three pixels wide, the crossing ones two (the Т's bar
 # three), each placed where its 1x letter lies (x doubled).
@@ -104,7 +107,7 @@ def lettering():
 
 
 # The cross-guard, in 1x units: a bar as wide as the grip's end, flaring at both ends into
-# quillons eleven pixels across, rasterised on each scale's own grid with a 1 px ink outline, lit
+# quillons eleven pixels across, rasterised on each scale's own grid with a 1 px dark gold outline, lit
 # along its left and top, in shade along its right and bottom. The 1x drawing takes the same
 # pixels (written into ../start.svg between its guard markers).
 GUARD = [(28.4, 6), (36.6, 6), (38.2, 7.2), (38.2, 9), (36.4, 10.4), (36, 11.4), (36, 33.6), (36.4, 34.6),
@@ -119,7 +122,7 @@ def guard(z):
     p = {}
     for x, y in cells:
         if any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-            p[(x, y)] = INK
+            p[(x, y)] = GOLD_LINE
     edge = set(p)
     for x, y in cells:
         if (x, y) in edge: continue
@@ -174,10 +177,10 @@ def blade():
     for x in range(70, TIP + 1):
         t = top(x)
         b = 89 - t
-        p[(x, t)] = p[(x, b)] = INK
+        p[(x, t)] = p[(x, b)] = STEEL_LINE
         for y in range(t + 1, b):
             if x == 70:
-                c = INK   # the blade's end in the guard
+                c = STEEL_LINE   # the blade's end in the guard
             elif y <= 44:
                 # the lit face: a line of light along its edge, white towards the point, where
                 # the sun catches it, and a line of light along the ridge beyond the fuller
@@ -221,12 +224,12 @@ SVG = f"""<svg xmlns="http://www.w3.org/2000/svg" width="278" height="90" viewBo
   <path d="M62,42.5 H65 M62.5,43 V46" stroke="#e06a52"/>
   <path d="M62,48.5 H69 M68.5,42 V48" stroke="#6e1410"/>
   <!-- the grip, wound with leather, long enough for a hand between pommel and guard -->
-  <rect x="28.5" y="38.5" width="31" height="13" fill="#6b4a2b" stroke="{INK}"/>
+  <rect x="28.5" y="38.5" width="31" height="13" fill="#6b4a2b" stroke="{WOOD_LINE}"/>
   <path d="M29,39.5 H58" stroke="#8f6a42"/>
   <path d="M29,50.5 H58" stroke="#3d2914"/>
   {grip_turns()}
   <!-- the pommel, gold with a red stone, lit at its upper left -->
-  <circle cx="21" cy="45" r="9.5" fill="{GOLD}" stroke="{INK}"/>
+  <circle cx="21" cy="45" r="9.5" fill="{GOLD}" stroke="{GOLD_LINE}"/>
   <path d="M14.5,44 A6.5,6.5 0 0 1 20,38.5" fill="none" stroke="{GOLD_LIT}" stroke-linecap="round"/>
   <path d="M27.5,46 A6.5,6.5 0 0 1 22,51.5" fill="none" stroke="{GOLD_DARK}" stroke-linecap="round"/>
   <rect x="17.5" y="41.5" width="7" height="7" fill="#b3261e" stroke="#5a100a"/>
