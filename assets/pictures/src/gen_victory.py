@@ -1423,7 +1423,9 @@ def knight(x, y):
     hemline = "M%s,%s " % (f(hem[0][0] + 0.6), f(hem[0][1] - 0.9)) + " ".join("L%s,%s" % (f(x), f(y - 0.9)) for x, y in hem[1:-1]) + " L%s,%s" % (f(hem[-1][0] - 0.6), f(hem[-1][1] - 0.9))
     s += '<path d="%s" fill="none" stroke="#d9a63a" stroke-width="1.5" stroke-linejoin="round"/>' % hemline
     # the body: the surcoat over the breastplate, a gold belt with its buckle, mail at the neck
-    s += '<path d="M-13.5,-66 C-6,-70 6,-70 13.5,-66 C13,-59 11.4,-52 10.8,-46 L-10.8,-46 C-11.4,-52 -13,-59 -13.5,-66 Z" fill="#b3261e" ' + red_ink + ' filter="url(#formk)"/>'
+    # one outline for the surcoat and for the clip that keeps the shadows laid on it
+    coat = "M-13.5,-66 C-6,-70 6,-70 13.5,-66 C13,-59 11.4,-52 10.8,-46 L-10.8,-46 C-11.4,-52 -13,-59 -13.5,-66 Z"
+    s += '<path d="%s" fill="#b3261e" ' % coat + red_ink + ' filter="url(#formk)"/>'
     s += '<path d="M-10,-64 C-6,-66 -2,-66.5 1,-66.5" fill="none" stroke="#e06a52" stroke-width="1.4" stroke-linecap="round" filter="url(#softline)"/>'
     s += '<path d="M6,-64 L10,-48" stroke="#6e1410" stroke-width="1.6" stroke-linecap="round"/>'
     s += '<rect x="-11.8" y="-48" width="23.6" height="3.6" rx="1" fill="#d9a63a" ' + gold_ink + '/>'
@@ -1431,7 +1433,7 @@ def knight(x, y):
     s += '<path d="M-7,-69 C-3,-71 3,-71 7,-69 L6,-66 L-6,-66 Z" fill="#8a949a" ' + ink + '/>'
     s += '<path d="M-5,-68 h2 M-1,-68.4 h2 M3,-68 h2" stroke="#56605a" stroke-width="0.8"/>'
     # the soft shadows the helm, the near pauldron and the sword arm lay on the surcoat, kept to it
-    s += '<clipPath id="kcoat"><path d="M-13.5,-66 C-6,-70 6,-70 13.5,-66 C13,-59 11.4,-52 10.8,-46 L-10.8,-46 C-11.4,-52 -13,-59 -13.5,-66 Z"/></clipPath>'
+    s += '<clipPath id="kcoat"><path d="%s"/></clipPath>' % coat
     s += '<g clip-path="url(#kcoat)" fill="#4a0c08" filter="url(#haze)">'
     s += '<path d="M-7,-67.6 C-3,-66.6 3,-66.6 8,-67.6 L8,-64.6 C3,-63.6 -3,-63.6 -7,-64.6 Z" opacity="0.55"/>'
     s += '<path d="M-14,-62 C-10,-62.4 -6,-62.4 -2.6,-61.6 L-3,-58.4 C-5,-58.6 -6.6,-57.8 -7.6,-56 L-10.6,-51.4 L-14,-53 Z" opacity="0.6"/>'
